@@ -1,0 +1,36 @@
+# The two commands: `make play` and `make test`. Each installs what it needs first.
+JOBS ?= $(shell nproc)
+CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+
+.PHONY: play test bench deps release format format-check clean
+
+deps:
+	@tools/install-deps
+
+release: deps
+	@cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build/release -j $(JOBS)
+
+play: release
+	@build/release/app/lanesplit $(ARGS)
+
+test: deps
+	@cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug \
+	    -DLANESPLIT_TESTS=ON -DLANESPLIT_DEV=ON -DLANESPLIT_SANITIZE=ON >/dev/null
+	@cmake --build build/test -j $(JOBS)
+	@cd build/test && ctest -j$(JOBS) --timeout 120 --no-tests=error --output-on-failure
+
+bench: deps
+	@cmake -S . -B build/bench $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DLANESPLIT_BENCH=ON >/dev/null
+	@cmake --build build/bench -j $(JOBS) --target run_benches
+
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
+
+format:
+	@clang-format -i $(FORMAT_FILES)
+
+format-check:
+	@clang-format --dry-run -Werror $(FORMAT_FILES)
+
+clean:
+	@rm -rf build
