@@ -1,0 +1,97 @@
+#include "engine/core/mathf.h"
+
+#include <array>
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+// Ken Perlin's reference permutation of 0..255.
+constexpr std::array<std::uint8_t, 256> kPermutation{151, 160, 137, 91, 90, 15, 131, 13, 201, 95, 96, 53, 194,
+    233, 7, 225, 140, 36, 103, 30, 69, 142, 8, 99, 37, 240, 21, 10, 23, 190, 6, 148, 247, 120, 234, 75, 0, 26,
+    197, 62, 94, 252, 219, 203, 117, 35, 11, 32, 57, 177, 33, 88, 237, 149, 56, 87, 174, 20, 125, 136, 171,
+    168, 68, 175, 74, 165, 71, 134, 139, 48, 27, 166, 77, 146, 158, 231, 83, 111, 229, 122, 60, 211, 133, 230,
+    220, 105, 92, 41, 55, 46, 245, 40, 244, 102, 143, 54, 65, 25, 63, 161, 1, 216, 80, 73, 209, 76, 132, 187,
+    208, 89, 18, 169, 200, 196, 135, 130, 116, 188, 159, 86, 164, 100, 109, 198, 173, 186, 3, 64, 52, 217,
+    226, 250, 124, 123, 5, 202, 38, 147, 118, 126, 255, 82, 85, 212, 207, 206, 59, 227, 47, 16, 58, 17, 182,
+    189, 28, 42, 223, 183, 170, 213, 119, 248, 152, 2, 44, 154, 163, 70, 221, 153, 101, 155, 167, 43, 172, 9,
+    129, 22, 39, 253, 19, 98, 108, 110, 79, 113, 224, 232, 178, 185, 112, 104, 218, 246, 97, 228, 251, 34,
+    242, 193, 238, 210, 144, 12, 191, 179, 162, 241, 81, 51, 145, 235, 249, 14, 239, 107, 49, 192, 214, 31,
+    181, 199, 106, 157, 184, 84, 204, 176, 115, 121, 50, 45, 127, 4, 150, 254, 138, 236, 205, 93, 222, 114,
+    67, 29, 24, 72, 243, 141, 128, 195, 78, 66, 215, 61, 156, 180};
+
+int Hash(int i)
+{
+    return kPermutation[static_cast<std::size_t>(i & 255)];
+}
+
+// The lattice cell of a coordinate, taken modulo 256 so that huge inputs stay in range.
+int Cell(float floored)
+{
+    return static_cast<int>(floored - 256.0f * std::floor(floored / 256.0f)) & 255;
+}
+
+float Fade(float t)
+{
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
+
+// One of the four diagonal gradients (+-1, +-1) dotted with the offset from its lattice point.
+float Gradient(int hash, float x, float y)
+{
+    return ((hash & 1) != 0 ? -x : x) + ((hash & 2) != 0 ? -y : y);
+}
+
+} // namespace
+
+float Mathf::SmoothDamp(
+    float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime)
+{
+    smoothTime = Max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    // Pade approximation of exp(-omega * deltaTime).
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+
+    const float goal = target;
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = Clamp(current - target, -maxChange, maxChange);
+    target = current - change;
+
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+
+    // Arriving past the goal: stop on it.
+    if ((goal - current > 0.0f) == (output > goal)) {
+        output = goal;
+        velocity = 0.0f;
+    }
+    return output;
+}
+
+float Mathf::PerlinNoise(float x, float y)
+{
+    const float fx = std::floor(x);
+    const float fy = std::floor(y);
+    const int xi = Cell(fx);
+    const int yi = Cell(fy);
+    const float dx = x - fx;
+    const float dy = y - fy;
+    const float u = Fade(dx);
+    const float v = Fade(dy);
+
+    const int a = Hash(xi);
+    const int b = Hash(xi + 1);
+    const float n00 = Gradient(Hash(a + yi), dx, dy);
+    const float n10 = Gradient(Hash(b + yi), dx - 1.0f, dy);
+    const float n01 = Gradient(Hash(a + yi + 1), dx, dy - 1.0f);
+    const float n11 = Gradient(Hash(b + yi + 1), dx - 1.0f, dy - 1.0f);
+
+    const float noise = LerpUnclamped(LerpUnclamped(n00, n10, u), LerpUnclamped(n01, n11, u), v);
+    // Diagonal gradients keep the noise within [-1, 1].
+    return Clamp01((noise + 1.0f) * 0.5f);
+}
+
+} // namespace engine

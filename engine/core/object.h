@@ -1,0 +1,147 @@
+#pragma once
+// The base of everything that lives in a scene, and the weak handle that refers to one.
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+// Shared by an object and every Ref to it; cleared when the object is destroyed.
+struct ObjectHandle {
+    Object* object = nullptr;
+};
+
+class Object {
+public:
+    Object();
+    explicit Object(std::string name);
+    // A copy is a new object: its own id and handle, the same name.
+    Object(const Object& other);
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    virtual const std::string& name() const { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
+
+    // Unique among the objects of a Runtime, never 0.
+    int32_t GetInstanceID() const { return instanceId_; }
+
+    // "Name (Type)", the type by its qualified name joined with ".".
+    virtual std::string ToString() const;
+    std::string TypeName() const;
+
+    const std::shared_ptr<ObjectHandle>& handle() const { return handle_; }
+
+    // Destroys an object (a game object with its subtree, or one component) at the end of the
+    // frame, or once `delay` seconds of scaled time have passed. Until then it still exists.
+    static void Destroy(Object* object, float delay = 0.0f);
+    // Destroys at once: callbacks run now and Refs read as empty on return.
+    static void DestroyImmediate(Object* object);
+    // Live components of type T (is-a) on active objects, in creation order; inactive ones too
+    // when asked.
+    template <typename T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    template <typename T>
+    static T* FindObjectOfType(bool includeInactive = false);
+
+protected:
+    // Makes every Ref to this object read as empty. Called once the object is gone for the game.
+    void ReleaseHandle();
+
+private:
+    std::string name_;
+    int32_t instanceId_ = 0;
+    std::shared_ptr<ObjectHandle> handle_;
+};
+
+// A C++ type name as the game shows it: "Zarvo::SoundManager" reads "Zarvo.SoundManager"; engine
+// types drop their namespace ("GameObject").
+std::string DisplayTypeName(const char* mangledName);
+
+template <typename T>
+std::string DisplayTypeName()
+{
+    return DisplayTypeName(typeid(T).name());
+}
+
+namespace detail {
+
+template <typename T>
+std::shared_ptr<ObjectHandle> HandleOf(T* pointer)
+{
+    if (pointer == nullptr) {
+        return nullptr;
+    }
+    if constexpr (std::is_base_of_v<Object, T>) {
+        return pointer->handle();
+    } else if constexpr (!std::is_polymorphic_v<T>) {
+        return nullptr;
+    } else {
+        const auto* object = dynamic_cast<const Object*>(pointer);
+        return object != nullptr ? object->handle() : nullptr;
+    }
+}
+
+} // namespace detail
+
+// A weak handle to an engine object (or to an interface an engine object implements). It reads as
+// empty once its target is destroyed. Fields hold Refs; raw pointers are for the current frame only.
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) { }
+    Ref(T* pointer)
+        : handle_(detail::HandleOf(pointer))
+        , pointer_(handle_ ? pointer : nullptr)
+    {
+    }
+    template <typename U>
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
+        : handle_(other.handle_)
+        , pointer_(other.pointer_)
+    {
+    }
+
+    T* get() const { return handle_ && handle_->object != nullptr ? pointer_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    operator T*() const { return get(); }
+
+    void Reset()
+    {
+        handle_.reset();
+        pointer_ = nullptr;
+    }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
+
+private:
+    template <typename U>
+    friend class Ref;
+
+    std::shared_ptr<ObjectHandle> handle_;
+    T* pointer_ = nullptr;
+};
+
+// True when `pointer` is an engine object that still exists (or an interface of one).
+template <typename T>
+bool IsAlive(const T* pointer)
+{
+    if (pointer == nullptr) {
+        return false;
+    }
+    const auto handle = detail::HandleOf(const_cast<T*>(pointer));
+    return handle && handle->object != nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/core/rect_transform.h"
+
+namespace engine {
+
+RectTransform::~RectTransform() = default;
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// A scene: a named set of root objects.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class Scene {
+public:
+    Scene(std::string name, int32_t buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int32_t buildIndex() const { return buildIndex_; }
+    bool isLoaded() const { return loaded_; }
+    void SetLoaded(bool loaded) { loaded_ = loaded; }
+    // Unique per scene instance within a Runtime.
+    int32_t handle() const { return handle_; }
+
+    int32_t rootCount() const { return static_cast<int32_t>(roots_.size()); }
+    std::vector<GameObject*> GetRootGameObjects() const;
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    friend class Transform;
+
+    std::string name_;
+    int32_t buildIndex_ = -1;
+    int32_t handle_ = 0;
+    bool loaded_ = true;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+} // namespace engine
