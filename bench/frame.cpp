@@ -6,37 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// The replacement operator new below takes its memory from malloc, so freeing it with free is right.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<uint64_t> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+#include "bench/support/alloc_counter.h"
 
 namespace {
 
@@ -62,13 +32,13 @@ void BM_FrameOf2000UpdatesAnd500FixedUpdates(benchmark::State& state)
     }
     runtime.RunFrames(3, 0.02); // starts and first-frame growth
 
-    const uint64_t before = allocations.load();
+    const uint64_t before = bench::Allocations();
     uint64_t frames = 0;
     for (auto _ : state) {
         runtime.RunFrame(0.02); // one fixed step per frame
         ++frames;
     }
-    const uint64_t allocated = allocations.load() - before;
+    const uint64_t allocated = bench::Allocations() - before;
     state.counters["allocs_per_frame"]
         = frames > 0 ? static_cast<double>(allocated) / static_cast<double>(frames) : 0;
     if (allocated != 0) {

@@ -1,7 +1,15 @@
 #pragma once
 // A behaviour: a component with an enabled flag and the frame callbacks.
 
+#include "engine/core/boxed.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -44,6 +52,31 @@ public:
 
     bool started() const { return started_; }
 
+    // Routines run on this behaviour until they end, are stopped, or its object is deactivated or
+    // destroyed (disabling the behaviour does not stop them). Starting on an inactive object is
+    // refused with an error line and an empty handle.
+    RoutineHandle StartRoutine(Routine routine);
+    // Starts a routine registered under `name`, passing `argument`.
+    RoutineHandle StartRoutine(std::string_view name, const Boxed& argument = {});
+    void StopRoutine(RoutineHandle handle);
+    // Stops the routines started by this name.
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+
+    // Delayed calls of a registered method, on scaled time.
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view method) const;
+
+    // What can be started or called by name.
+    void RegisterRoutine(std::string name, std::function<Routine(const Boxed&)> factory);
+    void RegisterMethod(std::string name, std::function<void()> method);
+    // Calls a registered method; false (with an error line) when there is none of that name.
+    bool CallMethod(std::string_view method);
+
 protected:
     // Called when this behaviour's object is deactivated or destroyed (not when the behaviour is
     // only disabled): what runs on the object, such as routines, stops here.
@@ -58,6 +91,8 @@ private:
     bool started_ = false;
     bool startPending_ = false;
     int64_t behaviourIndex_ = -1; // slot in the Runtime's behaviour list
+    std::vector<std::pair<std::string, std::function<Routine(const Boxed&)>>> routineFactories_;
+    std::vector<std::pair<std::string, std::function<void()>>> methods_;
 };
 
 } // namespace engine

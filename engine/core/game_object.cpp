@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/log.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 
@@ -58,9 +59,15 @@ GameObject* GameObject::Create(std::string name)
     std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
     GameObject* raw = object.get();
     runtime.RegisterGameObject(raw);
+    if (runtime.buildingTemplates()) {
+        raw->template_ = true;
+        raw->activeInHierarchy_ = false;
+    }
     auto transform = std::make_unique<Transform>();
     raw->transform_ = transform.get();
-    raw->Attach(std::move(transform), nullptr);
+    raw->Attach(std::move(transform), [](const Component& source) -> std::unique_ptr<Component> {
+        return std::make_unique<Transform>(static_cast<const Transform&>(source));
+    });
     raw->scene_ = scene;
     scene->roots_.push_back(std::move(object));
     return raw;
@@ -218,6 +225,9 @@ void GameObject::Deactivate(Component* component, bool hostStopped)
         }
     }
     if (hostStopped && behaviour != nullptr) {
+        if (RoutineScheduler* routines = RoutineScheduler::Find()) {
+            routines->StopAll(behaviour);
+        }
         Guarded(component, [behaviour] { behaviour->OnHostStopped(); });
     }
 }
@@ -234,7 +244,9 @@ void GameObject::SetActive(bool active)
 void GameObject::RefreshActive()
 {
     const Transform* parent = transform_->parent();
-    const bool now = activeSelf_ && (parent == nullptr || parent->gameObject()->activeInHierarchy_);
+    // Prefab templates stay inert whatever their flags say.
+    const bool now
+        = !template_ && activeSelf_ && (parent == nullptr || parent->gameObject()->activeInHierarchy_);
     if (now == activeInHierarchy_) {
         return;
     }
@@ -349,7 +361,8 @@ GameObject* GameObject::Find(std::string_view name)
 {
     GameObject* found = nullptr;
     RequireRuntime().ForEachGameObject([&](GameObject* object) {
-        if (found == nullptr && object->activeInHierarchy_ && !object->destroyed_ && object->name() == name) {
+        if (found == nullptr && object->activeInHierarchy_ && !object->destroyed_ && !object->template_
+            && object->name() == name) {
             found = object;
         }
     });

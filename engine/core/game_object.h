@@ -176,6 +176,8 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
     bool destroyed() const { return destroyed_; }
+    // Part of a prefab template: never awake, never found by searches.
+    bool isTemplate() const { return template_; }
 
 private:
     friend class Transform;
@@ -183,6 +185,7 @@ private:
     friend class Scene;
     friend class Behaviour;
     friend class Object;
+    friend class SceneManager;
 
     explicit GameObject(std::string name);
     // The life cycle of one component. Wake runs Awake once; Activate and Deactivate follow
@@ -193,6 +196,8 @@ private:
     // Runs the callbacks of destruction over this subtree and takes it out of the game.
     void DestroyNow();
     static void DestroyComponentNow(Component* component);
+    // A copy of this node and its subtree, not yet in any scene and not awake.
+    std::unique_ptr<GameObject> CopyNode(CopyContext::Map& map, bool isRoot) const;
     void Attach(std::unique_ptr<Component> component, Component::CloneFunction clone);
     void ReplaceTransform(std::unique_ptr<Transform> replacement);
     // Recomputes activeInHierarchy over this subtree after a change above it and runs the
@@ -204,6 +209,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool template_ = false;
     Scene* scene_ = nullptr; // the scene of a root; children ask their root
     uint64_t sequence_ = 0;
     int64_t registryIndex_ = -1;
@@ -248,7 +254,7 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive)
     std::vector<T*> found;
     if (Runtime* runtime = Runtime::current()) {
         runtime->ForEachComponent([&](Component* component) {
-            if (component->destroyed()
+            if (component->destroyed() || component->gameObject()->isTemplate()
                 || (!includeInactive && !component->gameObject()->activeInHierarchy())) {
                 return;
             }
@@ -266,7 +272,7 @@ T* Object::FindObjectOfType(bool includeInactive)
     T* found = nullptr;
     if (Runtime* runtime = Runtime::current()) {
         runtime->ForEachComponent([&](Component* component) {
-            if (found != nullptr || component->destroyed()
+            if (found != nullptr || component->destroyed() || component->gameObject()->isTemplate()
                 || (!includeInactive && !component->gameObject()->activeInHierarchy())) {
                 return;
             }
@@ -274,6 +280,25 @@ T* Object::FindObjectOfType(bool includeInactive)
         });
     }
     return found;
+}
+
+template <typename T>
+T* Object::Instantiate(const T* original)
+{
+    return dynamic_cast<T*>(CopyTree(original, nullptr, false, nullptr, nullptr));
+}
+
+template <typename T>
+T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionStays)
+{
+    return dynamic_cast<T*>(CopyTree(original, parent, worldPositionStays, nullptr, nullptr));
+}
+
+template <typename T>
+T* Object::Instantiate(
+    const T* original, const Vector3& position, const Quaternion& rotation, Transform* parent)
+{
+    return dynamic_cast<T*>(CopyTree(original, parent, true, &position, &rotation));
 }
 
 } // namespace engine

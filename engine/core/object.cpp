@@ -19,6 +19,12 @@ int32_t NextInstanceId()
 
 } // namespace
 
+CopyContext* detail::ActiveCopyContext()
+{
+    Runtime* runtime = Runtime::current();
+    return runtime != nullptr ? runtime->copyContext() : nullptr;
+}
+
 Object::Object()
     : instanceId_(NextInstanceId())
     , handle_(std::make_shared<ObjectHandle>(ObjectHandle{this}))

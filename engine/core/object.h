@@ -6,11 +6,17 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
+class GameObject;
 class Object;
+class Transform;
+struct Quaternion;
+struct Vector3;
 
 // Shared by an object and every Ref to it; cleared when the object is destroyed.
 struct ObjectHandle {
@@ -50,7 +56,23 @@ public:
     template <typename T>
     static T* FindObjectOfType(bool includeInactive = false);
 
+    // Copies an object tree (a game object, or a component's object) into the active scene, or
+    // under `parent`. The copy keeps the original's active state and wakes only if active; its
+    // root is named "<name>(Clone)"; Refs that pointed inside the original point inside the copy.
+    // For a component, the copy's matching component is returned.
+    template <typename T>
+    static T* Instantiate(const T* original);
+    template <typename T>
+    static T* Instantiate(const T* original, Transform* parent, bool worldPositionStays = false);
+    template <typename T>
+    static T* Instantiate(
+        const T* original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr);
+
 protected:
+    // The untyped copy behind Instantiate: returns the copy of `wanted` (an object of the tree).
+    static Object* CopyTree(const Object* wanted, Transform* parent, bool worldPositionStays,
+        const Vector3* position, const Quaternion* rotation);
+
     // Makes every Ref to this object read as empty. Called once the object is gone for the game.
     void ReleaseHandle();
 
@@ -90,6 +112,34 @@ std::shared_ptr<ObjectHandle> HandleOf(T* pointer)
 
 } // namespace detail
 
+// While a tree of objects is copied (Instantiate), every Ref that is copied or assigned is recorded
+// here, so that afterwards Refs that pointed inside the source tree can be pointed at the copy.
+class CopyContext {
+public:
+    using Map = std::unordered_map<const Object*, Object*>;
+    using Fixup = void (*)(void* ref, const Map& map);
+
+    void Record(void* ref, Fixup fixup) { refs_[ref] = fixup; }
+    void Forget(void* ref) { refs_.erase(ref); }
+    // Points every recorded Ref whose target is a key of `map` at the mapped object.
+    void Remap(const Map& map) const
+    {
+        for (const auto& [ref, fixup] : refs_) {
+            fixup(ref, map);
+        }
+    }
+
+private:
+    std::unordered_map<void*, Fixup> refs_;
+};
+
+namespace detail {
+
+// The copy context of the current Runtime, nullptr when no copy is in progress.
+CopyContext* ActiveCopyContext();
+
+} // namespace detail
+
 // A weak handle to an engine object (or to an interface an engine object implements). It reads as
 // empty once its target is destroyed. Fields hold Refs; raw pointers are for the current frame only.
 template <typename T>
@@ -101,12 +151,46 @@ public:
         : handle_(detail::HandleOf(pointer))
         , pointer_(handle_ ? pointer : nullptr)
     {
+        Track();
     }
     template <typename U>
     requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
         : handle_(other.handle_)
         , pointer_(other.pointer_)
     {
+        Track();
+    }
+    Ref(const Ref& other)
+        : handle_(other.handle_)
+        , pointer_(other.pointer_)
+    {
+        Track();
+    }
+    Ref(Ref&& other) noexcept
+        : handle_(std::move(other.handle_))
+        , pointer_(std::exchange(other.pointer_, nullptr))
+    {
+        Track();
+    }
+    Ref& operator=(const Ref& other)
+    {
+        handle_ = other.handle_;
+        pointer_ = other.pointer_;
+        Track();
+        return *this;
+    }
+    Ref& operator=(Ref&& other) noexcept
+    {
+        handle_ = std::move(other.handle_);
+        pointer_ = std::exchange(other.pointer_, nullptr);
+        Track();
+        return *this;
+    }
+    ~Ref()
+    {
+        if (CopyContext* context = detail::ActiveCopyContext()) {
+            context->Forget(this);
+        }
     }
 
     T* get() const { return handle_ && handle_->object != nullptr ? pointer_ : nullptr; }
@@ -128,6 +212,32 @@ public:
 private:
     template <typename U>
     friend class Ref;
+
+    void Track()
+    {
+        if (handle_) {
+            if (CopyContext* context = detail::ActiveCopyContext()) {
+                context->Record(this, &Fix);
+            }
+        }
+    }
+
+    static void Fix(void* self, const CopyContext::Map& map)
+    {
+        auto* ref = static_cast<Ref*>(self);
+        if (!ref->handle_ || ref->handle_->object == nullptr) {
+            return;
+        }
+        const auto it = map.find(ref->handle_->object);
+        if (it == map.end()) {
+            return;
+        }
+        if constexpr (std::is_polymorphic_v<T>) {
+            T* target = dynamic_cast<T*>(it->second);
+            ref->handle_ = detail::HandleOf(target);
+            ref->pointer_ = ref->handle_ ? target : nullptr;
+        }
+    }
 
     std::shared_ptr<ObjectHandle> handle_;
     T* pointer_ = nullptr;

@@ -156,6 +156,13 @@ public:
 
     int32_t NextInstanceId() { return ++lastInstanceId_; }
 
+    // Set while a tree is copied (see Object::Instantiate).
+    CopyContext* copyContext() const { return copyContext_; }
+    void SetCopyContext(CopyContext* context) { copyContext_ = context; }
+    // While set, new game objects are prefab templates: inactive in the hierarchy, never awake.
+    bool buildingTemplates() const { return buildingTemplates_; }
+    void SetBuildingTemplates(bool building) { buildingTemplates_ = building; }
+
     // Called by the object model.
     void RegisterGameObject(GameObject* object);
     void RegisterComponent(Component* component);
@@ -204,6 +211,8 @@ private:
     int32_t lastSceneHandle_ = 0;
     bool inFrame_ = false;
     bool needsCompaction_ = false;
+    bool buildingTemplates_ = false;
+    CopyContext* copyContext_ = nullptr;
 
     std::vector<GameObject*> objects_;
     std::vector<Component*> components_;

@@ -30,7 +30,9 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class Object;
     friend class Transform;
+    friend class SceneManager;
 
     std::string name_;
     int32_t buildIndex_ = -1;

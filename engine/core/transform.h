@@ -112,6 +112,7 @@ protected:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class Object;
 
     // Takes ownership of a child object and puts it at `index` (the end when out of range).
     void AdoptChild(std::unique_ptr<GameObject> child, int32_t index = -1);

@@ -1,0 +1,171 @@
+#include "engine/core/application.h"
+
+#include "engine/core/exception.h"
+#include "engine/core/log.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#ifndef LANESPLIT_VERSION
+#define LANESPLIT_VERSION "0.0.0"
+#endif
+
+namespace engine {
+
+ApplicationState& ApplicationState::Get()
+{
+    Runtime* runtime = Runtime::current();
+    if (runtime == nullptr) {
+        throw InvalidOperationException("the application state needs a Runtime");
+    }
+    if (auto* existing = runtime->GetSubsystem<ApplicationState>()) {
+        return *existing;
+    }
+    return *runtime->AddSubsystem(std::make_unique<ApplicationState>());
+}
+
+std::string Application::version()
+{
+    return LANESPLIT_VERSION;
+}
+
+bool Application::offline()
+{
+    if (Runtime* runtime = Runtime::current(); runtime != nullptr && runtime->options().offline) {
+        return true;
+    }
+    const char* value = std::getenv("LANESPLIT_OFFLINE");
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+void Application::Quit(int32_t exitCode)
+{
+    ApplicationState& state = ApplicationState::Get();
+    state.quitRequested = true;
+    state.exitCode = exitCode;
+}
+
+bool Application::quitRequested()
+{
+    return ApplicationState::Get().quitRequested;
+}
+
+bool Application::isFocused()
+{
+    return ApplicationState::Get().focused;
+}
+
+bool Application::runInBackground()
+{
+    return ApplicationState::Get().runInBackground;
+}
+
+void Application::SetRunInBackground(bool run)
+{
+    ApplicationState::Get().runInBackground = run;
+}
+
+NetworkReachability Application::internetReachability()
+{
+    ApplicationState& state = ApplicationState::Get();
+    if (state.reachability) {
+        return state.reachability();
+    }
+    return offline() ? NetworkReachability::NotReachable : NetworkReachability::ReachableViaLocalAreaNetwork;
+}
+
+void Application::OpenURL(std::string_view url)
+{
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        Debug::LogWarning(
+            "OpenURL: only http and https addresses are opened, not '" + std::string(url) + "'");
+        return;
+    }
+    ApplicationState& state = ApplicationState::Get();
+    if (state.urlOpener) {
+        state.urlOpener(url);
+    } else {
+        state.openedUrls.emplace_back(url);
+    }
+}
+
+Event<bool>& Application::focusChanged()
+{
+    return ApplicationState::Get().focusChanged;
+}
+
+Event<>& Application::lowMemory()
+{
+    return ApplicationState::Get().lowMemory;
+}
+
+void Application::NotifyFocus(bool focused)
+{
+    ApplicationState& state = ApplicationState::Get();
+    if (state.focused == focused) {
+        return;
+    }
+    state.focused = focused;
+    Runtime::current()->SendApplicationFocus(focused);
+    state.focusChanged.Invoke(focused);
+}
+
+void Application::NotifyPause(bool paused)
+{
+    ApplicationState& state = ApplicationState::Get();
+    if (state.paused == paused) {
+        return;
+    }
+    state.paused = paused;
+    Runtime::current()->SendApplicationPause(paused);
+}
+
+void Application::NotifyLowMemory()
+{
+    ApplicationState::Get().lowMemory.Invoke();
+}
+
+void Application::NotifyQuitting()
+{
+    ApplicationState& state = ApplicationState::Get();
+    if (state.quitSent) {
+        return;
+    }
+    state.quitSent = true;
+    state.quitting.Invoke();
+    Runtime::current()->SendApplicationQuit();
+}
+
+int32_t Screen::width()
+{
+    return ApplicationState::Get().screenWidth;
+}
+
+int32_t Screen::height()
+{
+    return ApplicationState::Get().screenHeight;
+}
+
+float Screen::dpi()
+{
+    return ApplicationState::Get().screenDpi;
+}
+
+int32_t Screen::sleepTimeout()
+{
+    return ApplicationState::Get().sleepTimeout;
+}
+
+void Screen::SetSleepTimeout(int32_t timeout)
+{
+    ApplicationState::Get().sleepTimeout = timeout;
+}
+
+void Screen::SetSize(int32_t width, int32_t height)
+{
+    ApplicationState& state = ApplicationState::Get();
+    state.screenWidth = width;
+    state.screenHeight = height;
+}
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+// The application as the game sees it: version and name, quitting, focus and pause, low memory,
+// network reachability and opening web pages.
+
+#include "engine/core/action.h"
+#include "engine/core/runtime.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class NetworkReachability : int32_t {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2,
+};
+
+// The Runtime-owned state behind `Application` and `Screen`.
+class ApplicationState : public Subsystem {
+public:
+    static ApplicationState& Get(); // needs a Runtime
+
+    bool quitRequested = false;
+    bool quitSent = false;
+    int32_t exitCode = 0;
+    bool focused = true;
+    bool paused = false;
+    bool runInBackground = false;
+    int32_t sleepTimeout = -2; // Screen::SystemSetting
+    int32_t screenWidth = 1280;
+    int32_t screenHeight = 720;
+    float screenDpi = 96.0f;
+    // Replaced by the network layer; until then reachability follows the offline switch.
+    std::function<NetworkReachability()> reachability;
+    // Replaced by the platform's URL opener; until then opened URLs are recorded.
+    std::function<void(std::string_view)> urlOpener;
+    std::vector<std::string> openedUrls;
+
+    Event<bool> focusChanged;
+    Event<> lowMemory;
+    Event<> quitting;
+};
+
+struct Application {
+    // The game's version, from the build ("0.1.0").
+    static std::string version();
+    static std::string productName() { return "lanesplit"; }
+    static std::string identifier() { return "lanesplit"; }
+    static bool isPlaying() { return true; }
+    static bool isEditor() { return false; }
+    // True with --offline or LANESPLIT_OFFLINE=1: nothing leaves this machine.
+    static bool offline();
+
+    // Asks the main loop to end after this frame; OnApplicationQuit reaches every active
+    // behaviour when it does.
+    static void Quit(int32_t exitCode = 0);
+    static bool quitRequested();
+    static bool isFocused();
+    static bool runInBackground();
+    static void SetRunInBackground(bool run);
+
+    static NetworkReachability internetReachability();
+    // Opens http and https addresses; anything else is refused with a log line.
+    static void OpenURL(std::string_view url);
+
+    static Event<bool>& focusChanged();
+    static Event<>& lowMemory();
+
+    // From the window and from tests: focus and pause changes reach the behaviours
+    // (OnApplicationFocus, OnApplicationPause) and the events; low memory raises its event.
+    static void NotifyFocus(bool focused);
+    static void NotifyPause(bool paused);
+    static void NotifyLowMemory();
+    // Sends OnApplicationQuit to every active behaviour once.
+    static void NotifyQuitting();
+};
+
+struct Screen {
+    static constexpr int32_t NeverSleep = -1;
+    static constexpr int32_t SystemSetting = -2;
+
+    static int32_t width();
+    static int32_t height();
+    static float dpi();
+    static int32_t sleepTimeout();
+    static void SetSleepTimeout(int32_t timeout);
+    // The window reports its size here.
+    static void SetSize(int32_t width, int32_t height);
+};
+
+} // namespace engine

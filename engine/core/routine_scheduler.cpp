@@ -1,0 +1,465 @@
+#include "engine/core/routine_scheduler.h"
+
+#include "engine/core/behaviour.h"
+#include "engine/core/log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+struct RoutineScheduler::Entry {
+    int32_t id = 0;
+    Ref<Behaviour> host;
+    const Behaviour* hostKey = nullptr;
+    std::string name;
+    Routine routine;
+    Wait wait;
+    Ticks due = 0;
+    int64_t frame = 0;
+    int64_t fixedStep = 0;
+    int32_t child = 0;
+    int32_t parent = 0;
+    bool finished = false;
+    bool running = false;
+};
+
+RoutineScheduler::RoutineScheduler()
+{
+    Runtime* runtime = Runtime::current();
+    hooks_[0] = runtime->AddFrameHook(FrameHook::FixedRoutines, [this] {
+        ++fixedSteps_;
+        RunPhase(Phase::FixedStep);
+    });
+    hooks_[1] = runtime->AddFrameHook(FrameHook::Routines, [this] { RunPhase(Phase::Frame); });
+    // Delayed calls run first among the tweens and delayed calls.
+    hooks_[2] = runtime->AddFrameHook(
+        FrameHook::Tweens, [this] { RunDelayedCalls(); }, -1000);
+    hooks_[3] = runtime->AddFrameHook(FrameHook::EndOfFrame, [this] { RunPhase(Phase::EndOfFrame); });
+}
+
+RoutineScheduler::~RoutineScheduler()
+{
+    if (Runtime* runtime = Runtime::current()) {
+        for (int id : hooks_) {
+            runtime->RemoveFrameHook(id);
+        }
+    }
+}
+
+RoutineScheduler* RoutineScheduler::Find()
+{
+    Runtime* runtime = Runtime::current();
+    return runtime != nullptr ? runtime->GetSubsystem<RoutineScheduler>() : nullptr;
+}
+
+RoutineScheduler* RoutineScheduler::Get()
+{
+    Runtime* runtime = Runtime::current();
+    if (runtime == nullptr) {
+        return nullptr;
+    }
+    if (auto* existing = runtime->GetSubsystem<RoutineScheduler>()) {
+        return existing;
+    }
+    return runtime->AddSubsystem(std::make_unique<RoutineScheduler>());
+}
+
+RoutineScheduler::Entry* RoutineScheduler::FindEntry(int32_t id) const
+{
+    for (const auto& entry : entries_) {
+        if (entry->id == id) {
+            return entry.get();
+        }
+    }
+    return nullptr;
+}
+
+RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine, std::string name)
+{
+    if (!routine.valid() || routine.done()) {
+        return {};
+    }
+    auto entry = std::make_unique<Entry>();
+    entry->id = ++lastId_;
+    entry->host = host;
+    entry->hostKey = host;
+    entry->name = std::move(name);
+    entry->routine = std::move(routine);
+    Entry& raw = *entry;
+    entries_.push_back(std::move(entry));
+    Advance(raw);
+    return RoutineHandle{raw.id};
+}
+
+void RoutineScheduler::Advance(Entry& entry)
+{
+    Wait next;
+    entry.running = true;
+    ++depth_;
+    try {
+        next = entry.routine.Step();
+    } catch (const std::exception& error) {
+        Debug::LogException(error, entry.host.get());
+        next = std::monostate{};
+    } catch (...) {
+        Debug::LogError("a routine raised an unknown error", entry.host.get());
+        next = std::monostate{};
+    }
+    --depth_;
+    entry.running = false;
+    if (entry.finished) {
+        return; // stopped from inside itself
+    }
+    if (std::holds_alternative<std::monostate>(next) || entry.routine.done()) {
+        Finish(entry);
+        return;
+    }
+    if (auto* nested = std::get_if<Routine>(&next)) {
+        auto child = std::make_unique<Entry>();
+        child->id = ++lastId_;
+        child->host = entry.host;
+        child->hostKey = entry.hostKey;
+        child->name = entry.name;
+        child->routine = std::move(*nested);
+        child->parent = entry.id;
+        entry.child = child->id;
+        entry.wait = std::monostate{};
+        Entry& raw = *child;
+        entries_.push_back(std::move(child));
+        Advance(raw);
+        return;
+    }
+    const TimeState& time = Runtime::current()->time();
+    entry.frame = time.frameCount;
+    entry.fixedStep = fixedSteps_;
+    if (const auto* seconds = std::get_if<WaitForSeconds>(&next)) {
+        entry.due = Time::timeTicks() + SecondsToTicks(seconds->seconds);
+    } else if (const auto* realtime = std::get_if<WaitForSecondsRealtime>(&next)) {
+        entry.due = time.realtime + SecondsToTicks(realtime->seconds);
+    }
+    entry.wait = std::move(next);
+}
+
+void RoutineScheduler::Finish(Entry& entry)
+{
+    if (entry.finished) {
+        return;
+    }
+    entry.finished = true;
+    if (entry.child != 0) {
+        if (Entry* child = FindEntry(entry.child)) {
+            child->parent = 0;
+            Finish(*child);
+        }
+        entry.child = 0;
+    }
+    if (entry.parent != 0) {
+        Entry* parent = FindEntry(entry.parent);
+        entry.parent = 0;
+        if (parent != nullptr && !parent->finished) {
+            parent->child = 0;
+            Advance(*parent); // the nested routine ended: its caller goes on at once
+        }
+    }
+}
+
+bool RoutineScheduler::Ready(const Entry& entry, Phase phase) const
+{
+    if (entry.finished || entry.running || entry.child != 0) {
+        return false;
+    }
+    const TimeState& time = Runtime::current()->time();
+    const bool laterFrame = time.frameCount > entry.frame;
+    return std::visit(
+        [&](const auto& wait) -> bool {
+            using T = std::decay_t<decltype(wait)>;
+            if constexpr (std::is_same_v<T, NextFrame>) {
+                return phase == Phase::Frame && laterFrame;
+            } else if constexpr (std::is_same_v<T, WaitForSeconds>) {
+                return phase == Phase::Frame && laterFrame && time.scaledTime >= entry.due;
+            } else if constexpr (std::is_same_v<T, WaitForSecondsRealtime>) {
+                return phase == Phase::Frame && laterFrame && time.realtime >= entry.due;
+            } else if constexpr (std::is_same_v<T, WaitUntil>) {
+                return phase == Phase::Frame && laterFrame && (!wait.predicate || wait.predicate());
+            } else if constexpr (std::is_same_v<T, WaitWhile>) {
+                return phase == Phase::Frame && laterFrame && (!wait.predicate || !wait.predicate());
+            } else if constexpr (std::is_same_v<T, EndOfFrame>) {
+                return phase == Phase::EndOfFrame;
+            } else if constexpr (std::is_same_v<T, FixedStep>) {
+                return phase == Phase::FixedStep && fixedSteps_ > entry.fixedStep;
+            } else if constexpr (std::is_same_v<T, std::shared_ptr<AsyncOperation>>) {
+                return phase == Phase::Frame && (!wait || wait->isDone());
+            } else {
+                return false;
+            }
+        },
+        entry.wait);
+}
+
+void RoutineScheduler::RunPhase(Phase phase)
+{
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+        Entry& entry = *entries_[i];
+        if (entry.finished) {
+            continue;
+        }
+        if (!entry.host) {
+            Finish(entry);
+            continue;
+        }
+        if (Ready(entry, phase)) {
+            Advance(entry);
+        }
+    }
+    if (phase == Phase::Frame) {
+        Compact();
+    }
+}
+
+void RoutineScheduler::Compact()
+{
+    if (depth_ > 0) {
+        return;
+    }
+    std::erase_if(
+        entries_, [](const std::unique_ptr<Entry>& entry) { return entry->finished && !entry->running; });
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle)
+{
+    if (Entry* entry = FindEntry(handle.id)) {
+        entry->parent = 0;
+        Finish(*entry);
+    }
+}
+
+void RoutineScheduler::Stop(const Behaviour* host, std::string_view name)
+{
+    for (const auto& entry : entries_) {
+        if (entry->hostKey == host && !entry->name.empty() && entry->name == name) {
+            entry->parent = 0;
+            Finish(*entry);
+        }
+    }
+}
+
+void RoutineScheduler::StopAll(const Behaviour* host)
+{
+    for (const auto& entry : entries_) {
+        if (entry->hostKey == host) {
+            entry->parent = 0;
+            Finish(*entry);
+        }
+    }
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const
+{
+    const Entry* entry = FindEntry(handle.id);
+    return entry != nullptr && !entry->finished;
+}
+
+int32_t RoutineScheduler::RunningCount(const Behaviour* host) const
+{
+    int32_t count = 0;
+    for (const auto& entry : entries_) {
+        if (entry->hostKey == host && !entry->finished) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void RoutineScheduler::Schedule(Behaviour* host, std::string name, float delay, float repeatRate)
+{
+    DelayedCall call;
+    call.host = host;
+    call.hostKey = host;
+    call.name = std::move(name);
+    call.due = Time::timeTicks() + SecondsToTicks(std::max(delay, 0.0f));
+    call.repeat = repeatRate > 0.0f ? SecondsToTicks(repeatRate) : 0;
+    calls_.push_back(std::move(call));
+}
+
+void RoutineScheduler::Cancel(const Behaviour* host, std::string_view name)
+{
+    for (auto& call : calls_) {
+        if (call.hostKey == host && (name.empty() || call.name == name)) {
+            call.cancelled = true;
+        }
+    }
+}
+
+bool RoutineScheduler::IsPending(const Behaviour* host, std::string_view name) const
+{
+    return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& call) {
+        return !call.cancelled && call.host && call.hostKey == host && (name.empty() || call.name == name);
+    });
+}
+
+void RoutineScheduler::RunDelayedCalls()
+{
+    const Ticks now = Runtime::current()->time().scaledTime;
+    const size_t count = calls_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (calls_[i].cancelled) {
+            continue;
+        }
+        Behaviour* host = calls_[i].host.get();
+        if (host == nullptr) {
+            calls_[i].cancelled = true;
+            continue;
+        }
+        if (now < calls_[i].due) {
+            continue;
+        }
+        if (calls_[i].repeat > 0) {
+            calls_[i].due += calls_[i].repeat;
+        } else {
+            calls_[i].cancelled = true;
+        }
+        // CallMethod is done with the name before the method runs, which may add calls.
+        const std::string& name = calls_[i].name;
+        std::string_view method = name;
+        try {
+            host->CallMethod(method);
+        } catch (const std::exception& error) {
+            Debug::LogException(error, host);
+        }
+    }
+    std::erase_if(calls_, [](const DelayedCall& call) { return call.cancelled; });
+}
+
+// Behaviour's routine and delayed-call methods.
+
+RoutineHandle Behaviour::StartRoutine(Routine routine)
+{
+    GameObject* object = gameObject();
+    if (object == nullptr || destroyed() || !object->activeInHierarchy()) {
+        Debug::LogError("Coroutine couldn't be started because the game object '"
+                + (object != nullptr ? object->name() : std::string{}) + "' is inactive!",
+            this);
+        return {};
+    }
+    return RoutineScheduler::Get()->Start(this, std::move(routine));
+}
+
+RoutineHandle Behaviour::StartRoutine(std::string_view name, const Boxed& argument)
+{
+    for (auto& [registered, factory] : routineFactories_) {
+        if (registered == name) {
+            GameObject* object = gameObject();
+            if (object == nullptr || destroyed() || !object->activeInHierarchy()) {
+                Debug::LogError("Coroutine '" + std::string(name)
+                        + "' couldn't be started because the game object '"
+                        + (object != nullptr ? object->name() : std::string{}) + "' is inactive!",
+                    this);
+                return {};
+            }
+            return RoutineScheduler::Get()->Start(this, factory(argument), std::string(name));
+        }
+    }
+    Debug::LogError(
+        "Coroutine '" + std::string(name) + "' couldn't be started: no routine of that name", this);
+    return {};
+}
+
+void Behaviour::StopRoutine(RoutineHandle handle)
+{
+    if (RoutineScheduler* scheduler = RoutineScheduler::Find()) {
+        scheduler->Stop(handle);
+    }
+}
+
+void Behaviour::StopRoutine(std::string_view name)
+{
+    if (RoutineScheduler* scheduler = RoutineScheduler::Find()) {
+        scheduler->Stop(this, name);
+    }
+}
+
+void Behaviour::StopAllRoutines()
+{
+    if (RoutineScheduler* scheduler = RoutineScheduler::Find()) {
+        scheduler->StopAll(this);
+    }
+}
+
+void Behaviour::Invoke(std::string_view method, float delay)
+{
+    InvokeRepeating(method, delay, 0.0f);
+}
+
+void Behaviour::InvokeRepeating(std::string_view method, float delay, float repeatRate)
+{
+    if (RoutineScheduler* scheduler = RoutineScheduler::Get()) {
+        scheduler->Schedule(this, std::string(method), delay, repeatRate);
+    }
+}
+
+void Behaviour::CancelInvoke()
+{
+    if (RoutineScheduler* scheduler = RoutineScheduler::Find()) {
+        scheduler->Cancel(this, {});
+    }
+}
+
+void Behaviour::CancelInvoke(std::string_view method)
+{
+    if (method.empty()) {
+        return;
+    }
+    if (RoutineScheduler* scheduler = RoutineScheduler::Find()) {
+        scheduler->Cancel(this, method);
+    }
+}
+
+bool Behaviour::IsInvoking() const
+{
+    const RoutineScheduler* scheduler = RoutineScheduler::Find();
+    return scheduler != nullptr && scheduler->IsPending(this, {});
+}
+
+bool Behaviour::IsInvoking(std::string_view method) const
+{
+    const RoutineScheduler* scheduler = RoutineScheduler::Find();
+    return !method.empty() && scheduler != nullptr && scheduler->IsPending(this, method);
+}
+
+void Behaviour::RegisterRoutine(std::string name, std::function<Routine(const Boxed&)> factory)
+{
+    for (auto& [registered, existing] : routineFactories_) {
+        if (registered == name) {
+            existing = std::move(factory);
+            return;
+        }
+    }
+    routineFactories_.emplace_back(std::move(name), std::move(factory));
+}
+
+void Behaviour::RegisterMethod(std::string name, std::function<void()> method)
+{
+    for (auto& [registered, existing] : methods_) {
+        if (registered == name) {
+            existing = std::move(method);
+            return;
+        }
+    }
+    methods_.emplace_back(std::move(name), std::move(method));
+}
+
+bool Behaviour::CallMethod(std::string_view method)
+{
+    for (auto& [registered, function] : methods_) {
+        if (registered == method) {
+            function();
+            return true;
+        }
+    }
+    Debug::LogError(
+        "Trying to Invoke method: " + TypeName() + "." + std::string(method) + " couldn't be called.", this);
+    return false;
+}
+
+} // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/io/asset_archive.h"
+#include "engine/io/resources.h"
+#include "engine/io/text_asset.h"
+#include "tests/support/headless.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+class Wheel : public Behaviour {
+public:
+    Wheel() = default;
+    Wheel(const Wheel& other)
+        : Behaviour(other)
+    {
+    }
+    void Awake() override { ++awakes; }
+    int awakes = 0;
+};
+
+// Points at its own child and at something outside its tree.
+class Bike : public Behaviour {
+public:
+    Bike() = default;
+    // A hand-written copy: the Refs it copies are remapped all the same; the counter starts anew.
+    Bike(const Bike& other)
+        : Behaviour(other)
+        , frontWheel(other.frontWheel)
+        , seat(other.seat.get())
+        , wheels(other.wheels)
+    {
+        outside = other.outside;
+    }
+    void Awake() override { ++awakes; }
+    Ref<Wheel> frontWheel;
+    Ref<Transform> seat;
+    Ref<GameObject> outside;
+    std::vector<Ref<Wheel>> wheels;
+    int awakes = 0;
+};
+
+class InstantiateTest : public lanesplit::testing::HeadlessTest {
+protected:
+    static GameObject* BuildBike()
+    {
+        GameObject* root = GameObject::Create("Moto1");
+        GameObject* wheel = GameObject::Create("Wheel");
+        GameObject* seat = GameObject::Create("Seat");
+        wheel->transform()->SetParent(root->transform());
+        seat->transform()->SetParent(root->transform());
+        wheel->transform()->SetLocalPosition(Vector3(0, 0, 1));
+        auto* bike = root->AddComponent<Bike>();
+        bike->frontWheel = wheel->AddComponent<Wheel>();
+        bike->seat = seat->transform();
+        bike->wheels.push_back(bike->frontWheel);
+        return root;
+    }
+};
+
+TEST_F(InstantiateTest, ACopyOfALiveTemplatePointsAtItsOwnChildren)
+{
+    GameObject* original = BuildBike();
+    GameObject* road = GameObject::Create("Road");
+    original->GetComponent<Bike>()->outside = road;
+
+    Bike* copy = Object::Instantiate(original->GetComponent<Bike>());
+    ASSERT_NE(copy, nullptr);
+    GameObject* copyRoot = copy->gameObject();
+    EXPECT_EQ(copyRoot->name(), "Moto1(Clone)");
+    EXPECT_NE(copyRoot, original);
+    EXPECT_EQ(copy->frontWheel.get(), copyRoot->transform()->Find("Wheel")->GetComponent<Wheel>());
+    EXPECT_EQ(copy->seat.get(), copyRoot->transform()->Find("Seat"));
+    ASSERT_EQ(copy->wheels.size(), 1u);
+    EXPECT_EQ(copy->wheels[0], copy->frontWheel);
+    EXPECT_EQ(copy->outside.get(), road); // outside the tree: unchanged
+    EXPECT_EQ(copy->awakes, 1);
+    EXPECT_EQ(copy->frontWheel->awakes, 1);
+    EXPECT_TRUE(copy->frontWheel->transform()->localPosition() == Vector3(0, 0, 1));
+    EXPECT_EQ(original->GetComponent<Bike>()->frontWheel->gameObject()->transform()->parent(),
+        original->transform());
+}
+
+TEST_F(InstantiateTest, PlacementAndInactiveCopies)
+{
+    GameObject* original = BuildBike();
+    original->transform()->SetPosition(Vector3(5, 0, 0));
+    GameObject* parent = GameObject::Create("Garage");
+    parent->transform()->SetPosition(Vector3(0, 10, 0));
+
+    GameObject* placed = Object::Instantiate(original, Vector3(1, 2, 3), Quaternion::Euler(0, 90, 0));
+    EXPECT_TRUE(placed->transform()->position() == Vector3(1, 2, 3));
+    GameObject* underParent = Object::Instantiate(original, parent->transform());
+    EXPECT_EQ(underParent->transform()->parent(), parent->transform());
+    EXPECT_TRUE(underParent->transform()->position() == Vector3(5, 10, 0)); // local pose kept
+    GameObject* kept = Object::Instantiate(original, parent->transform(), true);
+    EXPECT_TRUE(kept->transform()->position() == Vector3(5, 0, 0));
+
+    original->SetActive(false);
+    GameObject* inactive = Object::Instantiate(original);
+    EXPECT_FALSE(inactive->activeSelf());
+    EXPECT_EQ(inactive->GetComponent<Bike>()->awakes, 0);
+    inactive->SetActive(true);
+    EXPECT_EQ(inactive->GetComponent<Bike>()->awakes, 1);
+}
+
+TEST_F(InstantiateTest, PrefabsByPathAreInertTemplates)
+{
+    Resources::RegisterPrefab("_Bikes/Ingame/Moto1", [] { return BuildBike(); });
+    Resources::RegisterAsset("Localization/Localization",
+        [] { return std::make_shared<TextAsset>("Localization", "key,en\nplay,Play"); });
+
+    auto* prefab = Resources::Load<GameObject>("_Bikes/Ingame/Moto1");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(prefab, Resources::Load<GameObject>("_Bikes/Ingame/Moto1"));
+    EXPECT_EQ(prefab->GetComponent<Bike>()->awakes, 0);
+    EXPECT_EQ(GameObject::Find("Moto1"), nullptr);
+    EXPECT_TRUE(Object::FindObjectsOfType<Bike>(true).empty());
+    prefab->SetActive(false);
+    prefab->SetActive(true);
+    EXPECT_EQ(prefab->GetComponent<Bike>()->awakes, 0);
+
+    GameObject* copy = Object::Instantiate(prefab);
+    EXPECT_EQ(copy->GetComponent<Bike>()->awakes, 1);
+    EXPECT_EQ(copy->scene(), runtime().activeScene());
+    EXPECT_EQ(Object::FindObjectsOfType<Bike>().size(), 1u);
+
+    auto* text = Resources::Load<TextAsset>("Localization/Localization");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "key,en\nplay,Play");
+    EXPECT_EQ(Resources::Load<GameObject>("Localization/Localization"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("Missing"), nullptr);
+    EXPECT_EQ(Resources::LoadAll<TextAsset>("Localization").size(), 1u);
+
+    Ref<TextAsset> ref = text;
+    Resources::UnloadAsset(text);
+    EXPECT_FALSE(ref);
+    EXPECT_NE(Resources::Load<TextAsset>("Localization/Localization"), nullptr);
+
+    auto request = Resources::LoadAsync("Localization/Localization");
+    EXPECT_FALSE(request->isDone());
+    Frame();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_NE(dynamic_cast<TextAsset*>(request->asset()), nullptr);
+}
+
+TEST_F(InstantiateTest, ArchivesOpenAndLoadAsynchronouslyAndUnloadWithOrWithoutTheirObjects)
+{
+    const auto folder = std::filesystem::path(std::getenv("LANESPLIT_DATA_DIR")) / "bundle";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "track.json") << "{\"lanes\":4}";
+
+    auto open = AssetArchive::LoadFromFileAsync(folder.string());
+    Frame();
+    ASSERT_TRUE(open->isDone());
+    std::shared_ptr<AssetArchive> archive = open->archive();
+    ASSERT_NE(archive, nullptr);
+    EXPECT_THAT(archive->GetAllAssetNames(), ::testing::ElementsAre("track.json"));
+
+    auto load = archive->LoadAssetAsync("track.json");
+    auto missing = archive->LoadAssetAsync("nothing");
+    Frame();
+    ASSERT_TRUE(load->isDone());
+    auto* track = dynamic_cast<TextAsset*>(load->asset());
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->text(), "{\"lanes\":4}");
+    EXPECT_EQ(missing->asset(), nullptr);
+
+    Ref<Object> kept = track;
+    archive->Unload(false);
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(archive->isOpen());
+
+    AssetArchive::Register(
+        "memory/cars", {{"car", [] { return std::make_shared<TextAsset>("car", "red"); }}});
+    auto second = AssetArchive::LoadFromFileAsync("memory/cars");
+    auto nowhere = AssetArchive::LoadFromFileAsync("/no/such/archive");
+    Frame();
+    ASSERT_NE(second->archive(), nullptr);
+    EXPECT_EQ(nowhere->archive(), nullptr);
+    auto car = second->archive()->LoadAssetAsync("car");
+    Frame();
+    Ref<Object> carRef = car->asset();
+    EXPECT_TRUE(carRef);
+    second->archive()->Unload(true);
+    EXPECT_FALSE(carRef);
+}
+
+} // namespace
+} // namespace engine
