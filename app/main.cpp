@@ -1,10 +1,37 @@
-// The lanesplit executable.
+// The lanesplit executable: a window by default, or a headless (offscreen) session, optionally
+// driven by a script.
+#include "app/script_runner.h"
+#include "app/showcase/showcase.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/io/preferences.h"
+#include "engine/render/capture.h"
+#include "engine/render/window.h"
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
+
+struct Options {
+    bool headless = false;
+    bool showcase = false;
+    bool offline = false;
+    std::string script;
+    std::string dataDir;
+    std::optional<int32_t> seed;
+    int64_t frames = -1;
+};
 
 void PrintHelp()
 {
@@ -12,9 +39,15 @@ void PrintHelp()
                 "\n"
                 "Usage: lanesplit [options]\n"
                 "\n"
-                "  --help        show this text and exit\n"
-                "  --version     print the version and exit\n"
-                "  --headless    run without a window\n",
+                "  --headless        run offscreen at a fixed frame time, as fast as possible\n"
+                "  --script FILE     drive the session with a script (see the README)\n"
+                "  --frames N        stop after N frames\n"
+                "  --seed N          seed the random sources\n"
+                "  --data-dir DIR    keep progress and settings in DIR\n"
+                "  --offline         never connect beyond this machine\n"
+                "  --showcase        open the engine showcase\n"
+                "  --version         print the version and exit\n"
+                "  --help            show this text and exit\n",
         LANESPLIT_VERSION);
 }
 
@@ -25,13 +58,28 @@ bool HasDisplay()
     return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Parses the command line; returns an exit code when the program should stop at once.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options)
 {
-    bool headless = false;
     for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
+        const std::string_view arg = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "lanesplit: %s needs %s (see --help)\n", argv[i], what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        auto number = [](const char* text, int64_t& out) {
+            char* end = nullptr;
+            errno = 0;
+            const long long parsed = std::strtoll(text, &end, 10);
+            if (errno != 0 || end == text || *end != '\0') {
+                return false;
+            }
+            out = parsed;
+            return true;
+        };
         if (arg == "--help" || arg == "-h") {
             PrintHelp();
             return 0;
@@ -41,16 +89,160 @@ int main(int argc, char** argv)
             return 0;
         }
         if (arg == "--headless") {
-            headless = true;
-            continue;
+            options.headless = true;
+        } else if (arg == "--showcase") {
+            options.showcase = true;
+        } else if (arg == "--offline") {
+            options.offline = true;
+        } else if (arg == "--script") {
+            const char* file = value("a script file");
+            if (file == nullptr) {
+                return 2;
+            }
+            options.script = file;
+        } else if (arg == "--data-dir") {
+            const char* dir = value("a folder");
+            if (dir == nullptr) {
+                return 2;
+            }
+            options.dataDir = dir;
+        } else if (arg == "--frames" || arg == "--seed") {
+            const char* text = value("a number");
+            int64_t parsed = 0;
+            if (text == nullptr) {
+                return 2;
+            }
+            if (!number(text, parsed) || parsed < 0 || (arg == "--seed" && parsed > INT32_MAX)) {
+                std::fprintf(
+                    stderr, "lanesplit: %s needs a whole number of 0 or more, not '%s'\n", argv[i - 1], text);
+                return 2;
+            }
+            if (arg == "--frames") {
+                options.frames = parsed;
+            } else {
+                options.seed = static_cast<int32_t>(parsed);
+            }
+        } else {
+            std::fprintf(stderr, "lanesplit: unknown option '%s' (see --help)\n", argv[i]);
+            return 2;
         }
-        std::fprintf(stderr, "lanesplit: unknown option '%s' (see --help)\n", argv[i]);
-        return 2;
     }
-    if (!headless && !HasDisplay()) {
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (std::optional<int> exitCode = ParseOptions(argc, argv, options)) {
+        return *exitCode;
+    }
+    if (!options.headless && !HasDisplay()) {
         std::printf("lanesplit: no display found, running a short headless session instead\n");
-        headless = true;
+        std::fflush(stdout);
+        options.headless = true;
+        if (options.frames < 0 && options.script.empty()) {
+            options.frames = 120;
+        }
     }
-    std::printf("lanesplit %s\n", LANESPLIT_VERSION);
-    return 0;
+
+    lanesplit::ScriptRunner script;
+    if (!options.script.empty()) {
+        std::string error;
+        if (!script.Load(options.script, error)) {
+            std::fprintf(stderr, "lanesplit: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
+    engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.seed = options.seed;
+    runtimeOptions.dataDir = options.dataDir;
+    runtimeOptions.offline = options.offline;
+    engine::Runtime runtime(runtimeOptions);
+    engine::LogCapture logCapture;
+
+    engine::WindowOptions windowOptions;
+    windowOptions.offscreen = options.headless;
+    std::string windowError;
+    std::unique_ptr<engine::Window> window = engine::Window::Open(windowOptions, windowError);
+    if (!window) {
+        if (!options.headless) {
+            std::fprintf(stderr, "lanesplit: %s\n", windowError.c_str());
+            return 1;
+        }
+        engine::Debug::LogWarning("no offscreen window (" + windowError + "); running without one");
+    }
+
+    // Until the game's own scenes exist, the showcase is what opens.
+    lanesplit::RegisterShowcase();
+    engine::SceneManager::LoadScene(0);
+
+    lanesplit::ScriptRunner::Hooks hooks;
+    hooks.output = [](const std::string& line) {
+        std::fputs(line.c_str(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    };
+    hooks.screenshot = [&window](const std::string& path, std::string& error) {
+        if (!window) {
+            error = "no window to capture";
+            return false;
+        }
+        return engine::WritePng(window->ReadPixels(), path, error);
+    };
+    hooks.takeLog = [&logCapture] {
+        std::vector<std::pair<std::string, std::string>> lines;
+        for (const auto& entry : logCapture.entries()) {
+            lines.emplace_back(std::string(engine::ToString(entry.type)), entry.message);
+        }
+        logCapture.Clear();
+        return lines;
+    };
+
+    const double headlessFrame = 1.0 / 60.0;
+    auto last = std::chrono::steady_clock::now();
+    int exitCode = 0;
+    for (int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        if (window && !window->PumpEvents()) {
+            break;
+        }
+        if (!options.script.empty()) {
+            const bool more = script.Step(hooks);
+            if (script.failed()) {
+                std::fprintf(stderr, "lanesplit: %s\n", script.error().c_str());
+                exitCode = 2;
+                break;
+            }
+            if (!more || script.quitRequested()) {
+                break;
+            }
+        }
+        double dt = headlessFrame;
+        if (!options.headless) {
+            const auto now = std::chrono::steady_clock::now();
+            dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        if (window) {
+            window->Clear(engine::Color(0.08f, 0.10f, 0.14f, 1.0f));
+        }
+        runtime.RunFrame(dt);
+        if (window) {
+            window->Present();
+        }
+        if (engine::Application::quitRequested()) {
+            exitCode = engine::ApplicationState::Get().exitCode;
+            break;
+        }
+        const int32_t target = engine::Time::targetFrameRate();
+        if (!options.headless && target > 0) {
+            const auto frameEnd = last + std::chrono::duration<double>(1.0 / target);
+            std::this_thread::sleep_until(frameEnd);
+        }
+    }
+    engine::Application::NotifyQuitting();
+    engine::Preferences::Save();
+    return exitCode;
 }

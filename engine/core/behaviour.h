@@ -50,6 +50,9 @@ public:
     virtual void OnCollisionStay(const Collision& /*collision*/) { }
     virtual void OnCollisionExit(const Collision& /*collision*/) { }
 
+    // The inverse-kinematics pass of an Animator on this object: set goals on it here.
+    virtual void OnAnimatorIK(int /*layerIndex*/) { }
+
     bool started() const { return started_; }
 
     // Routines run on this behaviour until they end, are stopped, or its object is deactivated or
@@ -76,6 +79,7 @@ public:
     void RegisterMethod(std::string name, std::function<void()> method);
     // Calls a registered method; false (with an error line) when there is none of that name.
     bool CallMethod(std::string_view method);
+    bool HasMethod(std::string_view method) const;
 
 protected:
     // Called when this behaviour's object is deactivated or destroyed (not when the behaviour is

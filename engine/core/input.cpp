@@ -26,6 +26,16 @@ constexpr std::array<AxisBinding, InputState::axisCount> axisBindings = {{
     {"Jump", {KeyCode::None, KeyCode::None}, {KeyCode::Space, KeyCode::None, KeyCode::None}},
     {"Submit", {KeyCode::None, KeyCode::None}, {KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space}},
     {"Cancel", {KeyCode::None, KeyCode::None}, {KeyCode::Escape, KeyCode::None, KeyCode::None}},
+    // The race reads the external controller under these names; on the desktop the keyboard
+    // drives them too, and the window feeds a connected game controller into them.
+    {"HorizontalDpad_Android", {KeyCode::LeftArrow, KeyCode::A},
+        {KeyCode::RightArrow, KeyCode::D, KeyCode::None}},
+    {"HorizontalStick_Android", {KeyCode::None, KeyCode::None},
+        {KeyCode::None, KeyCode::None, KeyCode::None}},
+    {"Brake_Android", {KeyCode::None, KeyCode::None},
+        {KeyCode::DownArrow, KeyCode::S, KeyCode::JoystickButton1}},
+    {"Throttle_Android", {KeyCode::None, KeyCode::None},
+        {KeyCode::UpArrow, KeyCode::W, KeyCode::JoystickButton0}},
 }};
 
 // Calls `visit` with every key of an axis, negative and positive.

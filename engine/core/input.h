@@ -38,7 +38,7 @@ public:
     static constexpr int mouseButtonCount = 7;
     static constexpr int maxTouchCount = 10;
     static constexpr int maxTextLength = 256; // bytes of inputString() per frame
-    static constexpr int axisCount = 7;
+    static constexpr int axisCount = 11;
 
     // Publishes what was injected since the last call; the Runtime calls it at the start of a frame.
     void Poll();

@@ -222,6 +222,8 @@ private:
         }
     }
 
+    // The copy has the same dynamic type as the original, so the target's T part sits at the same
+    // offset from its Object part: no cast (and no complete T) is needed.
     static void Fix(void* self, const CopyContext::Map& map)
     {
         auto* ref = static_cast<Ref*>(self);
@@ -232,11 +234,10 @@ private:
         if (it == map.end()) {
             return;
         }
-        if constexpr (std::is_polymorphic_v<T>) {
-            T* target = dynamic_cast<T*>(it->second);
-            ref->handle_ = detail::HandleOf(target);
-            ref->pointer_ = ref->handle_ ? target : nullptr;
-        }
+        const std::ptrdiff_t offset = reinterpret_cast<const char*>(ref->pointer_)
+            - reinterpret_cast<const char*>(ref->handle_->object);
+        ref->handle_ = it->second->handle();
+        ref->pointer_ = reinterpret_cast<T*>(reinterpret_cast<char*>(it->second) + offset);
     }
 
     std::shared_ptr<ObjectHandle> handle_;

@@ -449,6 +449,12 @@ void Behaviour::RegisterMethod(std::string name, std::function<void()> method)
     methods_.emplace_back(std::move(name), std::move(method));
 }
 
+bool Behaviour::HasMethod(std::string_view method) const
+{
+    return std::any_of(
+        methods_.begin(), methods_.end(), [method](const auto& entry) { return entry.first == method; });
+}
+
 bool Behaviour::CallMethod(std::string_view method)
 {
     for (auto& [registered, function] : methods_) {

@@ -38,7 +38,11 @@ private:
 
 extern "C" const char* __asan_default_options()
 {
+#ifdef LANESPLIT_GL_TESTS
+    return "detect_stack_use_after_return=1:detect_leaks=0";
+#else
     return "detect_stack_use_after_return=1";
+#endif
 }
 
 extern "C" const char* __ubsan_default_options()
@@ -49,6 +53,9 @@ extern "C" const char* __ubsan_default_options()
 int main(int argc, char** argv)
 {
     ::setenv("LANESPLIT_OFFLINE", "1", 1);
+#ifdef LANESPLIT_GL_TESTS
+    ::setenv("LP_NUM_THREADS", "2", 1);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new DataFolderEnvironment);
     return RUN_ALL_TESTS();

@@ -1,0 +1,354 @@
+#include "app/script_runner.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/key_code.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/io/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace lanesplit {
+
+namespace {
+
+std::vector<std::string> SplitWords(std::string_view line)
+{
+    std::vector<std::string> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) {
+            ++at;
+        }
+        const size_t start = at;
+        while (at < line.size() && line[at] != ' ' && line[at] != '\t') {
+            ++at;
+        }
+        if (at > start) {
+            words.emplace_back(line.substr(start, at - start));
+        }
+    }
+    return words;
+}
+
+bool ParseInt(std::string_view text, int& out)
+{
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+bool ParseFloat(std::string_view text, float& out)
+{
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// "x,y" in pixels from the bottom-left corner.
+bool ParsePoint(std::string_view text, engine::Vector2& out)
+{
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos) {
+        return false;
+    }
+    return ParseFloat(text.substr(0, comma), out.x) && ParseFloat(text.substr(comma + 1), out.y);
+}
+
+// A widget path: object names from a scene root joined by "/", "Name[n]" for the n-th (from 0)
+// sibling of that name.
+engine::GameObject* FindByPath(std::string_view path)
+{
+    std::vector<std::pair<std::string, int>> parts;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        int index = 0;
+        if (part.ends_with(']')) {
+            const size_t open = part.rfind('[');
+            if (open == std::string_view::npos
+                || !ParseInt(part.substr(open + 1, part.size() - open - 2), index)) {
+                return nullptr;
+            }
+            part = part.substr(0, open);
+        }
+        parts.emplace_back(std::string(part), index);
+    }
+    if (parts.empty()) {
+        return nullptr;
+    }
+    engine::GameObject* at = nullptr;
+    int seen = 0;
+    for (const auto& scene : engine::Runtime::current()->scenes()) {
+        if (!scene->isLoaded() && scene->name() != "DontDestroyOnLoad") {
+            continue;
+        }
+        for (engine::GameObject* root : scene->GetRootGameObjects()) {
+            if (root->name() == parts[0].first && seen++ == parts[0].second) {
+                at = root;
+            }
+        }
+    }
+    for (size_t i = 1; i < parts.size() && at != nullptr; ++i) {
+        engine::Transform* transform = at->transform();
+        engine::GameObject* next = nullptr;
+        int count = 0;
+        for (int32_t c = 0; c < transform->childCount(); ++c) {
+            engine::GameObject* child = transform->GetChild(c)->gameObject();
+            if (child->name() == parts[i].first && count++ == parts[i].second) {
+                next = child;
+                break;
+            }
+        }
+        at = next;
+    }
+    return at;
+}
+
+} // namespace
+
+bool ScriptRunner::Parse(std::string_view text, std::string_view fileName, std::string& error)
+{
+    fileName_ = fileName;
+    commands_.clear();
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const size_t newline = text.find('\n');
+        std::string_view line = text.substr(0, newline);
+        text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
+        if (const size_t hash = line.find('#'); hash != std::string_view::npos) {
+            line = line.substr(0, hash);
+        }
+        std::vector<std::string> words = SplitWords(line);
+        if (words.empty()) {
+            continue;
+        }
+        Command command{lineNumber, words[0], {words.begin() + 1, words.end()}};
+        const std::string& verb = command.verb;
+        const size_t n = command.args.size();
+        auto bad = [&](const std::string& usage) {
+            error = std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + usage;
+            return false;
+        };
+        int intValue = 0;
+        float floatValue = 0.0f;
+        if (verb == "wait") {
+            if (n != 2
+                || !((command.args[0] == "frames" && ParseInt(command.args[1], intValue) && intValue >= 0)
+                    || (command.args[0] == "seconds" && ParseFloat(command.args[1], floatValue)
+                        && floatValue >= 0))) {
+                return bad("expected 'wait frames N' or 'wait seconds S'");
+            }
+        } else if (verb == "tap" || verb == "hold") {
+            if (!(n == 1
+                    || (n == 3 && command.args[1] == "pointer" && ParseInt(command.args[2], intValue)))) {
+                return bad("expected '" + verb + " PATH|X,Y [pointer ID]'");
+            }
+        } else if (verb == "release") {
+            if (!(n == 0
+                    || (n == 2 && command.args[0] == "pointer" && ParseInt(command.args[1], intValue)))) {
+                return bad("expected 'release [pointer ID]'");
+            }
+        } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
+            if (n != 1 || !engine::KeyCodeFromName(command.args[0])) {
+                return bad("expected '" + verb + " NAME' with a key name such as 'space' or 'f9'");
+            }
+        } else if (verb == "tilt") {
+            if (n != 1 || !ParseFloat(command.args[0], floatValue)) {
+                return bad("expected 'tilt X' with X from -1 to 1");
+            }
+        } else if (verb == "screenshot") {
+            if (n != 1) {
+                return bad("expected 'screenshot PATH'");
+            }
+        } else if (verb == "dump") {
+            if (n != 1
+                || (command.args[0] != "state" && command.args[0] != "prefs" && command.args[0] != "log")) {
+                return bad("expected 'dump state', 'dump prefs' or 'dump log'");
+            }
+        } else if (verb == "quit") {
+            if (n != 0) {
+                return bad("expected 'quit'");
+            }
+        } else {
+            return bad("unknown command '" + verb + "'");
+        }
+        commands_.push_back(std::move(command));
+    }
+    return true;
+}
+
+bool ScriptRunner::Load(const std::string& path, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot read the script";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path, error);
+}
+
+bool ScriptRunner::Fail(const Command& command, const std::string& message)
+{
+    error_ = fileName_ + ":" + std::to_string(command.line) + ": " + message;
+    return false;
+}
+
+bool ScriptRunner::Step(const Hooks& hooks)
+{
+    engine::InputState& input = engine::Runtime::current()->input();
+    for (int pointer : releaseNextFrame_) {
+        input.EndTouch(pointer);
+    }
+    releaseNextFrame_.clear();
+    for (int key : keysToRelease_) {
+        input.ReleaseKey(static_cast<engine::KeyCode>(key));
+    }
+    keysToRelease_.clear();
+
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return true;
+    }
+    if (waitUntilSeconds_ >= 0.0) {
+        if (engine::Time::realtimeSinceStartupAsDouble() + 1e-9 < waitUntilSeconds_) {
+            return true;
+        }
+        waitUntilSeconds_ = -1.0;
+    }
+    while (next_ < commands_.size() && !quit_) {
+        const Command& command = commands_[next_++];
+        if (!Run(command, hooks)) {
+            return false;
+        }
+        if (waitFrames_ > 0 || waitUntilSeconds_ >= 0.0 || !releaseNextFrame_.empty()
+            || !keysToRelease_.empty()) {
+            if (waitFrames_ > 0) {
+                --waitFrames_; // this frame is the first one waited
+            }
+            return true;
+        }
+    }
+    return !releaseNextFrame_.empty() || !keysToRelease_.empty();
+}
+
+bool ScriptRunner::Run(const Command& command, const Hooks& hooks)
+{
+    engine::Runtime& runtime = *engine::Runtime::current();
+    engine::InputState& input = runtime.input();
+    const auto& args = command.args;
+    const std::string& verb = command.verb;
+
+    if (verb == "wait") {
+        if (args[0] == "frames") {
+            ParseInt(args[1], waitFrames_);
+        } else {
+            float seconds = 0.0f;
+            ParseFloat(args[1], seconds);
+            waitUntilSeconds_ = engine::Time::realtimeSinceStartupAsDouble() + seconds;
+        }
+        return true;
+    }
+    if (verb == "tap" || verb == "hold") {
+        int pointer = 0;
+        if (args.size() == 3) {
+            ParseInt(args[2], pointer);
+        }
+        engine::Vector2 at;
+        if (!ParsePoint(args[0], at)) {
+            engine::GameObject* widget = FindByPath(args[0]);
+            if (widget == nullptr || !widget->activeInHierarchy()) {
+                return Fail(command, "no active object at '" + args[0] + "'");
+            }
+            const engine::Vector3 position = widget->transform()->position();
+            at = engine::Vector2(position.x, position.y);
+        }
+        input.SetMousePosition(at);
+        input.BeginTouch(pointer, at);
+        if (verb == "tap") {
+            releaseNextFrame_.push_back(pointer);
+        }
+        return true;
+    }
+    if (verb == "release") {
+        int pointer = 0;
+        if (args.size() == 2) {
+            ParseInt(args[1], pointer);
+        }
+        input.EndTouch(pointer);
+        return true;
+    }
+    if (verb == "key" || verb == "keydown" || verb == "keyup") {
+        const engine::KeyCode key = *engine::KeyCodeFromName(args[0]);
+        if (verb == "keyup") {
+            input.ReleaseKey(key);
+        } else {
+            input.PressKey(key);
+            if (verb == "key") {
+                keysToRelease_.push_back(static_cast<int>(key));
+            }
+        }
+        return true;
+    }
+    if (verb == "tilt") {
+        float x = 0.0f;
+        ParseFloat(args[0], x);
+        input.SetAcceleration(engine::Vector3(x, -1.0f, 0.0f));
+        return true;
+    }
+    if (verb == "screenshot") {
+        std::string error;
+        if (!hooks.screenshot || !hooks.screenshot(args[0], error)) {
+            return Fail(command, "screenshot failed: " + (error.empty() ? std::string("no window") : error));
+        }
+        return true;
+    }
+    if (verb == "dump") {
+        nlohmann::ordered_json line;
+        line["dump"] = args[0];
+        line["frame"] = engine::Time::frameCount();
+        if (args[0] == "state") {
+            line["time"] = engine::Time::time();
+            line["scene"] = runtime.activeScene() != nullptr ? runtime.activeScene()->name() : "";
+            nlohmann::ordered_json roots = nlohmann::ordered_json::array();
+            if (engine::Scene* scene = runtime.activeScene()) {
+                for (engine::GameObject* root : scene->GetRootGameObjects()) {
+                    roots.push_back({{"name", root->name()}, {"active", root->activeSelf()}});
+                }
+            }
+            line["objects"] = roots;
+        } else if (args[0] == "prefs") {
+            engine::io::PreferencesStore* prefs = engine::io::PreferencesStore::Current();
+            line["prefs"] = prefs != nullptr
+                ? nlohmann::ordered_json::parse(prefs->Serialize(), nullptr, false)
+                : nlohmann::ordered_json::object();
+        } else {
+            nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+            if (hooks.takeLog) {
+                for (const auto& [level, message] : hooks.takeLog()) {
+                    entries.push_back({{"level", level}, {"message", message}});
+                }
+            }
+            line["log"] = entries;
+        }
+        if (hooks.output) {
+            hooks.output(line.dump());
+        }
+        return true;
+    }
+    if (verb == "quit") {
+        quit_ = true;
+        return true;
+    }
+    return Fail(command, "unknown command '" + verb + "'");
+}
+
+} // namespace lanesplit

@@ -1,0 +1,53 @@
+#pragma once
+// Scripted sessions: one command a line, run between frames (grammar in the README).
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lanesplit {
+
+class ScriptRunner {
+public:
+    struct Command {
+        int line = 0;
+        std::string verb;
+        std::vector<std::string> args;
+    };
+    struct Hooks {
+        // Writes the current frame to a PNG file; false with a message on failure.
+        std::function<bool(const std::string& path, std::string& error)> screenshot;
+        // Receives each dump line (one JSON object).
+        std::function<void(const std::string& line)> output;
+        // The log lines written since the last call: level and message.
+        std::function<std::vector<std::pair<std::string, std::string>>()> takeLog;
+    };
+
+    // Parses a script; false with "FILE:LINE: message" in `error`.
+    bool Parse(std::string_view text, std::string_view fileName, std::string& error);
+    bool Load(const std::string& path, std::string& error);
+
+    // Runs commands until one waits for frames; call it once before every frame. False once the
+    // script has ended (or failed: see error()).
+    bool Step(const Hooks& hooks);
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+    bool quitRequested() const { return quit_; }
+
+private:
+    bool Run(const Command& command, const Hooks& hooks);
+    bool Fail(const Command& command, const std::string& message);
+
+    std::string fileName_;
+    std::vector<Command> commands_;
+    size_t next_ = 0;
+    int waitFrames_ = 0;
+    double waitUntilSeconds_ = -1.0;
+    std::vector<int> releaseNextFrame_; // pointers of taps
+    std::vector<int> keysToRelease_;
+    std::string error_;
+    bool quit_ = false;
+};
+
+} // namespace lanesplit

@@ -1,0 +1,98 @@
+#include "engine/io/data_folder.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#ifndef LANESPLIT_SOURCE_CONTENT_DIR
+#define LANESPLIT_SOURCE_CONTENT_DIR "app/content"
+#endif
+
+namespace engine::io {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An environment variable, empty when unset.
+std::string Env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+fs::path HomeFolder()
+{
+    std::string home = Env("HOME");
+    if (home.empty()) {
+        if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) {
+            home = entry->pw_dir;
+        }
+    }
+    return home.empty() ? fs::path("/tmp") : fs::path(home);
+}
+
+fs::path Absolute(const fs::path& path)
+{
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    return error ? path : absolute.lexically_normal();
+}
+
+fs::path ChooseDataFolder()
+{
+    if (const Runtime* runtime = Runtime::current();
+        runtime != nullptr && !runtime->options().dataDir.empty()) {
+        return runtime->options().dataDir;
+    }
+    if (std::string dir = Env("LANESPLIT_DATA_DIR"); !dir.empty()) {
+        return dir;
+    }
+    if (std::string xdg = Env("XDG_DATA_HOME"); !xdg.empty()) {
+        return fs::path(xdg) / "lanesplit";
+    }
+    return HomeFolder() / ".local" / "share" / "lanesplit";
+}
+
+} // namespace
+
+fs::path DataFolder()
+{
+    fs::path folder = Absolute(ChooseDataFolder());
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        fs::create_directories(folder, error);
+        if (error) {
+            Debug::LogError("Cannot create the data folder " + folder.string() + ": " + error.message());
+        }
+    }
+    return folder;
+}
+
+fs::path ContentFolder()
+{
+    if (const Runtime* runtime = Runtime::current();
+        runtime != nullptr && !runtime->options().contentDir.empty()) {
+        return Absolute(runtime->options().contentDir);
+    }
+    if (std::string dir = Env("LANESPLIT_CONTENT_DIR"); !dir.empty()) {
+        return Absolute(dir);
+    }
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        fs::path beside = executable.parent_path() / "content";
+        if (fs::is_directory(beside, error)) {
+            return beside;
+        }
+    }
+    return Absolute(LANESPLIT_SOURCE_CONTENT_DIR);
+}
+
+} // namespace engine::io

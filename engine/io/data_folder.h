@@ -1,0 +1,16 @@
+#pragma once
+// Where the game keeps its stored data and where its shipped content lies.
+
+#include <filesystem>
+
+namespace engine::io {
+
+// The persistent data folder: the current Runtime's `dataDir`, else $LANESPLIT_DATA_DIR, else
+// $XDG_DATA_HOME/lanesplit, else ~/.local/share/lanesplit. Created when missing (a failure is logged).
+std::filesystem::path DataFolder();
+
+// The folder of shipped content: the current Runtime's `contentDir`, else $LANESPLIT_CONTENT_DIR,
+// else a "content" folder next to the executable, else the source tree's app/content.
+std::filesystem::path ContentFolder();
+
+} // namespace engine::io

@@ -1,0 +1,113 @@
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/io/atomic_write.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace engine::io {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class AtomicWriteTest : public ::testing::Test {
+protected:
+    AtomicWriteTest()
+    {
+        std::string pattern = (fs::path(std::getenv("LANESPLIT_DATA_DIR")) / "atomic-XXXXXX").string();
+        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        runtime_.log().SetConsoleEnabled(false);
+    }
+    ~AtomicWriteTest() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    std::vector<std::string> FolderNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path folder_;
+    Runtime runtime_{RuntimeOptions{.seed = 1}};
+    LogCapture log_;
+};
+
+TEST_F(AtomicWriteTest, EachWriteKeepsThePreviousFileAsBackup)
+{
+    const fs::path file = folder_ / "campaign_data.json";
+    ASSERT_TRUE(AtomicWrite(file, "one"));
+    EXPECT_EQ(Slurp(file), "one");
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"campaign_data.json"});
+
+    ASSERT_TRUE(AtomicWrite(file, "two"));
+    EXPECT_EQ(Slurp(file), "two");
+    EXPECT_EQ(Slurp(folder_ / "campaign_data.json.bak"), "one");
+
+    const std::vector<uint8_t> big(1 << 20, 0xA5);
+    ASSERT_TRUE(AtomicWrite(file, big));
+    EXPECT_EQ(Slurp(file), std::string(big.begin(), big.end()));
+    EXPECT_EQ(Slurp(folder_ / "campaign_data.json.bak"), "two");
+    // No temporary file is left behind.
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"campaign_data.json", "campaign_data.json.bak"}));
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(AtomicWriteTest, ALeftoverTemporaryFileFromACrashIsOverwritten)
+{
+    const fs::path file = folder_ / "prefs.json";
+    std::ofstream(folder_ / "prefs.json.tmp") << "half a file from a killed writer, longer than the new one";
+    ASSERT_TRUE(AtomicWrite(file, "new"));
+    EXPECT_EQ(Slurp(file), "new");
+    EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
+}
+
+TEST_F(AtomicWriteTest, FailuresAreReturnedAndLoggedAndLeaveTheTargetAlone)
+{
+    struct Case {
+        const char* name;
+        fs::path path;
+    };
+    fs::create_directory(folder_ / "a_folder");
+    const std::vector<Case> cases{
+        {"missing folder", folder_ / "missing" / "file.json"},
+        {"target is a folder", folder_ / "a_folder"},
+        {"no file name", folder_ / ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.Clear();
+        const WriteResult result = AtomicWrite(c.path, "bytes");
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.error.empty());
+        const auto lines = log_.lines(LogType::Error);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.path.string()), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(result.error), std::string::npos) << lines[0];
+    }
+    EXPECT_TRUE(fs::is_directory(folder_ / "a_folder"));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"a_folder"});
+}
+
+} // namespace
+} // namespace engine::io

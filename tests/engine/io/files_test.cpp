@@ -1,0 +1,287 @@
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::io {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder inside the test process's own data folder.
+fs::path MakeFolder(const char* prefix)
+{
+    std::string pattern
+        = (fs::path(std::getenv("LANESPLIT_DATA_DIR")) / (std::string(prefix) + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        ADD_FAILURE() << "mkdtemp failed";
+    }
+    return pattern;
+}
+
+std::string Slurp(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Sets or unsets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value)
+        : name_(name)
+    {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv()
+    {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class FilesTest : public ::testing::Test {
+protected:
+    FilesTest()
+        : root_(MakeFolder("files"))
+        , data_(root_ / "data")
+        , runtime_(RuntimeOptions{.seed = 1, .dataDir = data_.string()})
+    {
+        runtime_.log().SetConsoleEnabled(false);
+    }
+    ~FilesTest() override
+    {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    fs::path root_; // holds the data folder, so escapes are visible next to it
+    fs::path data_;
+    Runtime runtime_;
+    LogCapture log_;
+};
+
+TEST_F(FilesTest, BytesTextAndLinesRoundTrip)
+{
+    const std::vector<uint8_t> bytes{0x00, 0xFF, 0x0A, 0x0D, 0x7F, 0x00};
+    ASSERT_TRUE(WriteBytes("blob.dat", bytes));
+    EXPECT_EQ(ReadBytes("blob.dat"), bytes);
+    EXPECT_TRUE(fs::is_regular_file(data_ / "blob.dat")); // the data folder was made on first use
+
+    ASSERT_TRUE(WriteText("note.txt", "héllo\nworld"));
+    EXPECT_EQ(ReadText("note.txt"), "héllo\nworld");
+
+    const std::vector<std::string> lines{"first", "", "third line"};
+    ASSERT_TRUE(WriteLines("lines.txt", lines));
+    EXPECT_EQ(Slurp(data_ / "lines.txt"), "first\n\nthird line\n");
+    EXPECT_EQ(ReadLines("lines.txt"), lines);
+
+    ASSERT_TRUE(WriteBytes("empty.dat", std::vector<uint8_t>{}));
+    EXPECT_EQ(ReadBytes("empty.dat"), std::vector<uint8_t>{});
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(FilesTest, ReadLinesSplitsEveryLineBreakAndDropsTheByteOrderMark)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"", {}},
+        {"a", {"a"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\rb\r\n\n", {"a", "b", ""}},
+        {"\n\n", {"", ""}},
+        {"\xEF\xBB\xBF"
+         "bom\n",
+            {"bom"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteText("case.txt", c.text));
+        EXPECT_EQ(ReadLines("case.txt"), c.lines) << "text: " << c.text;
+    }
+    EXPECT_EQ(ReadText("case.txt"), "bom\n");
+}
+
+TEST_F(FilesTest, MissingFilesReadAsNothingWithoutALogLine)
+{
+    EXPECT_FALSE(FileExists("missing.txt"));
+    EXPECT_EQ(ReadBytes("missing.txt"), std::nullopt);
+    EXPECT_EQ(ReadText("missing.txt"), std::nullopt);
+    EXPECT_EQ(ReadLines("missing.txt"), std::nullopt);
+    EXPECT_FALSE(DeleteFile("missing.txt"));
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(FilesTest, FoldersAreMadeListedAndRemoved)
+{
+    EXPECT_TRUE(CreateFolder("cached/icons"));
+    EXPECT_FALSE(CreateFolder("cached/icons")); // already there
+    EXPECT_TRUE(FolderExists("cached/icons"));
+    EXPECT_FALSE(FileExists("cached/icons"));
+
+    for (const char* name : {"b.png", "a.png", "C.png"}) {
+        ASSERT_TRUE(WriteText(std::string("cached/icons/") + name, name));
+    }
+    ASSERT_TRUE(CreateFolder("cached/icons/sub"));
+    ASSERT_TRUE(WriteText("cached/icons/b.png", "again")); // leaves b.png.bak
+    EXPECT_EQ(ListFiles("cached/icons"), (std::vector<std::string>{"C.png", "a.png", "b.png", "b.png.bak"}));
+    EXPECT_TRUE(ListFiles("nowhere").empty());
+    EXPECT_EQ(ListFiles(""), std::vector<std::string>{});
+
+    EXPECT_TRUE(DeleteFile("cached/icons/a.png"));
+    EXPECT_FALSE(FileExists("cached/icons/a.png"));
+    EXPECT_TRUE(log_.lines().empty());
+
+    // A folder with content stays unless removed recursively.
+    EXPECT_FALSE(RemoveFolder("cached"));
+    EXPECT_EQ(log_.lines(LogType::Error).size(), 1u);
+    EXPECT_TRUE(FolderExists("cached/icons"));
+    EXPECT_TRUE(RemoveFolder("cached/icons/sub"));
+    EXPECT_TRUE(RemoveFolder("cached", true));
+    EXPECT_FALSE(FolderExists("cached"));
+    EXPECT_FALSE(RemoveFolder("cached")); // gone already
+
+    log_.Clear();
+    EXPECT_FALSE(RemoveFolder(""));
+    EXPECT_FALSE(RemoveFolder(FilePath::Absolute(data_), true));
+    EXPECT_EQ(log_.Count("Refused to remove the data folder"), 2u);
+    EXPECT_TRUE(fs::is_directory(data_));
+}
+
+TEST_F(FilesTest, PathsThatLeaveTheDataFolderAreRefused)
+{
+    ASSERT_TRUE(WriteText("keep.txt", "kept"));
+    const fs::path outside = root_ / "escaped.txt";
+    const std::vector<std::string> refused{
+        "../escaped.txt",
+        "a/../../escaped.txt",
+        "./../escaped.txt",
+        outside.string(),
+        "/etc/passwd",
+        "..",
+    };
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        log_.Clear();
+        EXPECT_FALSE(WriteText(path, "x"));
+        EXPECT_EQ(ReadText(path), std::nullopt);
+        EXPECT_FALSE(FileExists(path));
+        EXPECT_FALSE(DeleteFile(path));
+        EXPECT_FALSE(CreateFolder(path));
+        EXPECT_FALSE(RemoveFolder(path, true));
+        EXPECT_TRUE(ListFiles(path).empty());
+        const auto lines = log_.lines(LogType::Error);
+        EXPECT_EQ(lines.size(), 7u);
+        for (const std::string& line : lines) {
+            EXPECT_NE(line.find("Refused the file path \"" + path + "\""), std::string::npos) << line;
+        }
+    }
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_TRUE(fs::is_directory(data_));
+
+    // Climbing down and up again inside the folder is fine.
+    log_.Clear();
+    EXPECT_EQ(ReadText("sub/../keep.txt"), "kept");
+    EXPECT_EQ(FilePath("./sub/../keep.txt").Resolve(), data_ / "keep.txt");
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(FilesTest, AbsolutePathsReachAnywhereWhenAskedFor)
+{
+    const fs::path elsewhere = root_ / "elsewhere.txt";
+    ASSERT_TRUE(WriteText(FilePath::Absolute(elsewhere), "out here"));
+    EXPECT_EQ(Slurp(elsewhere), "out here");
+    EXPECT_TRUE(FileExists(FilePath::Absolute(elsewhere)));
+    EXPECT_EQ(ListFiles(FilePath::Absolute(root_)), std::vector<std::string>{"elsewhere.txt"});
+    EXPECT_TRUE(DeleteFile(FilePath::Absolute(elsewhere)));
+    EXPECT_FALSE(fs::exists(elsewhere));
+}
+
+TEST_F(FilesTest, WritingIntoAMissingFolderFailsWithOneLine)
+{
+    EXPECT_FALSE(WriteText("no/such/folder.txt", "x"));
+    const auto lines = log_.lines(LogType::Error);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find((data_ / "no/such/folder.txt").string()), std::string::npos) << lines[0];
+    EXPECT_FALSE(fs::exists(data_ / "no"));
+}
+
+TEST(DataFolderTest, ChosenFromOptionsThenEnvironment)
+{
+    const fs::path root = MakeFolder("folders");
+    {
+        Runtime runtime(RuntimeOptions{.seed = 1, .dataDir = (root / "option").string()});
+        ScopedEnv env("LANESPLIT_DATA_DIR", (root / "env").c_str());
+        EXPECT_EQ(DataFolder(), root / "option");
+        EXPECT_TRUE(fs::is_directory(root / "option"));
+    }
+    struct Case {
+        const char* dataDir;
+        const char* xdg;
+        const char* home;
+        fs::path expected;
+    };
+    const std::string env = (root / "env").string();
+    const std::string xdg = (root / "xdg").string();
+    const std::string home = (root / "home").string();
+    const std::vector<Case> cases{
+        {env.c_str(), xdg.c_str(), home.c_str(), root / "env"},
+        {"", xdg.c_str(), home.c_str(), root / "xdg" / "lanesplit"},
+        {nullptr, nullptr, home.c_str(), root / "home" / ".local" / "share" / "lanesplit"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv a("LANESPLIT_DATA_DIR", c.dataDir);
+        ScopedEnv b("XDG_DATA_HOME", c.xdg);
+        ScopedEnv d("HOME", c.home);
+        EXPECT_EQ(DataFolder(), c.expected);
+        EXPECT_TRUE(fs::is_directory(c.expected)) << c.expected;
+    }
+    fs::remove_all(root);
+}
+
+TEST(DataFolderTest, ContentFolderFromOptionsEnvironmentOrTheSourceTree)
+{
+    {
+        ScopedEnv env("LANESPLIT_CONTENT_DIR", nullptr);
+        // The test binary has no "content" beside it, so the source tree's folder is used.
+        EXPECT_TRUE(fs::is_regular_file(ContentFolder() / "data" / "settings.json")) << ContentFolder();
+    }
+    {
+        ScopedEnv env("LANESPLIT_CONTENT_DIR", "/opt/lanesplit/content");
+        EXPECT_EQ(ContentFolder(), "/opt/lanesplit/content");
+        Runtime runtime(RuntimeOptions{.seed = 1, .contentDir = "/srv/content"});
+        EXPECT_EQ(ContentFolder(), "/srv/content");
+    }
+}
+
+} // namespace
+} // namespace engine::io
