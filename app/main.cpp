@@ -8,6 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
+#include "engine/net/network.h"
 #include "engine/render/capture.h"
 #include "engine/render/window.h"
 
@@ -162,6 +163,8 @@ int main(int argc, char** argv)
     runtimeOptions.offline = options.offline;
     engine::Runtime runtime(runtimeOptions);
     engine::LogCapture logCapture;
+    // Real reachability and the browser opener; headless runs record the pages they would open.
+    engine::net::Network::Get().SetHeadless(options.headless);
 
     engine::WindowOptions windowOptions;
     windowOptions.offscreen = options.headless;

@@ -4,6 +4,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,11 +66,70 @@ void WriteActive(GameObject* o, const Vector4& v)
     o->SetActive(v.x > 0.5f);
 }
 
+Vector4 ReadAnchoredPosition(GameObject* o)
+{
+    const auto* rect = dynamic_cast<RectTransform*>(o->transform());
+    const Vector2 v = rect != nullptr ? rect->anchoredPosition() : Vector2::zero;
+    return Vector4(v.x, v.y, 0.0f, 0.0f);
+}
+
+void WriteAnchoredPosition(GameObject* o, const Vector4& v)
+{
+    if (auto* rect = dynamic_cast<RectTransform*>(o->transform())) {
+        rect->SetAnchoredPosition(Vector2(v.x, v.y));
+    }
+}
+
+Vector4 ReadSizeDelta(GameObject* o)
+{
+    const auto* rect = dynamic_cast<RectTransform*>(o->transform());
+    const Vector2 v = rect != nullptr ? rect->sizeDelta() : Vector2::zero;
+    return Vector4(v.x, v.y, 0.0f, 0.0f);
+}
+
+void WriteSizeDelta(GameObject* o, const Vector4& v)
+{
+    if (auto* rect = dynamic_cast<RectTransform*>(o->transform())) {
+        rect->SetSizeDelta(Vector2(v.x, v.y));
+    }
+}
+
+Vector4 ReadColor(GameObject* o)
+{
+    const Graphic* graphic = o->GetComponent<Graphic>();
+    const Color c = graphic != nullptr ? graphic->color() : Color::white;
+    return Vector4(c.r, c.g, c.b, c.a);
+}
+
+void WriteColor(GameObject* o, const Vector4& v)
+{
+    if (Graphic* graphic = o->GetComponent<Graphic>()) {
+        graphic->SetColor(Color(v.x, v.y, v.z, v.w));
+    }
+}
+
+Vector4 ReadAlpha(GameObject* o)
+{
+    const CanvasGroup* group = o->GetComponent<CanvasGroup>();
+    return Vector4(group != nullptr ? group->alpha() : 1.0f, 0.0f, 0.0f, 0.0f);
+}
+
+void WriteAlpha(GameObject* o, const Vector4& v)
+{
+    if (CanvasGroup* group = o->GetComponent<CanvasGroup>()) {
+        group->SetAlpha(v.x);
+    }
+}
+
 constexpr Property kProperties[] = {
     {"localPosition", 3, ReadLocalPosition, WriteLocalPosition},
     {"localEulerAngles", 3, ReadLocalEuler, WriteLocalEuler},
     {"localScale", 3, ReadLocalScale, WriteLocalScale},
     {"active", 1, ReadActive, WriteActive},
+    {"anchoredPosition", 2, ReadAnchoredPosition, WriteAnchoredPosition},
+    {"sizeDelta", 2, ReadSizeDelta, WriteSizeDelta},
+    {"color", 4, ReadColor, WriteColor},
+    {"alpha", 1, ReadAlpha, WriteAlpha},
 };
 
 // "localPosition.x" → (property index, component); (-1, -1) when unknown.

@@ -136,36 +136,4 @@ void Application::NotifyQuitting()
     Runtime::current()->SendApplicationQuit();
 }
 
-int32_t Screen::width()
-{
-    return ApplicationState::Get().screenWidth;
-}
-
-int32_t Screen::height()
-{
-    return ApplicationState::Get().screenHeight;
-}
-
-float Screen::dpi()
-{
-    return ApplicationState::Get().screenDpi;
-}
-
-int32_t Screen::sleepTimeout()
-{
-    return ApplicationState::Get().sleepTimeout;
-}
-
-void Screen::SetSleepTimeout(int32_t timeout)
-{
-    ApplicationState::Get().sleepTimeout = timeout;
-}
-
-void Screen::SetSize(int32_t width, int32_t height)
-{
-    ApplicationState& state = ApplicationState::Get();
-    state.screenWidth = width;
-    state.screenHeight = height;
-}
-
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/action.h"
 #include "engine/core/runtime.h"
+#include "engine/core/screen.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,7 +20,7 @@ enum class NetworkReachability : int32_t {
     ReachableViaLocalAreaNetwork = 2,
 };
 
-// The Runtime-owned state behind `Application` and `Screen`.
+// The Runtime-owned state behind `Application`.
 class ApplicationState : public Subsystem {
 public:
     static ApplicationState& Get(); // needs a Runtime
@@ -30,10 +31,6 @@ public:
     bool focused = true;
     bool paused = false;
     bool runInBackground = false;
-    int32_t sleepTimeout = -2; // Screen::SystemSetting
-    int32_t screenWidth = 1280;
-    int32_t screenHeight = 720;
-    float screenDpi = 96.0f;
     // Replaced by the network layer; until then reachability follows the offline switch.
     std::function<NetworkReachability()> reachability;
     // Replaced by the platform's URL opener; until then opened URLs are recorded.
@@ -77,19 +74,6 @@ struct Application {
     static void NotifyLowMemory();
     // Sends OnApplicationQuit to every active behaviour once.
     static void NotifyQuitting();
-};
-
-struct Screen {
-    static constexpr int32_t NeverSleep = -1;
-    static constexpr int32_t SystemSetting = -2;
-
-    static int32_t width();
-    static int32_t height();
-    static float dpi();
-    static int32_t sleepTimeout();
-    static void SetSleepTimeout(int32_t timeout);
-    // The window reports its size here.
-    static void SetSize(int32_t width, int32_t height);
 };
 
 } // namespace engine

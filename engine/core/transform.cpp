@@ -218,7 +218,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     if (parent != nullptr) {
         parent->OnChildrenChanged();
     }
-    OnParentChanged();
+    OnParentChanged(worldPositionStays);
     object->RefreshActive();
 }
 

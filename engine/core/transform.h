@@ -105,8 +105,9 @@ public:
     void SetHasChanged(bool changed) { hasChanged_ = changed; }
 
 protected:
-    // Called after the parent changed (this transform) or a child was added or removed.
-    virtual void OnParentChanged() { }
+    // Called after the parent changed (this transform; `worldPositionStays` as SetParent was
+    // given it) or a child was added or removed.
+    virtual void OnParentChanged(bool /*worldPositionStays*/) { }
     virtual void OnChildrenChanged() { }
 
 private:

@@ -1,6 +1,8 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/time.h"
+#include "engine/ui/canvas_group.h"
 #include "tests/support/headless.h"
 
 #include <gmock/gmock.h>
@@ -188,6 +190,34 @@ TEST_F(AnimatorTest, TheSingleClipAnimationPlaysItsDefaultClipAndStopsAtItsEnd)
     EXPECT_FALSE(animation->Play("Close"));
     EXPECT_TRUE(animation->Play("Open"));
     EXPECT_TRUE(animation->IsPlaying("Open"));
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(AnimatorTest, ClipsKeyUiPropertiesAndTheActiveFlag)
+{
+    GameObject* screen = animator->gameObject();
+    auto* rect = screen->AddComponent<RectTransform>();
+    auto* group = screen->AddComponent<CanvasGroup>();
+    GameObject* badge = GameObject::Create("Badge");
+    badge->transform()->SetParent(rect);
+
+    auto fadeIn = std::make_shared<AnimationClip>("FadeIn");
+    fadeIn->SetCurve("", "alpha", AnimationCurve::Linear(0.0f, 0.0f, 0.2f, 1.0f));
+    fadeIn->SetCurve("", "anchoredPosition.y", AnimationCurve::Linear(0.0f, -100.0f, 0.2f, 0.0f));
+    fadeIn->SetCurve("", "sizeDelta.x", AnimationCurve::Constant(0.0f, 0.2f, 300.0f));
+    fadeIn->SetCurve("Badge", "active", AnimationCurve::Constant(0.0f, 0.2f, 0.0f));
+    controller->AddState("FadeIn", fadeIn);
+    animator->Play("FadeIn");
+    Frames(5);
+    EXPECT_NEAR(group->alpha(), 0.5f, 1e-4f);
+    EXPECT_NEAR(rect->anchoredPosition().y, -50.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 300.0f);
+    EXPECT_FALSE(badge->activeSelf());
 }
 
 } // namespace

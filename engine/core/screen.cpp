@@ -1,0 +1,72 @@
+#include "engine/core/screen.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+
+ScreenState* ScreenState::Get()
+{
+    Runtime* runtime = Runtime::current();
+    if (runtime == nullptr) {
+        return nullptr;
+    }
+    auto* state = runtime->GetSubsystem<ScreenState>();
+    if (state == nullptr) {
+        state = runtime->AddSubsystem(std::make_unique<ScreenState>());
+    }
+    return state;
+}
+
+void ScreenState::SetSize(int32_t width, int32_t height)
+{
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+}
+
+Vector2 ScreenState::Size()
+{
+    const ScreenState* state = Get();
+    return state != nullptr ? Vector2(static_cast<float>(state->width()), static_cast<float>(state->height()))
+                            : Vector2(static_cast<float>(defaultWidth), static_cast<float>(defaultHeight));
+}
+
+int32_t Screen::width()
+{
+    const ScreenState* state = ScreenState::Get();
+    return state != nullptr ? state->width() : ScreenState::defaultWidth;
+}
+
+int32_t Screen::height()
+{
+    const ScreenState* state = ScreenState::Get();
+    return state != nullptr ? state->height() : ScreenState::defaultHeight;
+}
+
+float Screen::dpi()
+{
+    const ScreenState* state = ScreenState::Get();
+    return state != nullptr ? state->dpi() : ScreenState::defaultDpi;
+}
+
+int32_t Screen::sleepTimeout()
+{
+    const ScreenState* state = ScreenState::Get();
+    return state != nullptr ? state->sleepTimeout() : SystemSetting;
+}
+
+void Screen::SetSleepTimeout(int32_t timeout)
+{
+    if (ScreenState* state = ScreenState::Get()) {
+        state->SetSleepTimeout(timeout);
+    }
+}
+
+void Screen::SetSize(int32_t width, int32_t height)
+{
+    if (ScreenState* state = ScreenState::Get()) {
+        state->SetSize(width, height);
+    }
+}
+
+} // namespace engine

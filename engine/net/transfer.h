@@ -1,0 +1,39 @@
+#pragma once
+// Internal to engine/net: the set-up that HTTP requests and pings share on top of libcurl. Handles
+// are CURL* kept as void*, so this header stays free of curl's.
+
+#include <string>
+#include <string_view>
+
+namespace engine::net::detail {
+
+// Watches the sockets of one transfer. With `offline` set, only loopback addresses may be
+// connected to; a refused address is described in `refusal`.
+struct SocketGuard {
+    bool offline = false;
+    std::string refusal;
+};
+
+struct PrepareOptions {
+    // No proxy, even when the environment names one (pings measure the direct route).
+    bool direct = false;
+};
+
+// Sets on `easy` what every transfer has: the URL, http and https only (redirects included), TLS
+// peer and host verification, no signals, the socket guard, and no proxy for loopback hosts (none
+// at all offline). Returns an error text when the transfer must not start: a URL that does not
+// parse or is not http(s), or, offline, a host that is neither a loopback name nor an address
+// literal (refused before any name lookup leaves the machine). Empty when it may start.
+std::string Prepare(void* easy, const std::string& url, SocketGuard& guard, PrepareOptions options = {});
+
+// The text of a failed transfer: the refusal of the guard when that is why it failed, else
+// curl's message for it.
+std::string FailureText(int code, const char* errorBuffer, const SocketGuard& guard);
+
+// True for addresses of this machine's loopback: 127.0.0.0/8, ::1 and ::ffff:127.0.0.0/104.
+bool IsLoopbackAddress(const void* sockaddr, unsigned length);
+
+// True for "localhost" and names under ".localhost" (which curl answers itself with loopback).
+bool IsLoopbackName(std::string_view host);
+
+} // namespace engine::net::detail

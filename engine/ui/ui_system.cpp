@@ -1,0 +1,131 @@
+#include "engine/ui/ui_system.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/render/material.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
+
+namespace engine {
+
+UISystem* UISystem::Find()
+{
+    Runtime* runtime = Runtime::current();
+    return runtime != nullptr ? runtime->GetSubsystem<UISystem>() : nullptr;
+}
+
+UISystem* UISystem::Get()
+{
+    Runtime* runtime = Runtime::current();
+    if (runtime == nullptr) {
+        return nullptr;
+    }
+    auto* ui = runtime->GetSubsystem<UISystem>();
+    if (ui == nullptr) {
+        ui = runtime->AddSubsystem(std::make_unique<UISystem>());
+    }
+    return ui;
+}
+
+UISystem::UISystem()
+{
+    Runtime* runtime = Runtime::current();
+    eventsHook_ = runtime->AddFrameHook(
+        FrameHook::Completions, [this] { ProcessEvents(); }, 100);
+    renderHook_ = runtime->AddFrameHook(
+        FrameHook::Render,
+        [this] {
+            UpdateLayout();
+            AdvanceFades();
+            UpdateGraphics();
+        },
+        -1000);
+}
+
+UISystem::~UISystem()
+{
+    if (Runtime* runtime = Runtime::current()) {
+        runtime->RemoveFrameHook(eventsHook_);
+        runtime->RemoveFrameHook(renderHook_);
+    }
+}
+
+EventSystem* UISystem::currentEventSystem() const
+{
+    for (size_t i = 0; i < eventSystems_.size(); ++i) {
+        if (EventSystem* system = eventSystems_[i]) {
+            return system;
+        }
+    }
+    return nullptr;
+}
+
+int32_t UISystem::eventSystemCount() const
+{
+    int32_t count = 0;
+    for (size_t i = 0; i < eventSystems_.size(); ++i) {
+        count += eventSystems_[i] != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
+const std::shared_ptr<Material>& UISystem::defaultMaterial()
+{
+    if (!defaultMaterial_) {
+        defaultMaterial_
+            = std::make_shared<Material>(std::string(Material::uiDefaultShader), "Default UI Material");
+    }
+    return defaultMaterial_;
+}
+
+void UISystem::UpdateLayout()
+{
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        Canvas* canvas = canvases_[i];
+        if (canvas == nullptr || !canvas->isRootCanvas()) {
+            continue;
+        }
+        if (auto* scaler = canvas->GetComponent<CanvasScaler>();
+            scaler != nullptr && scaler->isActiveAndEnabled()) {
+            scaler->Handle();
+        }
+        canvas->UpdateRootLayout();
+    }
+    canvases_.Compact();
+}
+
+void UISystem::AdvanceFades()
+{
+    const float delta = Time::deltaTime();
+    const float unscaledDelta = Time::unscaledDeltaTime();
+    for (size_t i = 0; i < graphics_.size(); ++i) {
+        if (Graphic* graphic = graphics_[i]) {
+            graphic->AdvanceFade(delta, unscaledDelta);
+        }
+    }
+}
+
+void UISystem::UpdateGraphics()
+{
+    for (size_t i = 0; i < graphics_.size(); ++i) {
+        if (Graphic* graphic = graphics_[i]) {
+            graphic->Rebuild();
+        }
+    }
+    graphics_.Compact();
+}
+
+void UISystem::ProcessEvents()
+{
+    UpdateLayout();
+    if (EventSystem* system = currentEventSystem()) {
+        system->Process();
+    }
+    eventSystems_.Compact();
+    raycasters_.Compact();
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/core/application.h"
+#include "engine/net/url_opener.h"
+#include "tests/engine/net/net_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace engine::net {
+namespace {
+
+class UrlOpenerTest : public NetTest { };
+
+TEST_F(UrlOpenerTest, RefusesEverythingButHttpAndHttps)
+{
+    network();
+    const char* refused[] = {
+        "file:///etc/passwd",
+        "FILE:///etc/passwd",
+        "javascript:alert(1)",
+        "JavaScript://%0aalert(1)",
+        "mailto:someone@example.com",
+        "ftp://example.com/",
+        "http:example.com",
+        "https://",
+        "https:///path",
+        "https://example.com/a b",
+        "https://example.com/\n--new-window",
+        "",
+    };
+    for (const char* url : refused) {
+        SCOPED_TRACE(url);
+        EXPECT_FALSE(IsOpenableUrl(url));
+        EXPECT_FALSE(network().OpenURL(url));
+        Application::OpenURL(url);
+    }
+    EXPECT_TRUE(ApplicationState::Get().openedUrls.empty());
+    EXPECT_GE(log().Count("OpenURL: only http and https addresses are opened"), std::size(refused));
+}
+
+TEST_F(UrlOpenerTest, RecordsInsteadOfLaunchingWhenHeadlessOrOffline)
+{
+    // Offline (as every test runs) counts as headless: a browser would leave the machine.
+    EXPECT_TRUE(network().headless());
+    Application::OpenURL("https://play.example.com/store/apps/details?id=lanesplit");
+    EXPECT_TRUE(network().OpenURL("HTTP://Example.com/"));
+    EXPECT_EQ(ApplicationState::Get().openedUrls,
+        (std::vector<std::string>{
+            "https://play.example.com/store/apps/details?id=lanesplit", "HTTP://Example.com/"}));
+}
+
+} // namespace
+} // namespace engine::net
