@@ -1,5 +1,8 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/material.h"
@@ -32,6 +35,18 @@ UISystem* UISystem::Get()
 
 UISystem::UISystem()
 {
+    // World colliders in front of a canvas block its graphics (when there is a physics world).
+    blocking3D_ = [](const Ray& ray, float maxDistance, int32_t layerMask, float& distance) {
+        if (PhysicsWorld::Find() == nullptr) {
+            return false;
+        }
+        RaycastHit hit;
+        if (!Physics::Raycast(ray, hit, maxDistance, layerMask)) {
+            return false;
+        }
+        distance = hit.distance;
+        return true;
+    };
     Runtime* runtime = Runtime::current();
     eventsHook_ = runtime->AddFrameHook(
         FrameHook::Completions, [this] { ProcessEvents(); }, 100);
