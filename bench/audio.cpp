@@ -2,6 +2,7 @@
 // device pulls them. The voices loop clips of both channel counts and two sample rates at different
 // pitches and placements; the second case adds the reverb and two engine sounds. Counters:
 // `x_realtime` is seconds of audio mixed per second of CPU time; Render must not allocate.
+#include "bench/support/alloc_counter.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
 
@@ -13,34 +14,6 @@
 #include <memory>
 #include <new>
 #include <vector>
-
-// The replacement operator new below takes its memory from malloc, so freeing it with free is right.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<uint64_t> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -117,7 +90,7 @@ void BM_Mix32VoicesForOneSecond(benchmark::State& state)
     std::vector<float> buffer(kCallbackFrames * engine::Mixer::kChannels);
     mixer->Render(buffer.data(), kCallbackFrames); // the commands above
 
-    const uint64_t before = allocations.load();
+    const uint64_t before = bench::Allocations();
     float sum = 0.0f;
     for (auto _ : state) {
         for (int done = 0; done < engine::Mixer::kSampleRate; done += kCallbackFrames) {
@@ -127,7 +100,7 @@ void BM_Mix32VoicesForOneSecond(benchmark::State& state)
         }
         benchmark::DoNotOptimize(sum);
     }
-    const uint64_t allocated = allocations.load() - before;
+    const uint64_t allocated = bench::Allocations() - before;
     state.counters["x_realtime"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["allocations"] = static_cast<double>(allocated);
     if (allocated != 0) {

@@ -2,6 +2,7 @@
 // parts, then the same with 20 dynamic bodies tumbling about (kicked cars, crates). The objects move
 // as the game moves them (outside the timing); only PhysicsWorld::Step is timed. Reports the mean
 // and the 99th percentile of a step, and the heap allocations per steady-state step.
+#include "bench/support/alloc_counter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
@@ -16,34 +17,6 @@
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-// The replacement operator new below takes its memory from malloc, so freeing it with free is right.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<uint64_t> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -152,11 +125,11 @@ void RunRace(benchmark::State& state, int tumblers)
     uint64_t allocated = 0;
     for (auto _ : state) {
         Drive(race);
-        const uint64_t before = allocations.load(std::memory_order_relaxed);
+        const uint64_t before = bench::Allocations();
         const auto start = std::chrono::steady_clock::now();
         world->Step();
         const auto end = std::chrono::steady_clock::now();
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += bench::Allocations() - before;
         const double seconds = std::chrono::duration<double>(end - start).count();
         state.SetIterationTime(seconds);
         if (samples.size() < samples.capacity()) {
