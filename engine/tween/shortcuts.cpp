@@ -72,6 +72,15 @@ constexpr PropertyAccess kLocalScale{
     [](TweenRecord& r, const TweenValue& v) { TransformOf(r)->SetLocalScale(detail::Vector3Of(v)); },
     nullptr,
 };
+constexpr PropertyAccess kLocalScaleAxis{
+    [](TweenRecord& r) { return detail::ValueOf(TransformOf(r)->localScale()[r.axis]); },
+    [](TweenRecord& r, const TweenValue& v) {
+        Vector3 scale = TransformOf(r)->localScale();
+        scale[r.axis] = detail::FloatOf(v);
+        TransformOf(r)->SetLocalScale(scale);
+    },
+    nullptr,
+};
 
 // Rect transform properties.
 constexpr PropertyAccess kAnchoredPosition{
@@ -241,6 +250,21 @@ Tween DOScale(Transform* target, Vector3 endValue, float duration)
 Tween DOScale(Transform* target, float endValue, float duration)
 {
     return DOScale(target, Vector3(endValue, endValue, endValue), duration);
+}
+
+Tween DOScaleX(Transform* target, float endValue, float duration)
+{
+    return Value(target, kLocalScaleAxis, detail::ValueOf(endValue), duration, false, 0);
+}
+
+Tween DOScaleY(Transform* target, float endValue, float duration)
+{
+    return Value(target, kLocalScaleAxis, detail::ValueOf(endValue), duration, false, 1);
+}
+
+Tween DOScaleZ(Transform* target, float endValue, float duration)
+{
+    return Value(target, kLocalScaleAxis, detail::ValueOf(endValue), duration, false, 2);
 }
 
 Tween DOPath(Transform* target, const std::vector<Vector3>& waypoints, float duration, PathType pathType,

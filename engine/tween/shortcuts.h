@@ -34,6 +34,10 @@ Tween DOLocalRotate(Transform* target, Vector3 endValue, float duration, RotateM
 // Local scale; a float scales every axis alike.
 Tween DOScale(Transform* target, Vector3 endValue, float duration);
 Tween DOScale(Transform* target, float endValue, float duration);
+// One axis of the local scale.
+Tween DOScaleX(Transform* target, float endValue, float duration);
+Tween DOScaleY(Transform* target, float endValue, float duration);
+Tween DOScaleZ(Transform* target, float endValue, float duration);
 
 // Along waypoints from the current position, world or local, at an even speed. `resolution` is
 // the number of samples per curved segment used to measure it. A cubic Bezier path takes its

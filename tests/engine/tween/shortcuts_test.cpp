@@ -46,7 +46,10 @@ TEST_F(ShortcutsTest, MovesAndScalesInWorldOrLocalSpace)
     Transform* other = NewTransform();
     tween::DOMove(other, {1.0f, 2.0f, 3.0f}, 0.2f);
     tween::DOScale(other, 3.0f, 0.2f);
+    Transform* popup = NewTransform();
+    tween::DOScaleY(popup, 0.5f, 0.2f);
     Frames(10);
+    EXPECT_EQ(popup->localScale(), (Vector3{1.0f, 0.5f, 1.0f}));
     EXPECT_EQ(child->position(), (Vector3{5.0f, 0.0f, 2.0f}));
     EXPECT_EQ(child->localPosition(), (Vector3{4.0f, 0.0f, 2.0f}));
     EXPECT_EQ(other->position(), (Vector3{1.0f, 2.0f, 3.0f}));
