@@ -2,9 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/mathf.h"
+#include "engine/io/image.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
+
+static_assert(sizeof(engine::Color32) == 4, "pixels are copied as RGBA8 bytes");
 
 namespace engine {
 
@@ -59,6 +64,114 @@ Texture2D::Texture2D(int32_t width, int32_t height, std::string name)
 }
 
 Texture2D::~Texture2D() = default;
+
+namespace {
+
+// A texel coordinate outside [0, size) brought inside by the wrap mode.
+int32_t Wrap(int32_t i, int32_t size, TextureWrapMode mode)
+{
+    switch (mode) {
+    case TextureWrapMode::Repeat: {
+        const int32_t m = i % size;
+        return m < 0 ? m + size : m;
+    }
+    case TextureWrapMode::Clamp:
+        return std::clamp(i, 0, size - 1);
+    case TextureWrapMode::Mirror: {
+        const int32_t period = 2 * size;
+        int32_t m = i % period;
+        if (m < 0) {
+            m += period;
+        }
+        return m < size ? m : period - 1 - m;
+    }
+    case TextureWrapMode::MirrorOnce: {
+        const int32_t mirrored = i < 0 ? -i - 1 : i;
+        return std::clamp(mirrored, 0, size - 1);
+    }
+    }
+    return std::clamp(i, 0, size - 1);
+}
+
+} // namespace
+
+Color32 Texture2D::GetPixel32(int32_t x, int32_t y) const
+{
+    x = Wrap(x, width_, wrapMode_);
+    y = Wrap(y, height_, wrapMode_);
+    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+}
+
+void Texture2D::SetPixel(int32_t x, int32_t y, Color color)
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return;
+    }
+    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = Color32(color);
+}
+
+void Texture2D::SetPixels32(std::span<const Color32> pixels)
+{
+    if (pixels.size() != pixels_.size()) {
+        Debug::LogError("SetPixels32: " + std::to_string(pixels.size()) + " pixels given for a texture of "
+                + std::to_string(pixels_.size()),
+            this);
+        return;
+    }
+    std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const
+{
+    const float x = u * static_cast<float>(width_) - 0.5f;
+    const float y = v * static_cast<float>(height_) - 0.5f;
+    const float fx = std::floor(x);
+    const float fy = std::floor(y);
+    const auto x0 = static_cast<int32_t>(fx);
+    const auto y0 = static_cast<int32_t>(fy);
+    const float tx = x - fx;
+    const float ty = y - fy;
+    const Color bottom = Color::LerpUnclamped(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
+    const Color top = Color::LerpUnclamped(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+    return Color::LerpUnclamped(bottom, top, ty);
+}
+
+void Texture2D::Reinitialize(int32_t width, int32_t height)
+{
+    width_ = CheckedSize(width, "width");
+    height_ = CheckedSize(height, "height");
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32(0, 0, 0, 0));
+    ++version_;
+}
+
+bool Texture2D::LoadImage(std::span<const uint8_t> bytes)
+{
+    std::string error;
+    std::optional<io::Image> image = io::DecodeImage(bytes, {}, &error);
+    if (!image) {
+        return false;
+    }
+    width_ = image->width;
+    height_ = image->height;
+    pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    std::memcpy(pixels_.data(), image->pixels.data(), pixels_.size() * sizeof(Color32));
+    ++version_;
+    return true;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const
+{
+    io::Image image{width_, height_, std::vector<uint8_t>(pixels_.size() * 4)};
+    std::memcpy(image.pixels.data(), pixels_.data(), image.pixels.size());
+    return io::EncodePng(image);
+}
+
+std::vector<uint8_t> Texture2D::EncodeToJPG(int32_t quality) const
+{
+    io::Image image{width_, height_, std::vector<uint8_t>(pixels_.size() * 4)};
+    std::memcpy(image.pixels.data(), pixels_.data(), image.pixels.size());
+    return io::EncodeJpeg(image, std::clamp(quality, 1, 100));
+}
 
 void Texture2D::Fill(Color32 color)
 {

@@ -62,6 +62,33 @@ public:
     Texture2D(const Texture2D&) = default;
     ~Texture2D() override;
 
+    // Pixel access, (0, 0) the bottom-left pixel. Reads outside the texture follow the wrap mode;
+    // writes outside it are skipped. Writes reach the GPU copy after Apply().
+    Color32 GetPixel32(int32_t x, int32_t y) const;
+    Color GetPixel(int32_t x, int32_t y) const { return Color(GetPixel32(x, y)); }
+    void SetPixel(int32_t x, int32_t y, Color color);
+    std::vector<Color32> GetPixels32() const { return pixels_; }
+    // Refused with an error line unless it holds width() * height() pixels.
+    void SetPixels32(std::span<const Color32> pixels);
+    // The bilinear sample at (u, v), texel centres at ((x + 0.5) / width, (y + 0.5) / height);
+    // outside [0, 1] the wrap mode applies.
+    Color GetPixelBilinear(float u, float v) const;
+    // Marks the pixels changed for the renderer.
+    void Apply() { ++version_; }
+    // Counts Apply calls and pixel replacements; the renderer re-uploads when it changes.
+    uint32_t version() const { return version_; }
+    // New size, every pixel transparent black.
+    void Reinitialize(int32_t width, int32_t height);
+    // Kept compressed in GPU memory; the pixels here stay readable.
+    bool isCompressed() const { return compressed_; }
+    void Compress() { compressed_ = true; }
+
+    // Replaces size and pixels with a decoded PNG or JPEG; false (texture unchanged) for data
+    // that is not a picture or is damaged.
+    bool LoadImage(std::span<const uint8_t> bytes);
+    std::vector<uint8_t> EncodeToPNG() const;
+    std::vector<uint8_t> EncodeToJPG(int32_t quality = 75) const;
+
     // width() * height() pixels, bottom row first.
     std::span<const Color32> pixelData() const { return pixels_; }
     std::span<Color32> pixelData() { return pixels_; }
@@ -84,6 +111,8 @@ private:
     void Blend(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color32 color, Coverage coverage);
 
     std::vector<Color32> pixels_;
+    uint32_t version_ = 0;
+    bool compressed_ = false;
 };
 
 } // namespace engine
