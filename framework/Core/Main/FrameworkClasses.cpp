@@ -1,0 +1,18 @@
+#include "framework/Core/Main/FrameworkClasses.h"
+
+#include "framework/Core/Main/GameConfigsManager.h"
+#include "framework/Core/Main/GameInit.h"
+#include "framework/Core/MonoProcress/MonoManager.h"
+
+#include "engine/core/class_registry.h"
+
+namespace Zarvo {
+
+void RegisterFrameworkClasses(engine::ClassRegistry& registry)
+{
+    registry.Register<MonoManager>();
+    registry.Register<GameConfigsManager>();
+    registry.Register<GameInit>();
+}
+
+} // namespace Zarvo

@@ -1,0 +1,15 @@
+#pragma once
+// The framework's module classes in the Runtime's class registry, under "Zarvo." + class name, so
+// the root can create them by the names of their flags.
+
+namespace engine {
+class ClassRegistry;
+}
+
+namespace Zarvo {
+
+// Registers every module class the framework has, in flag order. Registering again changes
+// nothing.
+void RegisterFrameworkClasses(engine::ClassRegistry& registry);
+
+} // namespace Zarvo
