@@ -10,6 +10,7 @@
 #include "engine/io/preferences.h"
 #include "engine/net/network.h"
 #include "engine/render/capture.h"
+#include "engine/render/render_world.h"
 #include "engine/render/window.h"
 
 #include <chrono>
@@ -176,6 +177,11 @@ int main(int argc, char** argv)
             return 1;
         }
         engine::Debug::LogWarning("no offscreen window (" + windowError + "); running without one");
+    }
+
+    // The renderer draws every camera, even in a scene with nothing else to draw.
+    if (window) {
+        engine::RenderWorld::Get();
     }
 
     // Until the game's own scenes exist, the showcase is what opens.

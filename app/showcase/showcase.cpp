@@ -2,31 +2,374 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/mathf.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/curved_world.h"
+#include "engine/render/lens_flare.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/shaders.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
 
 namespace lanesplit {
 
 namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Material;
+using engine::Primitives;
+using engine::PrimitiveType;
+using engine::Quaternion;
+using engine::Vector3;
+
+constexpr float kLaneWidth = 3.5f;
+constexpr int kLanes = 4;
+constexpr float kRoadStart = -30.0f;
+constexpr float kRoadLength = 420.0f;
+
+float LaneX(int lane)
+{
+    return (static_cast<float>(lane) - (kLanes - 1) * 0.5f) * kLaneWidth;
+}
 
 // Spins slowly so that a scripted session can see time pass in the dumped state.
 class Spinner : public engine::Behaviour {
 public:
     void Update() override
     {
-        transform()->Rotate(engine::Vector3(0.0f, 45.0f * engine::Time::deltaTime(), 0.0f));
+        angle_ += 45.0f * engine::Time::deltaTime();
+        transform()->GetChild(0)->SetLocalEulerAngles(Vector3(0.0f, 0.0f, 2.0f * std::sin(angle_ * 0.05f)));
+    }
+
+private:
+    float angle_ = 0.0f;
+};
+
+// Drives a car along its lane and brings it round again at the far end of the road.
+class CarMover : public engine::Behaviour {
+public:
+    float speed = 10.0f;
+
+    void Update() override
+    {
+        Vector3 at = transform()->position();
+        at.z += speed * engine::Time::deltaTime();
+        if (at.z > kRoadStart + kRoadLength) {
+            at.z = kRoadStart + 5.0f;
+        } else if (at.z < kRoadStart + 5.0f) {
+            at.z = kRoadStart + kRoadLength;
+        }
+        transform()->SetPosition(at);
     }
 };
 
+// Eases the bend between gentle curves so the road keeps changing.
+class BendDriver : public engine::Behaviour {
+public:
+    void Update() override
+    {
+        auto* bend = GetComponent<engine::CurvedWorldController>();
+        const float t = engine::Time::time();
+        bend->SetHorizontalBendSize(0.9f + 0.3f * std::sin(t * 0.4f));
+        bend->SetVerticalBendSize(-0.15f + 0.1f * std::sin(t * 0.27f));
+    }
+};
+
+GameObject* Part(GameObject* parent, PrimitiveType type, const std::string& name, Vector3 position,
+    Vector3 scale, const std::shared_ptr<Material>& material, Vector3 euler = Vector3::zero)
+{
+    GameObject* part = Primitives::CreatePrimitive(type, name, material);
+    part->transform()->SetParent(parent->transform(), false);
+    part->transform()->SetLocalPosition(position);
+    part->transform()->SetLocalScale(scale);
+    part->transform()->SetLocalEulerAngles(euler);
+    return part;
+}
+
+std::shared_ptr<Material> Glowing(Color color, Color emission, const std::string& name)
+{
+    auto material = Primitives::LitMaterial(color, name);
+    material->SetColor("_EmissionColor", emission);
+    return material;
+}
+
+void BuildSky()
+{
+    auto sky = std::make_shared<Material>(std::string(engine::Shaders::skyGradient), "Evening Sky");
+    sky->SetColor("_TopColor", Color(0.10f, 0.16f, 0.36f, 1.0f));
+    sky->SetColor("_HorizonColor", Color(0.95f, 0.62f, 0.42f, 1.0f));
+    sky->SetColor("_BottomColor", Color(0.20f, 0.16f, 0.18f, 1.0f));
+    sky->SetFloat("_Exponent", 0.6f);
+    engine::RenderSettings::SetSkybox(sky);
+    engine::RenderSettings::SetFog(true);
+    engine::RenderSettings::SetFogMode(engine::FogMode::Linear);
+    engine::RenderSettings::SetFogColor(Color(0.92f, 0.60f, 0.42f, 1.0f));
+    engine::RenderSettings::SetFogStartDistance(15.0f);
+    engine::RenderSettings::SetFogEndDistance(125.0f);
+    engine::RenderSettings::SetAmbientLight(Color(0.34f, 0.30f, 0.36f, 1.0f));
+
+    GameObject* sun = GameObject::Create("Directional light");
+    sun->transform()->SetRotation(Quaternion::Euler(10.0f, 196.0f, 0.0f));
+    auto* light = sun->AddComponent<engine::Light>();
+    light->SetType(engine::LightType::Directional);
+    light->SetColor(Color(1.0f, 0.82f, 0.62f, 1.0f));
+    light->SetIntensity(0.9f);
+
+    // The flare sits far away towards the sun, beyond the far clip plane.
+    GameObject* flare = GameObject::Create("Lens Flare");
+    flare->transform()->SetPosition(-sun->transform()->forward() * 20000.0f);
+    auto* glow = flare->AddComponent<engine::LensFlare>();
+    glow->SetColor(Color(1.0f, 0.78f, 0.52f, 1.0f));
+    glow->SetBrightness(0.9f);
+}
+
+void BuildRoad()
+{
+    GameObject* road = GameObject::Create("Road");
+    road->transform()->SetPosition(Vector3(0.0f, 0.0f, kRoadStart));
+    engine::RoadStripOptions options;
+    options.length = kRoadLength;
+    options.laneCount = kLanes;
+    options.laneWidth = kLaneWidth;
+    road->AddComponent<engine::MeshFilter>()->SetSharedMesh(Primitives::RoadStrip(options));
+    auto* renderer = road->AddComponent<engine::MeshRenderer>();
+    auto asphalt = Primitives::LitMaterial(Color(0.22f, 0.22f, 0.24f, 1.0f), "Asphalt");
+    asphalt->SetFloat("_Glossiness", 0.35f);
+    renderer->SetSharedMaterials(
+        {asphalt, Primitives::LitMaterial(Color(0.92f, 0.92f, 0.86f, 1.0f), "Road Marks")});
+
+    const float roadHalf = kLanes * kLaneWidth * 0.5f + options.shoulderWidth;
+    auto ground = Primitives::LitMaterial(Color(0.36f, 0.42f, 0.24f, 1.0f), "Verge");
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject* verge = GameObject::Create(side < 0.0f ? "Verge Left" : "Verge Right");
+        verge->transform()->SetPosition(
+            Vector3(side * (roadHalf + 60.0f), -0.02f, kRoadStart + kRoadLength * 0.5f));
+        verge->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+            Primitives::Plane(120.0f, kRoadLength, 4, 105));
+        verge->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(ground);
+    }
+
+    // Street lamps on both sides; the nearest ones light the road.
+    auto pole = Primitives::LitMaterial(Color(0.30f, 0.31f, 0.34f, 1.0f), "Lamp Pole");
+    auto bulb = Glowing(Color(1.0f, 0.9f, 0.7f, 1.0f), Color(1.0f, 0.85f, 0.55f, 1.0f), "Lamp");
+    for (int i = 0; i < 12; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        GameObject* lamp = GameObject::Create("Lamp " + std::to_string(i));
+        lamp->transform()->SetPosition(
+            Vector3(side * (roadHalf + 0.8f), 0.0f, 6.0f + 18.0f * static_cast<float>(i)));
+        Part(lamp, PrimitiveType::Cylinder, "Pole", Vector3(0.0f, 2.5f, 0.0f), Vector3(0.16f, 2.5f, 0.16f),
+            pole);
+        Part(lamp, PrimitiveType::Cube, "Arm", Vector3(-side * 0.9f, 5.0f, 0.0f), Vector3(1.9f, 0.12f, 0.2f),
+            pole);
+        Part(lamp, PrimitiveType::Sphere, "Bulb", Vector3(-side * 1.7f, 4.85f, 0.0f),
+            Vector3(0.45f, 0.3f, 0.45f), bulb);
+        if (i < 6) {
+            GameObject* glow = GameObject::Create("Lamp Light");
+            glow->transform()->SetParent(lamp->transform(), false);
+            glow->transform()->SetLocalPosition(Vector3(-side * 1.7f, 4.5f, 0.0f));
+            auto* light = glow->AddComponent<engine::Light>();
+            light->SetType(engine::LightType::Point);
+            light->SetColor(Color(1.0f, 0.8f, 0.5f, 1.0f));
+            light->SetIntensity(3.0f);
+            light->SetRange(16.0f);
+        }
+    }
+}
+
+GameObject* BuildCar(const std::string& name, Color paint, Vector3 position, float speed)
+{
+    GameObject* car = GameObject::Create(name);
+    car->transform()->SetPosition(position);
+    if (speed < 0.0f) {
+        car->transform()->SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    }
+    car->AddComponent<CarMover>()->speed = speed;
+    auto body = Primitives::LitMaterial(paint, name + " Paint");
+    body->SetFloat("_Glossiness", 0.6f);
+    auto glass = Primitives::LitMaterial(Color(0.12f, 0.14f, 0.18f, 1.0f), "Glass");
+    glass->SetFloat("_Glossiness", 0.8f);
+    auto tyre = Primitives::LitMaterial(Color(0.06f, 0.06f, 0.06f, 1.0f), "Tyre");
+    auto tail = Glowing(Color(0.6f, 0.05f, 0.05f, 1.0f), Color(0.9f, 0.05f, 0.05f, 1.0f), "Tail Light");
+    auto head = Glowing(Color(0.9f, 0.9f, 0.8f, 1.0f), Color(0.9f, 0.9f, 0.75f, 1.0f), "Head Light");
+    Part(car, PrimitiveType::Cube, "Body", Vector3(0.0f, 0.65f, 0.0f), Vector3(1.8f, 0.7f, 4.2f), body);
+    Part(car, PrimitiveType::Cube, "Cabin", Vector3(0.0f, 1.25f, -0.3f), Vector3(1.6f, 0.55f, 2.2f), glass);
+    for (const float x : {-0.82f, 0.82f}) {
+        for (const float z : {-1.35f, 1.35f}) {
+            Part(car, PrimitiveType::Cylinder, "Wheel", Vector3(x, 0.35f, z), Vector3(0.7f, 0.12f, 0.7f),
+                tyre, Vector3(0.0f, 0.0f, 90.0f));
+        }
+        Part(car, PrimitiveType::Cube, "Tail", Vector3(x * 0.85f, 0.8f, -2.11f), Vector3(0.35f, 0.15f, 0.04f),
+            tail);
+        Part(car, PrimitiveType::Cube, "Head", Vector3(x * 0.85f, 0.7f, 2.11f), Vector3(0.35f, 0.15f, 0.04f),
+            head);
+    }
+    return car;
+}
+
+void BuildTraffic()
+{
+    const Color paints[] = {{0.75f, 0.10f, 0.10f, 1.0f}, {0.12f, 0.32f, 0.75f, 1.0f},
+        {0.90f, 0.90f, 0.92f, 1.0f}, {0.95f, 0.70f, 0.10f, 1.0f}, {0.15f, 0.55f, 0.30f, 1.0f},
+        {0.20f, 0.20f, 0.22f, 1.0f}, {0.55f, 0.20f, 0.60f, 1.0f}, {0.85f, 0.40f, 0.15f, 1.0f}};
+    // Two lanes each way: oncoming on the left, ours on the right.
+    const int lanes[] = {2, 3, 3, 2, 0, 1, 0, 1};
+    const float starts[] = {22.0f, 14.0f, 55.0f, 90.0f, 40.0f, 75.0f, 140.0f, 190.0f};
+    const float speeds[] = {6.0f, 3.0f, 8.0f, 5.0f, -14.0f, -11.0f, -16.0f, -12.0f};
+    for (int i = 0; i < 8; ++i) {
+        BuildCar("Car " + std::to_string(i), paints[i], Vector3(LaneX(lanes[i]), 0.0f, starts[i]), speeds[i]);
+    }
+}
+
+GameObject* BuildBike()
+{
+    GameObject* bike = GameObject::Create("Bike");
+    bike->transform()->SetPosition(Vector3(LaneX(2) + 1.2f, 0.0f, 0.0f));
+    bike->AddComponent<Spinner>();
+    GameObject* frame = GameObject::Create("Frame");
+    frame->transform()->SetParent(bike->transform(), false);
+
+    auto paint = Primitives::LitMaterial(Color(0.05f, 0.45f, 0.85f, 1.0f), "Bike Paint");
+    paint->SetFloat("_Glossiness", 0.7f);
+    auto metal = Primitives::LitMaterial(Color(0.55f, 0.56f, 0.6f, 1.0f), "Chrome");
+    metal->SetFloat("_Glossiness", 0.9f);
+    auto tyre = Primitives::LitMaterial(Color(0.05f, 0.05f, 0.05f, 1.0f), "Bike Tyre");
+    auto suit = Primitives::LitMaterial(Color(0.15f, 0.15f, 0.17f, 1.0f), "Rider Suit");
+    auto helmet = Primitives::LitMaterial(Color(0.9f, 0.2f, 0.1f, 1.0f), "Helmet");
+    helmet->SetFloat("_Glossiness", 0.8f);
+    auto lamp = Glowing(Color(1.0f, 1.0f, 0.9f, 1.0f), Color(1.0f, 0.95f, 0.8f, 1.0f), "Bike Lamp");
+    auto brake = Glowing(Color(0.7f, 0.05f, 0.05f, 1.0f), Color(1.0f, 0.1f, 0.05f, 1.0f), "Bike Brake Light");
+
+    for (const float z : {-0.75f, 0.75f}) {
+        Part(frame, PrimitiveType::Cylinder, "Wheel", Vector3(0.0f, 0.33f, z), Vector3(0.66f, 0.07f, 0.66f),
+            tyre, Vector3(0.0f, 0.0f, 90.0f));
+        Part(frame, PrimitiveType::Cylinder, "Hub", Vector3(0.0f, 0.33f, z), Vector3(0.3f, 0.08f, 0.3f),
+            metal, Vector3(0.0f, 0.0f, 90.0f));
+    }
+    Part(frame, PrimitiveType::Cube, "Tank", Vector3(0.0f, 0.72f, 0.2f), Vector3(0.34f, 0.3f, 0.8f), paint);
+    Part(frame, PrimitiveType::Cube, "Seat", Vector3(0.0f, 0.78f, -0.45f), Vector3(0.28f, 0.12f, 0.6f), suit);
+    Part(
+        frame, PrimitiveType::Cube, "Engine", Vector3(0.0f, 0.45f, 0.05f), Vector3(0.3f, 0.3f, 0.55f), metal);
+    Part(frame, PrimitiveType::Cube, "Fairing", Vector3(0.0f, 0.82f, 0.66f), Vector3(0.36f, 0.34f, 0.3f),
+        paint, Vector3(-25.0f, 0.0f, 0.0f));
+    Part(frame, PrimitiveType::Cube, "Tail", Vector3(0.0f, 0.82f, -0.8f), Vector3(0.24f, 0.14f, 0.3f), paint);
+    Part(frame, PrimitiveType::Cube, "Brake Light", Vector3(0.0f, 0.84f, -0.96f),
+        Vector3(0.14f, 0.06f, 0.03f), brake);
+    Part(frame, PrimitiveType::Sphere, "Lamp", Vector3(0.0f, 0.86f, 0.83f), Vector3(0.16f, 0.12f, 0.08f),
+        lamp);
+    Part(frame, PrimitiveType::Cylinder, "Bars", Vector3(0.0f, 1.0f, 0.45f), Vector3(0.05f, 0.35f, 0.05f),
+        metal, Vector3(0.0f, 0.0f, 90.0f));
+    Part(frame, PrimitiveType::Cylinder, "Exhaust", Vector3(0.18f, 0.38f, -0.6f), Vector3(0.1f, 0.35f, 0.1f),
+        metal, Vector3(80.0f, 0.0f, 0.0f));
+    Part(frame, PrimitiveType::Capsule, "Torso", Vector3(0.0f, 1.22f, -0.15f), Vector3(0.42f, 0.36f, 0.34f),
+        suit, Vector3(40.0f, 0.0f, 0.0f));
+    Part(frame, PrimitiveType::Sphere, "Helmet", Vector3(0.0f, 1.55f, 0.12f), Vector3(0.3f, 0.3f, 0.32f),
+        helmet);
+    for (const float x : {-0.2f, 0.2f}) {
+        Part(frame, PrimitiveType::Capsule, "Arm", Vector3(x, 1.18f, 0.22f), Vector3(0.1f, 0.25f, 0.1f), suit,
+            Vector3(65.0f, 0.0f, 0.0f));
+        Part(frame, PrimitiveType::Capsule, "Leg", Vector3(x * 1.2f, 0.7f, -0.2f),
+            Vector3(0.13f, 0.32f, 0.13f), suit, Vector3(-50.0f, 0.0f, 0.0f));
+    }
+
+    GameObject* headlight = GameObject::Create("Headlight");
+    headlight->transform()->SetParent(frame->transform(), false);
+    headlight->transform()->SetLocalPosition(Vector3(0.0f, 0.9f, 0.9f));
+    headlight->transform()->SetLocalEulerAngles(Vector3(12.0f, 0.0f, 0.0f));
+    auto* beam = headlight->AddComponent<engine::Light>();
+    beam->SetType(engine::LightType::Spot);
+    beam->SetColor(Color(1.0f, 0.95f, 0.85f, 1.0f));
+    beam->SetIntensity(4.2f);
+    beam->SetRange(60.0f);
+    beam->SetSpotAngle(75.0f);
+
+    // Exhaust smoke, left behind in the world.
+    GameObject* smoke = GameObject::Create("Exhaust Smoke");
+    smoke->transform()->SetParent(frame->transform(), false);
+    smoke->transform()->SetLocalPosition(Vector3(0.18f, 0.33f, -0.95f));
+    smoke->transform()->SetLocalEulerAngles(Vector3(-160.0f, 0.0f, 0.0f));
+    auto* puffs = smoke->AddComponent<engine::ParticleSystem>();
+    puffs->main().startLifetime = {1.2f, 2.0f};
+    puffs->main().startSpeed = {0.6f, 1.2f};
+    puffs->main().startSize = {0.25f, 0.45f};
+    puffs->main().startColor = {Color(0.75f, 0.75f, 0.78f, 0.45f), Color(0.55f, 0.55f, 0.6f, 0.3f)};
+    puffs->main().gravityModifier = -0.03f;
+    puffs->main().simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    puffs->emission().rateOverTime = 24.0f;
+    puffs->shape().angle = 12.0f;
+    puffs->shape().radius = 0.04f;
+    puffs->sizeOverLifetime().enabled = true;
+    puffs->sizeOverLifetime().size = engine::AnimationCurve::Linear(0.0f, 0.6f, 1.0f, 2.2f);
+    puffs->colorOverLifetime().enabled = true;
+    puffs->colorOverLifetime().color.SetKeys(
+        {{Color::white, 0.0f}, {Color::white, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    auto smokeMaterial
+        = std::make_shared<Material>(std::string(engine::Shaders::particlesAlphaBlended), "Exhaust Smoke");
+    smoke->AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(smokeMaterial);
+    return bike;
+}
+
+void BuildSpeedLines(GameObject* bike)
+{
+    // Streaks rushing past, emitted from a box ahead of the bike.
+    GameObject* lines = GameObject::Create("Speed Lines");
+    lines->transform()->SetPosition(bike->transform()->position() + Vector3(0.0f, 2.0f, 45.0f));
+    lines->transform()->SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    auto* system = lines->AddComponent<engine::ParticleSystem>();
+    system->main().startLifetime = {0.6f, 0.9f};
+    system->main().startSpeed = {55.0f, 70.0f};
+    system->main().startSize = {0.02f, 0.04f};
+    system->main().startColor = Color(1.0f, 0.95f, 0.85f, 0.35f);
+    system->main().simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    system->emission().rateOverTime = 30.0f;
+    system->shape().shapeType = engine::ParticleSystemShapeType::Box;
+    system->shape().scale = Vector3(18.0f, 6.0f, 2.0f);
+    auto* renderer = lines->AddComponent<engine::ParticleSystemRenderer>();
+    renderer->SetRenderMode(engine::ParticleSystemRenderMode::Stretch);
+    renderer->SetLengthScale(0.0f);
+    renderer->SetVelocityScale(0.03f);
+    renderer->SetSharedMaterial(
+        std::make_shared<Material>(std::string(engine::Shaders::particlesAdditive), "Speed Lines"));
+}
+
+void BuildCamera(GameObject* bike)
+{
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform()->SetPosition(bike->transform()->position() + Vector3(-0.6f, 2.3f, -5.8f));
+    camera->transform()->SetRotation(Quaternion::Euler(9.0f, 4.0f, 0.0f));
+    auto* view = camera->AddComponent<engine::Camera>();
+    view->SetFieldOfView(62.0f);
+    view->SetNearClipPlane(0.1f);
+    view->SetFarClipPlane(600.0f);
+    view->SetClearFlags(engine::CameraClearFlags::Skybox);
+
+    GameObject* bender = GameObject::Create("Curved World");
+    auto* bend = bender->AddComponent<engine::CurvedWorldController>();
+    bend->SetPivot(bike->transform());
+    bender->AddComponent<BendDriver>();
+}
+
 void BuildShowcase(engine::Scene&)
 {
-    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->transform()->SetPosition(engine::Vector3(0.0f, 2.0f, -6.0f));
-    engine::GameObject* bike = engine::GameObject::Create("Bike");
-    bike->AddComponent<Spinner>();
-    engine::GameObject* road = engine::GameObject::Create("Road");
-    road->transform()->SetLocalScale(engine::Vector3(6.0f, 0.1f, 40.0f));
+    BuildSky();
+    BuildRoad();
+    BuildTraffic();
+    GameObject* bike = BuildBike();
+    BuildSpeedLines(bike);
+    BuildCamera(bike);
 }
 
 } // namespace

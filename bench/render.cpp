@@ -1,0 +1,197 @@
+// The 3D renderer at 1280x720 in an offscreen window: one frame of the showcase (road, traffic,
+// lit bike, sky, fog, particles, lens flare, bend) against a bare draw of the same meshes (one
+// flat-colour program, no lights, fog, sky, particles or sorting). Frames per second are the
+// "frames" rate; each frame ends with glFinish so the rasteriser's work is counted.
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_world.h"
+#include "engine/render/window.h"
+
+#include "app/showcase/showcase.h"
+#include "engine/render/camera.h"
+
+#include <GL/glcorearb.h>
+#include <benchmark/benchmark.h>
+
+#include "bench/support/alloc_counter.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr double kFrame = 1.0 / 60.0;
+
+struct ShowcaseSession {
+    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<engine::Window> window;
+    std::string error;
+
+    ShowcaseSession()
+    {
+        setenv("MESA_GL_VERSION_OVERRIDE", "3.3", 0);
+        runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.seed = 7});
+        runtime->log().SetConsoleEnabled(false);
+        engine::WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.offscreen = true;
+        window = engine::Window::Open(options, error);
+        lanesplit::RegisterShowcase();
+        engine::SceneManager::LoadScene("Showcase");
+    }
+    ~ShowcaseSession()
+    {
+        window.reset();
+        runtime.reset();
+    }
+    void Frame()
+    {
+        window->Clear(engine::Color(0.08f, 0.10f, 0.14f, 1.0f));
+        runtime->RunFrame(kFrame);
+        window->Present();
+        glFinish();
+    }
+};
+
+void BM_ShowcaseFrame(benchmark::State& state)
+{
+    ShowcaseSession session;
+    if (!session.window) {
+        state.SkipWithError(("no offscreen window: " + session.error).c_str());
+        return;
+    }
+    for (int i = 0; i < 30; ++i) {
+        session.Frame(); // scene load, shader builds, uploads, first-frame growth
+    }
+    const uint64_t before = bench::Allocations();
+    int64_t frames = 0;
+    for (auto _ : state) {
+        session.Frame();
+        ++frames;
+    }
+    const engine::RenderStats& stats = engine::RenderWorld::Find()->stats();
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["draws"] = stats.drawCalls;
+    state.counters["renderers"] = stats.renderersDrawn;
+    state.counters["particles"] = stats.particles;
+    state.counters["allocs_per_frame"]
+        = frames > 0 ? static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames) : 0.0;
+}
+BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+GLuint CompileBare()
+{
+    const char* vertex = "#version 330 core\nlayout(location = 0) in vec3 aPosition;\nuniform mat4 uMvp;\n"
+                         "void main() { gl_Position = uMvp * vec4(aPosition, 1.0); }\n";
+    const char* fragment = "#version 330 core\nuniform vec4 uColor;\nout vec4 fragColor;\n"
+                           "void main() { fragColor = uColor; }\n";
+    const GLuint program = glCreateProgram();
+    for (const auto& [type, source] :
+        {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
+        const GLuint shader = glCreateShader(type);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    return program;
+}
+
+// The same meshes at the same places, drawn by the main camera with nothing else.
+void BM_BareDrawOfTheSameMeshes(benchmark::State& state)
+{
+    ShowcaseSession session;
+    if (!session.window) {
+        state.SkipWithError(("no offscreen window: " + session.error).c_str());
+        return;
+    }
+    session.Frame();
+    struct Draw {
+        GLuint vao = 0;
+        GLsizei count = 0;
+        engine::Matrix4x4 model;
+    };
+    std::vector<Draw> draws;
+    std::vector<GLuint> buffers;
+    for (engine::MeshRenderer* renderer : engine::Object::FindObjectsOfType<engine::MeshRenderer>()) {
+        const engine::MeshFilter* filter = renderer->meshFilter();
+        if (filter == nullptr || filter->sharedMesh() == nullptr) {
+            continue;
+        }
+        const engine::Mesh& mesh = *filter->sharedMesh();
+        const std::vector<int32_t> indices = mesh.triangles();
+        Draw draw;
+        draw.count = static_cast<GLsizei>(indices.size());
+        draw.model = renderer->transform()->localToWorldMatrix();
+        GLuint vbo = 0;
+        GLuint ibo = 0;
+        glGenVertexArrays(1, &draw.vao);
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ibo);
+        glBindVertexArray(draw.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER,
+            static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(engine::Vector3)), mesh.vertices().data(),
+            GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(engine::Vector3), nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(int32_t)),
+            indices.data(), GL_STATIC_DRAW);
+        glBindVertexArray(0);
+        buffers.push_back(vbo);
+        buffers.push_back(ibo);
+        draws.push_back(draw);
+    }
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::Matrix4x4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    const GLuint program = CompileBare();
+    const GLint mvp = glGetUniformLocation(program, "uMvp");
+    const GLint color = glGetUniformLocation(program, "uColor");
+    int64_t frames = 0;
+    for (auto _ : state) {
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0.5f, 0.6f, 0.8f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glUseProgram(program);
+        glUniform4f(color, 0.6f, 0.6f, 0.6f, 1.0f);
+        for (const Draw& draw : draws) {
+            const engine::Matrix4x4 matrix = viewProjection * draw.model;
+            glUniformMatrix4fv(mvp, 1, GL_FALSE, matrix.data());
+            glBindVertexArray(draw.vao);
+            glDrawElements(GL_TRIANGLES, draw.count, GL_UNSIGNED_INT, nullptr);
+        }
+        glBindVertexArray(0);
+        glUseProgram(0);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
+        session.window->Present();
+        glFinish();
+        ++frames;
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["draws"] = static_cast<double>(draws.size());
+    glDeleteProgram(program);
+    for (const Draw& draw : draws) {
+        glDeleteVertexArrays(1, &draw.vao);
+    }
+    glDeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
+}
+BENCHMARK(BM_BareDrawOfTheSameMeshes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+} // namespace

@@ -1,0 +1,316 @@
+// GLSL 3.30 sources. The "#version" line and the variant's defines are put in front by the
+// renderer: surfaces are built as LIT, UNLIT or TRANSPARENT, with TEXTURED when they sample _MainTex;
+// particles as ADDITIVE or not.
+#include "engine/render/gl_renderer.h"
+
+namespace engine {
+
+namespace {
+
+// The curved-world bend, shared by the world's surfaces and particles (see curved_world.h).
+#define LANESPLIT_BEND_GLSL                                                                                  \
+    "uniform vec3 uBendPivot;\n"                                                                             \
+    "uniform vec3 uBend; // horizontal size, vertical size, scale (0: no bend)\n"                            \
+    "vec3 Bend(vec3 p)\n"                                                                                    \
+    "{\n"                                                                                                    \
+    "    float d = max(p.z - uBendPivot.z, 0.0);\n"                                                          \
+    "    float k = d * d * uBend.z;\n"                                                                       \
+    "    return vec3(p.x + uBend.x * k, p.y + uBend.y * k, p.z);\n"                                          \
+    "}\n"
+
+// Fog by the distance along the view: mode 0 none, 1 linear, 2 exponential, 3 squared.
+#define LANESPLIT_FOG_GLSL                                                                                   \
+    "uniform int uFogMode;\n"                                                                                \
+    "uniform vec3 uFogColor;\n"                                                                              \
+    "uniform vec3 uFogParams; // start, 1 / (end - start), density\n"                                        \
+    "float FogFactor(float depth)\n"                                                                         \
+    "{\n"                                                                                                    \
+    "    if (uFogMode == 1) return clamp(1.0 - (depth - uFogParams.x) * uFogParams.y, 0.0, 1.0);\n"          \
+    "    if (uFogMode == 2) return clamp(exp(-uFogParams.z * depth), 0.0, 1.0);\n"                           \
+    "    if (uFogMode == 3) { float f = uFogParams.z * depth; return clamp(exp(-f * f), 0.0, 1.0); }\n"      \
+    "    return 1.0;\n"                                                                                      \
+    "}\n"
+
+// The lights of one surface: slots below kPixelLights are lit per pixel (directional lights
+// first, then the strongest point and spot lights), the rest per vertex (diffuse only). Unused
+// slots are black. Loops run over constant counts so the compiler can unroll them and read the
+// uniforms directly: a software rasteriser otherwise gathers every uniform lane by lane.
+#define LANESPLIT_LIGHTS_GLSL                                                                                \
+    "const int kPixelLights = 3;\n"                                                                          \
+    "const int kMaxLights = 8;\n"                                                                            \
+    "uniform vec4 uLightPosition[kMaxLights]; // position (w 1), or direction towards the light (w 0)\n"     \
+    "uniform vec4 uLightColor[kMaxLights]; // colour times intensity; w: 1 / range^2 (0: no fall-off)\n"     \
+    "uniform vec4 uLightSpot[kMaxLights]; // spot direction; w: cosine of the half angle (-2: no cone)\n"    \
+    "uniform float uLightSpotInner[kMaxLights]; // cosine where the cone's edge starts to fade\n"            \
+    "// The light's strength at `p` and the direction towards it. It falls off with the square of the\n"     \
+    "// distance and reaches nothing at the range.\n"                                                        \
+    "float Attenuation(int i, vec3 p, out vec3 l)\n"                                                         \
+    "{\n"                                                                                                    \
+    "    vec3 toLight = uLightPosition[i].xyz - p * uLightPosition[i].w;\n"                                  \
+    "    float distance2 = dot(toLight, toLight);\n"                                                         \
+    "    l = toLight * inversesqrt(max(distance2, 1e-8));\n"                                                 \
+    "    float x = distance2 * uLightColor[i].w;\n"                                                          \
+    "    float a = clamp(2.0 * (1.0 - x), 0.0, 1.0) / (1.0 + 25.0 * x);\n"                                   \
+    "    return a * smoothstep(uLightSpot[i].w, uLightSpotInner[i], dot(-l, uLightSpot[i].xyz));\n"          \
+    "}\n"
+
+const char* const kSurfaceVertex = LANESPLIT_BEND_GLSL LANESPLIT_FOG_GLSL R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec4 uMainTexST;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vFog;
+#ifdef LIT
+)" LANESPLIT_LIGHTS_GLSL R"(
+out vec3 vVertexLight;
+#endif
+void main()
+{
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    vec4 view = uView * vec4(Bend(world.xyz), 1.0);
+    vFog = FogFactor(-view.z);
+    gl_Position = uProjection * view;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uMainTexST.xy + uMainTexST.zw;
+    vColor = aColor;
+#ifdef LIT
+    vVertexLight = vec3(0.0);
+#endif
+#ifdef VERTEX_LIGHTS
+    vec3 n = normalize(vNormal);
+    for (int i = kPixelLights; i < kMaxLights; ++i) {
+        vec3 l;
+        float attenuation = Attenuation(i, world.xyz, l);
+        vVertexLight += uLightColor[i].rgb * (max(dot(n, l), 0.0) * attenuation);
+    }
+#endif
+}
+)";
+
+const char* const kSurfaceFragment = R"(
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vFog;
+uniform sampler2D uMainTex;
+uniform vec4 uColor;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+#ifdef LIT
+)" LANESPLIT_LIGHTS_GLSL R"(
+in vec3 vVertexLight;
+uniform vec3 uEmission;
+uniform float uGlossiness;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+#endif
+void main()
+{
+#ifdef TEXTURED
+    vec4 albedo = uColor * texture(uMainTex, vUv) * vColor;
+#else
+    vec4 albedo = uColor * vColor;
+#endif
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+    vec3 diffuse = uAmbient + vVertexLight;
+    vec3 specular = vec3(0.0);
+    float power = exp2(uGlossiness * 10.0 + 1.0);
+    float strength = uGlossiness * 0.3;
+    for (int i = 0; i < kPixelLights; ++i) {
+        vec3 l;
+        float attenuation = Attenuation(i, vWorldPosition, l);
+        float facing = dot(n, l);
+        diffuse += uLightColor[i].rgb * (max(facing, 0.0) * attenuation);
+        vec3 h = normalize(l + toEye);
+        // Schlick's stand-in for pow(x, power): one division instead of a logarithm and exponent.
+        float x = max(dot(n, h), 0.0);
+        float highlight = x / (power - power * x + x);
+        specular += uLightColor[i].rgb * (highlight * strength * attenuation * step(0.0, facing));
+    }
+    vec3 color = albedo.rgb * diffuse + specular + uEmission;
+    fragColor = vec4(mix(uFogColor, color, vFog), albedo.a);
+#else
+    fragColor = vec4(mix(uFogColor, albedo.rgb, vFog), albedo.a);
+#endif
+}
+)";
+
+// The gradient is worked out per vertex: the full-screen sky is a grid fine enough that the
+// interpolated colours cannot be told from per-pixel ones, and a sky mesh is a tessellated dome.
+const char* const kSkyVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform int uFullscreen;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec4 uTopColor;
+uniform vec4 uHorizonColor;
+uniform vec4 uBottomColor;
+uniform float uExponent;
+out vec3 vColor;
+void main()
+{
+    vec3 direction;
+    if (uFullscreen == 1) {
+        vec4 nearPoint = uInverseViewProjection * vec4(aPosition.xy, -1.0, 1.0);
+        vec4 farPoint = uInverseViewProjection * vec4(aPosition.xy, 1.0, 1.0);
+        direction = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+        gl_Position = vec4(aPosition.xy, 1.0, 1.0);
+    } else {
+        vec4 world = uModel * vec4(aPosition, 1.0);
+        direction = world.xyz - uCameraPosition;
+        gl_Position = uProjection * (uView * world);
+    }
+    float height = normalize(direction).y;
+    vColor = height >= 0.0 ? mix(uHorizonColor.rgb, uTopColor.rgb, pow(height, uExponent))
+                           : mix(uHorizonColor.rgb, uBottomColor.rgb, pow(-height, uExponent));
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vColor;
+out vec4 fragColor;
+void main()
+{
+    fragColor = vec4(vColor, 1.0);
+}
+)";
+
+const char* const kParticleVertex = LANESPLIT_BEND_GLSL LANESPLIT_FOG_GLSL R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCenterSize;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aVelocity;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+uniform vec3 uStretch; // 1 for streaks, length scale, velocity scale
+out vec2 vUv;
+out vec4 vColor;
+out float vFog;
+void main()
+{
+    vec3 center = (uModel * vec4(aCenterSize.xyz, 1.0)).xyz;
+    float size = aCenterSize.w;
+    vec3 offset = uCameraRight * (aCorner.x * size) + uCameraUp * (aCorner.y * size);
+    if (uStretch.x > 0.5) {
+        vec3 velocity = mat3(uModel) * aVelocity;
+        vec3 toEye = normalize(uCameraPosition - center);
+        vec3 along = velocity - dot(velocity, toEye) * toEye;
+        float across = length(along);
+        if (across > 1e-5) {
+            along /= across;
+            vec3 side = normalize(cross(along, toEye));
+            float len = size * uStretch.y + length(velocity) * uStretch.z;
+            offset = side * (aCorner.x * size) + along * ((aCorner.y - 0.5) * len);
+        }
+    }
+    vec4 view = uView * vec4(Bend(center) + offset, 1.0);
+    vFog = FogFactor(-view.z);
+    gl_Position = uProjection * view;
+    vUv = aCorner + 0.5;
+    vColor = aColor;
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in float vFog;
+uniform sampler2D uMainTex;
+uniform vec4 uColor;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main()
+{
+#ifdef TEXTURED
+    vec4 color = uColor * texture(uMainTex, vUv) * vColor;
+#else
+    // A soft round spot, worked out rather than sampled.
+    vec2 d = vUv * 2.0 - 1.0;
+    float edge = clamp(1.0 - sqrt(dot(d, d)), 0.0, 1.0);
+    vec4 color = uColor * vColor * vec4(1.0, 1.0, 1.0, edge * sqrt(edge));
+#endif
+#ifdef ADDITIVE
+    fragColor = vec4(color.rgb * color.a * vFog, 1.0);
+#else
+    fragColor = vec4(mix(uFogColor, color.rgb, vFog), color.a);
+#endif
+}
+)";
+
+const char* const kFlareVertex = R"(
+layout(location = 0) in vec2 aCorner;
+uniform vec4 uRect; // centre and half size, in normalised device coordinates
+out vec2 vUv;
+void main()
+{
+    gl_Position = vec4(uRect.xy + aCorner * 2.0 * uRect.zw, 0.0, 1.0);
+    vUv = aCorner + 0.5;
+}
+)";
+
+const char* const kFlareFragment = R"(
+in vec2 vUv;
+uniform sampler2D uMainTex;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main()
+{
+#ifdef TEXTURED
+    vec4 glow = texture(uMainTex, vUv);
+#else
+    vec2 d = vUv * 2.0 - 1.0;
+    float edge = clamp(1.0 - sqrt(dot(d, d)), 0.0, 1.0);
+    vec4 glow = vec4(1.0, 1.0, 1.0, edge * edge * edge);
+#endif
+    fragColor = vec4(glow.rgb * glow.a * uColor.rgb * uColor.a, 1.0);
+}
+)";
+
+#undef LANESPLIT_BEND_GLSL
+#undef LANESPLIT_FOG_GLSL
+#undef LANESPLIT_LIGHTS_GLSL
+
+} // namespace
+
+GlShaderSources SurfaceShaderSources()
+{
+    return {kSurfaceVertex, kSurfaceFragment};
+}
+
+GlShaderSources SkyShaderSources()
+{
+    return {kSkyVertex, kSkyFragment};
+}
+
+GlShaderSources ParticleShaderSources()
+{
+    return {kParticleVertex, kParticleFragment};
+}
+
+GlShaderSources FlareShaderSources()
+{
+    return {kFlareVertex, kFlareFragment};
+}
+
+} // namespace engine
