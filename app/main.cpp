@@ -12,6 +12,10 @@
 #include "engine/render/capture.h"
 #include "engine/render/render_world.h"
 #include "engine/render/window.h"
+#include "platform/ads/script_commands.h"
+#ifdef LANESPLIT_DEV
+#include "platform/console/console.h"
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -29,6 +33,7 @@ struct Options {
     bool headless = false;
     bool showcase = false;
     bool offline = false;
+    bool console = false;
     std::string script;
     std::string dataDir;
     std::optional<int32_t> seed;
@@ -48,6 +53,9 @@ void PrintHelp()
                 "  --data-dir DIR    keep progress and settings in DIR\n"
                 "  --offline         never connect beyond this machine\n"
                 "  --showcase        open the engine showcase\n"
+#ifdef LANESPLIT_DEV
+                "  --console         read developer console commands from standard input\n"
+#endif
                 "  --version         print the version and exit\n"
                 "  --help            show this text and exit\n",
         LANESPLIT_VERSION);
@@ -96,6 +104,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
             options.showcase = true;
         } else if (arg == "--offline") {
             options.offline = true;
+#ifdef LANESPLIT_DEV
+        } else if (arg == "--console") {
+            options.console = true;
+#endif
         } else if (arg == "--script") {
             const char* file = value("a script file");
             if (file == nullptr) {
@@ -150,6 +162,8 @@ int main(int argc, char** argv)
     }
 
     lanesplit::ScriptRunner script;
+    // Scripted sessions drive the simulated ad network with "ads ..." lines.
+    script.AddVerb("ads", platform::ads::CheckScriptCommand, platform::ads::HandleScriptCommand);
     if (!options.script.empty()) {
         std::string error;
         if (!script.Load(options.script, error)) {
@@ -178,6 +192,12 @@ int main(int argc, char** argv)
         }
         engine::Debug::LogWarning("no offscreen window (" + windowError + "); running without one");
     }
+
+#ifdef LANESPLIT_DEV
+    // The developer console: an overlay (back-quote key), and standard input when it is a
+    // terminal or --console asks for it.
+    platform::console::Start(options.console);
+#endif
 
     // The renderer draws every camera, even in a scene with nothing else to draw.
     if (window) {

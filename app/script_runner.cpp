@@ -112,6 +112,21 @@ engine::GameObject* FindByPath(std::string_view path)
 
 } // namespace
 
+void ScriptRunner::AddVerb(std::string verb, VerbFunction check, VerbFunction run)
+{
+    verbs_.push_back({std::move(verb), std::move(check), std::move(run)});
+}
+
+const ScriptRunner::Verb* ScriptRunner::FindVerb(std::string_view name) const
+{
+    for (const auto& verb : verbs_) {
+        if (verb.name == name) {
+            return &verb;
+        }
+    }
+    return nullptr;
+}
+
 bool ScriptRunner::Parse(std::string_view text, std::string_view fileName, std::string& error)
 {
     fileName_ = fileName;
@@ -175,6 +190,11 @@ bool ScriptRunner::Parse(std::string_view text, std::string_view fileName, std::
         } else if (verb == "quit") {
             if (n != 0) {
                 return bad("expected 'quit'");
+            }
+        } else if (const Verb* extra = FindVerb(verb)) {
+            std::string why;
+            if (extra->check && !extra->check(command.args, why)) {
+                return bad(why);
             }
         } else {
             return bad("unknown command '" + verb + "'");
@@ -346,6 +366,13 @@ bool ScriptRunner::Run(const Command& command, const Hooks& hooks)
     }
     if (verb == "quit") {
         quit_ = true;
+        return true;
+    }
+    if (const Verb* extra = FindVerb(verb)) {
+        std::string why;
+        if (extra->run && !extra->run(args, why)) {
+            return Fail(command, why);
+        }
         return true;
     }
     return Fail(command, "unknown command '" + verb + "'");

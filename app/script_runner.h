@@ -24,6 +24,12 @@ public:
         std::function<std::vector<std::pair<std::string, std::string>>()> takeLog;
     };
 
+    // A verb handled elsewhere (a platform stand-in): `check` validates a line's words when the
+    // script is parsed, `run` carries it out; both fill `error` when they refuse. Add verbs
+    // before parsing.
+    using VerbFunction = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+    void AddVerb(std::string verb, VerbFunction check, VerbFunction run);
+
     // Parses a script; false with "FILE:LINE: message" in `error`.
     bool Parse(std::string_view text, std::string_view fileName, std::string& error);
     bool Load(const std::string& path, std::string& error);
@@ -39,6 +45,14 @@ private:
     bool Run(const Command& command, const Hooks& hooks);
     bool Fail(const Command& command, const std::string& message);
 
+    struct Verb {
+        std::string name;
+        VerbFunction check;
+        VerbFunction run;
+    };
+    const Verb* FindVerb(std::string_view name) const;
+
+    std::vector<Verb> verbs_;
     std::string fileName_;
     std::vector<Command> commands_;
     size_t next_ = 0;

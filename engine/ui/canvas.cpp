@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_rebuilder.h"
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -73,6 +74,9 @@ void Canvas::ForceUpdateCanvases()
 {
     if (UISystem* ui = UISystem::Get()) {
         ui->UpdateLayout();
+        if (LayoutSystem* layout = LayoutSystem::Find()) {
+            layout->Update();
+        }
         ui->UpdateGraphics();
     }
 }

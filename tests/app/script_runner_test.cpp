@@ -77,6 +77,38 @@ TEST_F(ScriptRunnerTest, CommandsDriveInputAndWaitFrames)
     EXPECT_THAT(lines[0], ::testing::HasSubstr("\"name\":\"Bike\""));
 }
 
+TEST_F(ScriptRunnerTest, AddedVerbsAreCheckedWhenParsedAndRunInTurn)
+{
+    std::vector<std::string> ran;
+    auto check = [](const std::vector<std::string>& args, std::string& error) {
+        if (args.empty()) {
+            error = "ads needs a command";
+            return false;
+        }
+        return true;
+    };
+    auto run = [&ran](const std::vector<std::string>& args, std::string& error) {
+        if (args[0] == "refuse") {
+            error = "refused";
+            return false;
+        }
+        ran.push_back(args[0]);
+        return true;
+    };
+    ScriptRunner bad;
+    bad.AddVerb("ads", check, run);
+    std::string error;
+    EXPECT_FALSE(bad.Parse("ads\n", "s.txt", error));
+    EXPECT_EQ(error, "s.txt:1: ads needs a command");
+
+    ScriptRunner script;
+    script.AddVerb("ads", check, run);
+    ASSERT_TRUE(script.Parse("ads close\nwait frames 1\nads refuse\n", "s.txt", error)) << error;
+    RunToEnd(script);
+    EXPECT_EQ(ran, std::vector<std::string>{"close"});
+    EXPECT_EQ(script.error(), "s.txt:3: refused");
+}
+
 TEST_F(ScriptRunnerTest, AMissingWidgetFailsTheScriptWithItsLine)
 {
     ScriptRunner script;

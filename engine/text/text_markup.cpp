@@ -1,0 +1,212 @@
+#include "engine/text/text_markup.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string_view Unquote(std::string_view value)
+{
+    value = Trim(value);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
+        && value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+} // namespace
+
+char32_t DecodeUtf8(std::string_view text, size_t at, size_t& length)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    length = 1;
+    if (lead < 0x80) {
+        return lead;
+    }
+    size_t extra = 0;
+    char32_t code = 0;
+    char32_t minimum = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        code = lead & 0x1F;
+        minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        code = lead & 0x0F;
+        minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        code = lead & 0x07;
+        minimum = 0x10000;
+    } else {
+        return kReplacement;
+    }
+    if (at + extra >= text.size()) {
+        return kReplacement;
+    }
+    for (size_t k = 1; k <= extra; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80) {
+            return kReplacement;
+        }
+        code = code << 6 | (next & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return kReplacement;
+    }
+    length = extra + 1;
+    return code;
+}
+
+bool MarkupParser::ApplyTag(std::string_view tag, int32_t characterCount, std::vector<TextLinkInfo>& links)
+{
+    tag = Trim(tag);
+    if (!tag.empty() && tag.front() == '/') {
+        const std::string_view name = Trim(tag.substr(1));
+        if (EqualsIgnoreCase(name, "color")) {
+            if (!colors_.empty()) {
+                colors_.pop_back();
+            }
+        } else if (EqualsIgnoreCase(name, "size")) {
+            if (!sizes_.empty()) {
+                sizes_.pop_back();
+            }
+        } else if (EqualsIgnoreCase(name, "b")) {
+            boldDepth_ = boldDepth_ > 0 ? boldDepth_ - 1 : 0;
+        } else if (EqualsIgnoreCase(name, "link")) {
+            if (linkOpen_) {
+                TextLinkInfo& link = links[static_cast<size_t>(linkCount_ - 1)];
+                link.length = characterCount - link.firstCharacterIndex;
+                linkOpen_ = false;
+            }
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    const size_t equals = tag.find('=');
+    const std::string_view name = Trim(tag.substr(0, equals));
+    const std::string_view value
+        = equals == std::string_view::npos ? std::string_view{} : Unquote(tag.substr(equals + 1));
+    if (equals == std::string_view::npos) {
+        if (EqualsIgnoreCase(name, "b")) {
+            ++boldDepth_;
+            return true;
+        }
+        return false;
+    }
+    if (EqualsIgnoreCase(name, "color")) {
+        Color color;
+        if (!ColorUtility::TryParseHtmlString(value, color)) {
+            return false;
+        }
+        colors_.push_back(color);
+        return true;
+    }
+    if (EqualsIgnoreCase(name, "size")) {
+        float size = 0.0f;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
+        if (error != std::errc{} || end != value.data() + value.size() || !std::isfinite(size)
+            || size < 0.0f) {
+            return false;
+        }
+        sizes_.push_back(size);
+        return true;
+    }
+    if (EqualsIgnoreCase(name, "link")) {
+        if (linkOpen_) {
+            TextLinkInfo& open = links[static_cast<size_t>(linkCount_ - 1)];
+            open.length = characterCount - open.firstCharacterIndex;
+        }
+        if (static_cast<size_t>(linkCount_) < links.size()) {
+            links[static_cast<size_t>(linkCount_)].id.assign(value);
+        } else {
+            links.push_back(TextLinkInfo{std::string(value), 0, 0});
+        }
+        TextLinkInfo& link = links[static_cast<size_t>(linkCount_)];
+        link.firstCharacterIndex = characterCount;
+        link.length = 0;
+        ++linkCount_;
+        linkOpen_ = true;
+        return true;
+    }
+    return false;
+}
+
+void MarkupParser::Parse(std::string_view text, bool richText, const MarkupStyle& base,
+    std::vector<MarkupCharacter>& characters, std::vector<TextLinkInfo>& links)
+{
+    characters.clear();
+    colors_.clear();
+    sizes_.clear();
+    boldDepth_ = 0;
+    linkCount_ = 0;
+    linkOpen_ = false;
+
+    size_t at = 0;
+    while (at < text.size()) {
+        if (richText && text[at] == '<') {
+            const size_t close = text.find('>', at + 1);
+            if (close != std::string_view::npos
+                && ApplyTag(
+                    text.substr(at + 1, close - at - 1), static_cast<int32_t>(characters.size()), links)) {
+                at = close + 1;
+                continue;
+            }
+        }
+        size_t length = 1;
+        const char32_t code = DecodeUtf8(text, at, length);
+        if (code != U'\r') {
+            MarkupCharacter& out = characters.emplace_back();
+            out.character = code;
+            out.index = static_cast<int32_t>(at);
+            out.size = sizes_.empty() ? base.size : sizes_.back();
+            if (colors_.empty()) {
+                out.color = base.color;
+            } else {
+                out.color = colors_.back();
+                out.color.a *= base.color.a;
+            }
+            out.bold = base.bold || boldDepth_ > 0;
+        }
+        at += length;
+    }
+    if (linkOpen_) {
+        TextLinkInfo& link = links[static_cast<size_t>(linkCount_ - 1)];
+        link.length = static_cast<int32_t>(characters.size()) - link.firstCharacterIndex;
+    }
+    links.resize(static_cast<size_t>(linkCount_));
+}
+
+} // namespace engine

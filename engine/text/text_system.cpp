@@ -1,0 +1,100 @@
+#include "engine/text/text_system.h"
+
+#include "engine/io/settings.h"
+#include "engine/text/font.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kRegularKey = "fonts.regular";
+constexpr std::string_view kBoldKey = "fonts.bold";
+constexpr std::string_view kFallbackKey = "fonts.fallback";
+constexpr std::string_view kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr std::string_view kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr std::string_view kFallbackPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+} // namespace
+
+TextSystem* TextSystem::Find()
+{
+    Runtime* runtime = Runtime::current();
+    return runtime != nullptr ? runtime->GetSubsystem<TextSystem>() : nullptr;
+}
+
+TextSystem* TextSystem::Get()
+{
+    Runtime* runtime = Runtime::current();
+    if (runtime == nullptr) {
+        return nullptr;
+    }
+    auto* system = runtime->GetSubsystem<TextSystem>();
+    if (system == nullptr) {
+        system = runtime->AddSubsystem(std::make_unique<TextSystem>());
+    }
+    return system;
+}
+
+TextSystem::TextSystem()
+{
+    renderHook_ = Runtime::current()->AddFrameHook(
+        FrameHook::Render, [this] { PrepareForRender(); }, -1001);
+}
+
+TextSystem::~TextSystem()
+{
+    if (Runtime* runtime = Runtime::current()) {
+        runtime->RemoveFrameHook(renderHook_);
+    }
+}
+
+const std::shared_ptr<Font>& TextSystem::defaultFont()
+{
+    if (!defaultLoaded_) {
+        defaultLoaded_ = true;
+        defaultFont_ = Font::Load(Settings::GetString(kRegularKey, kRegularPath));
+        if (defaultFont_) {
+            if (auto bold = Font::Load(Settings::GetString(kBoldKey, kBoldPath))) {
+                defaultFont_->SetBoldFont(std::move(bold));
+            }
+            if (auto fallback = Font::Load(Settings::GetString(kFallbackKey, kFallbackPath))) {
+                defaultFont_->SetFallbackFonts({std::move(fallback)});
+            }
+        }
+    }
+    return defaultFont_;
+}
+
+void TextSystem::Add(Client* client)
+{
+    if (std::find(clients_.begin(), clients_.end(), client) == clients_.end()) {
+        clients_.push_back(client);
+    }
+}
+
+void TextSystem::Remove(const Client* client)
+{
+    for (Client*& slot : clients_) {
+        if (slot == client) {
+            slot = nullptr;
+            holes_ = true;
+        }
+    }
+}
+
+void TextSystem::PrepareForRender()
+{
+    for (size_t i = 0; i < clients_.size(); ++i) {
+        if (Client* client = clients_[i]) {
+            client->PrepareForRender();
+        }
+    }
+    if (holes_) {
+        std::erase(clients_, nullptr);
+        holes_ = false;
+    }
+}
+
+} // namespace engine

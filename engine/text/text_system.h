@@ -1,0 +1,56 @@
+#pragma once
+// The text state of a Runtime: the default font, and the live text components, which get a look
+// once a frame before anything is drawn (FrameHook::Render, order -1001, ahead of the UI's mesh
+// rebuild): UI texts whose canvas scale changed ask for a rebuild at the new raster size, and 3D
+// texts rebuild their meshes when stale and hand their materials the current atlas textures.
+//
+// The default font reads its files from the settings (the fall-back values are the Debian font
+// packages' files):
+//   fonts.regular   /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+//   fonts.bold      /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf   (its bold face)
+//   fonts.fallback  /usr/share/fonts/truetype/wqy/wqy-microhei.ttc        (characters it lacks)
+
+#include "engine/core/runtime.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Font;
+
+class TextSystem : public Subsystem {
+public:
+    class Client {
+    public:
+        virtual ~Client() = default;
+        virtual void PrepareForRender() = 0;
+    };
+
+    // The current Runtime's, created on first use; nullptr without a Runtime.
+    static TextSystem* Get();
+    // The current Runtime's if it exists already.
+    static TextSystem* Find();
+
+    TextSystem();
+    ~TextSystem() override;
+    TextSystem(const TextSystem&) = delete;
+    TextSystem& operator=(const TextSystem&) = delete;
+
+    // Loaded on first use; nullptr (with one error line) when the regular face cannot be read.
+    const std::shared_ptr<Font>& defaultFont();
+
+    void Add(Client* client);
+    void Remove(const Client* client);
+
+private:
+    void PrepareForRender();
+
+    std::vector<Client*> clients_;
+    bool holes_ = false;
+    std::shared_ptr<Font> defaultFont_;
+    bool defaultLoaded_ = false;
+    int renderHook_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/ui/layout_element.h"
+
+namespace engine {
+
+LayoutElement::~LayoutElement() = default;
+
+} // namespace engine

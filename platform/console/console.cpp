@@ -1,0 +1,460 @@
+#ifdef LANESPLIT_DEV
+
+#include "platform/console/console.h"
+
+#include "engine/core/exception.h"
+#include "engine/core/log.h"
+#include "engine/core/rect_transform.h"
+#include "engine/core/scene_manager.h"
+#include "engine/io/format.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace platform::console {
+
+namespace {
+
+// Above every other canvas, the consent form included.
+constexpr int32_t kSortingOrder = 32000;
+constexpr float kLineHeight = 22.0f;
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::vector<std::string_view> SplitWords(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsSpace(line[i])) {
+            ++i;
+        }
+        const size_t start = i;
+        while (i < line.size() && !IsSpace(line[i])) {
+            ++i;
+        }
+        if (i > start) {
+            words.push_back(line.substr(start, i - start));
+        }
+    }
+    return words;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+std::string Signature(const std::vector<std::string_view>& types)
+{
+    std::string text;
+    for (std::string_view type : types) {
+        text += " <";
+        text += type;
+        text += '>';
+    }
+    return text;
+}
+
+void Warn(std::string_view text)
+{
+    std::string line = "Console: ";
+    line += text;
+    engine::Debug::LogWarning(line);
+}
+
+} // namespace
+
+namespace console_detail {
+
+std::optional<int32_t> Argument<int32_t>::Parse(std::string_view text)
+{
+    return engine::TryParseInt32(text, engine::NumberStyle::Integer);
+}
+
+std::optional<bool> Argument<bool>::Parse(std::string_view text)
+{
+    if (EqualsIgnoringCase(text, "true") || text == "1") {
+        return true;
+    }
+    if (EqualsIgnoringCase(text, "false") || text == "0") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+std::string BadArgument(size_t index, std::string_view typeName, std::string_view text)
+{
+    std::string error = "argument ";
+    error += std::to_string(index + 1);
+    error += " \"";
+    error += text;
+    error += "\" is not ";
+    error += typeName == "int" ? "an int" : "a bool";
+    return error;
+}
+
+} // namespace console_detail
+
+void Start(bool forceStdin)
+{
+    Console& console = Console::Get();
+    if (forceStdin || ::isatty(STDIN_FILENO) == 1) {
+        console.StartReading(STDIN_FILENO);
+    }
+}
+
+Console::Console()
+{
+    Command help;
+    help.name = "help";
+    help.description = "Lists the commands";
+    help.run = [this](std::span<const std::string_view>) -> std::optional<std::string> {
+        Help();
+        return std::nullopt;
+    };
+    commands_.push_back(std::move(help));
+
+    engine::Runtime* runtime = engine::Runtime::current();
+    hook_ = runtime->AddFrameHook(engine::FrameHook::Input, [this] { OnInput(); });
+    // Runs on the logging thread under the sink's lock: it only keeps the line.
+    listener_ = runtime->log().AddListener([this](const engine::LogEntry& entry) {
+        std::lock_guard lock(outputMutex_);
+        output_.push_back(engine::FormatLogLine(entry));
+        while (output_.size() > overlayLineCount) {
+            output_.pop_front();
+        }
+        outputChanged_.store(true);
+    });
+}
+
+Console::~Console()
+{
+    StopReading();
+    if (engine::Runtime* runtime = engine::Runtime::current()) {
+        runtime->RemoveFrameHook(hook_);
+        runtime->log().RemoveListener(listener_);
+    }
+}
+
+Console* Console::Find()
+{
+    engine::Runtime* runtime = engine::Runtime::current();
+    return runtime != nullptr ? runtime->GetSubsystem<Console>() : nullptr;
+}
+
+Console& Console::Get()
+{
+    engine::Runtime* runtime = engine::Runtime::current();
+    if (runtime == nullptr) {
+        throw engine::InvalidOperationException("the developer console needs a Runtime");
+    }
+    if (auto* console = runtime->GetSubsystem<Console>()) {
+        return *console;
+    }
+    return *runtime->AddSubsystem(std::make_unique<Console>());
+}
+
+void Console::Add(Command command)
+{
+    for (Command& existing : commands_) {
+        if (existing.name == command.name) {
+            existing = std::move(command);
+            return;
+        }
+    }
+    commands_.push_back(std::move(command));
+}
+
+bool Console::RemoveCommand(std::string_view name)
+{
+    auto it = std::find_if(
+        commands_.begin(), commands_.end(), [name](const Command& command) { return command.name == name; });
+    if (it == commands_.end()) {
+        return false;
+    }
+    commands_.erase(it);
+    return true;
+}
+
+std::vector<Console::CommandInfo> Console::commands() const
+{
+    std::vector<CommandInfo> list;
+    list.reserve(commands_.size());
+    for (const Command& command : commands_) {
+        list.push_back({command.name, command.description, command.parameterTypes});
+    }
+    return list;
+}
+
+bool Console::Execute(std::string_view line)
+{
+    const std::vector<std::string_view> words = SplitWords(line);
+    if (words.empty()) {
+        return false;
+    }
+    std::string echo = "Console: >";
+    for (std::string_view word : words) {
+        echo += ' ';
+        echo += word;
+    }
+    engine::Debug::Log(echo);
+
+    auto it = std::find_if(commands_.begin(), commands_.end(),
+        [name = words.front()](const Command& command) { return command.name == name; });
+    if (it == commands_.end()) {
+        std::string text = "unknown command \"";
+        text += words.front();
+        text += "\"; \"help\" lists the commands";
+        Warn(text);
+        return false;
+    }
+    // The command may replace itself while it runs: keep what is needed.
+    const std::string name = it->name;
+    const auto run = it->run;
+    const size_t expected = it->parameterTypes.size();
+    const std::span<const std::string_view> arguments(words.data() + 1, words.size() - 1);
+    if (arguments.size() != expected) {
+        std::string text = name;
+        text += Signature(it->parameterTypes);
+        text += " takes ";
+        text += std::to_string(expected);
+        text += expected == 1 ? " argument, not " : " arguments, not ";
+        text += std::to_string(arguments.size());
+        Warn(text);
+        return false;
+    }
+    try {
+        if (const std::optional<std::string> error = run(arguments)) {
+            Warn(name + ": " + *error);
+            return false;
+        }
+    } catch (const std::exception& error) {
+        engine::Debug::LogException(error);
+        return false;
+    }
+    return true;
+}
+
+void Console::Help() const
+{
+    engine::Debug::Log("Console: commands");
+    for (const Command& command : commands_) {
+        std::string line = "  ";
+        line += command.name;
+        line += Signature(command.parameterTypes);
+        line += ": ";
+        line += command.description;
+        engine::Debug::Log(line);
+    }
+}
+
+void Console::StartReading(int fd)
+{
+    if (reader_.joinable()) {
+        return;
+    }
+    if (::pipe2(wake_, O_CLOEXEC) != 0) {
+        Warn("cannot read commands: no pipe for the reader thread");
+        return;
+    }
+    engine::Runtime* runtime = engine::Runtime::current();
+    reader_ = std::thread([this, fd, runtime] { ReadLoop(fd, runtime); });
+}
+
+void Console::StopReading()
+{
+    if (!reader_.joinable()) {
+        return;
+    }
+    const char stop = 'x';
+    [[maybe_unused]] const ssize_t written = ::write(wake_[1], &stop, 1);
+    reader_.join();
+    for (int& end : wake_) {
+        ::close(end);
+        end = -1;
+    }
+}
+
+void Console::ReadLoop(int fd, engine::Runtime* runtime)
+{
+    std::string pending;
+    char buffer[1024];
+    const auto post = [this, runtime](std::string line) {
+        runtime->Post([this, line = std::move(line)] { Execute(line); });
+    };
+    for (;;) {
+        pollfd fds[2] = {{fd, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        if (fds[1].revents != 0 || (fds[0].revents & POLLNVAL) != 0) {
+            break;
+        }
+        if (fds[0].revents == 0) {
+            continue;
+        }
+        const ssize_t got = ::read(fd, buffer, sizeof(buffer));
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
+            continue;
+        }
+        if (got <= 0) {
+            break; // the end of the input
+        }
+        pending.append(buffer, static_cast<size_t>(got));
+        size_t start = 0;
+        for (size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n', start)) {
+            post(pending.substr(start, end - start));
+            start = end + 1;
+        }
+        pending.erase(0, start);
+    }
+    if (!pending.empty()) {
+        post(std::move(pending));
+    }
+}
+
+void Console::Shutdown()
+{
+    StopReading();
+}
+
+void Console::SetOverlayVisible(bool visible)
+{
+    overlayVisible_ = visible;
+    if (visible && !overlay_) {
+        BuildOverlay();
+    }
+    if (overlay_) {
+        overlay_->SetActive(visible);
+    }
+    if (visible) {
+        RefreshOverlay();
+    }
+}
+
+void Console::OnInput()
+{
+    const engine::InputState& input = engine::Runtime::current()->input();
+    const bool toggled = input.GetKeyDown(toggleKey);
+    if (toggled) {
+        SetOverlayVisible(!overlayVisible_);
+    }
+    if (!overlayVisible_) {
+        return;
+    }
+    bool changed = false;
+    for (char c : input.inputString()) {
+        if (c == '\n' || c == '\r') {
+            const std::string line = std::exchange(input_, {});
+            Execute(line);
+            changed = true;
+        } else if (c == '\b') {
+            // Drop the last UTF-8 character: its continuation bytes, then its lead byte.
+            while (!input_.empty() && (static_cast<unsigned char>(input_.back()) & 0xC0) == 0x80) {
+                input_.pop_back();
+            }
+            if (!input_.empty()) {
+                input_.pop_back();
+            }
+            changed = true;
+        } else if (c == '`' && toggled) {
+            // The toggle key's own character.
+        } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
+            input_.push_back(c);
+            changed = true;
+        }
+    }
+    if (changed || outputChanged_.load()) {
+        RefreshOverlay();
+    }
+}
+
+void Console::BuildOverlay()
+{
+    engine::GameObject* root = engine::GameObject::Create("DevConsole");
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
+    engine::SceneManager::DontDestroyOnLoad(root);
+
+    // The top part of the screen; it lets clicks through to the game.
+    auto* panel = engine::GameObject::Create("Panel")->AddComponent<engine::RectTransform>();
+    panel->SetParent(root->transform(), false);
+    const float height = kLineHeight * static_cast<float>(overlayLineCount + 1) + 16.0f;
+    panel->SetAnchorMin({0.0f, 1.0f});
+    panel->SetAnchorMax({1.0f, 1.0f});
+    panel->SetPivot({0.5f, 1.0f});
+    panel->SetSizeDelta({0.0f, height});
+    panel->SetAnchoredPosition({0.0f, 0.0f});
+    auto* shade = panel->gameObject()->AddComponent<engine::Image>();
+    shade->SetColor({0.0f, 0.0f, 0.0f, 0.75f});
+    shade->SetRaycastTarget(false);
+
+    const auto addLine = [panel](std::string name, size_t row) {
+        auto* rect = engine::GameObject::Create(std::move(name))->AddComponent<engine::RectTransform>();
+        rect->SetParent(panel, false);
+        rect->SetAnchorMin({0.0f, 1.0f});
+        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetPivot({0.5f, 1.0f});
+        rect->SetSizeDelta({-16.0f, kLineHeight});
+        rect->SetAnchoredPosition({0.0f, -8.0f - kLineHeight * static_cast<float>(row)});
+        auto* label = rect->gameObject()->AddComponent<engine::Text>();
+        label->SetFontSize(16);
+        label->SetColor(engine::Color::white);
+        label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+        label->SetRaycastTarget(false);
+    };
+    for (size_t i = 0; i < overlayLineCount; ++i) {
+        addLine("Line" + std::to_string(i), i);
+    }
+    addLine("Input", overlayLineCount);
+    overlay_ = root;
+}
+
+void Console::RefreshOverlay()
+{
+    if (!overlay_) {
+        return;
+    }
+    outputChanged_.store(false);
+    std::deque<std::string> lines;
+    {
+        std::lock_guard lock(outputMutex_);
+        lines = output_;
+    }
+    engine::Transform* panel = overlay_->transform()->Find("Panel");
+    if (panel == nullptr) {
+        return;
+    }
+    for (size_t i = 0; i < overlayLineCount; ++i) {
+        engine::Transform* row = panel->Find("Line" + std::to_string(i));
+        if (auto* label = row != nullptr ? row->GetComponent<engine::Text>() : nullptr) {
+            label->SetText(i < lines.size() ? lines[i] : std::string());
+        }
+    }
+    if (engine::Transform* row = panel->Find("Input")) {
+        if (auto* label = row->GetComponent<engine::Text>()) {
+            label->SetText("> " + input_);
+        }
+    }
+}
+
+} // namespace platform::console
+
+#endif // LANESPLIT_DEV
