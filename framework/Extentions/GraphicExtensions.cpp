@@ -26,6 +26,21 @@ void GraphicExtensions::SetImageFade(engine::Image* image, float value)
     image->SetColor(SetAlpha(image->color(), value));
 }
 
+void GraphicExtensions::SetTextFade(engine::Text* text, float value)
+{
+    text->SetColor(SetAlpha(text->color(), value));
+}
+
+void GraphicExtensions::SetTextFade(engine::RichText* text, float value)
+{
+    text->SetColor(SetAlpha(text->color(), value));
+}
+
+void GraphicExtensions::SetTextMeshFade(engine::RichText* text, float value)
+{
+    text->SetColor(SetAlpha(text->color(), value));
+}
+
 void GraphicExtensions::SetCanvasGroupFade(engine::CanvasGroup* group, float value)
 {
     group->SetAlpha(value);

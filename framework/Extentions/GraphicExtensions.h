@@ -3,9 +3,11 @@
 
 #include "engine/core/color.h"
 #include "engine/render/material.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 #include <memory>
 #include <span>
@@ -34,6 +36,10 @@ public:
     static void SetColorHex(engine::Graphic* graphic, std::string_view hex);
 
     static void SetImageFade(engine::Image* image, float value);
+    // A UI text's or a rich text's colour alpha; the 3D rich text's for the text-mesh form.
+    static void SetTextFade(engine::Text* text, float value);
+    static void SetTextFade(engine::RichText* text, float value);
+    static void SetTextMeshFade(engine::RichText* text, float value);
     static void SetCanvasGroupFade(engine::CanvasGroup* group, float value);
 
     // The material's colour property of that shader property name.

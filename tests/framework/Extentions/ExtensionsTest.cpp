@@ -9,6 +9,8 @@
 #include "engine/render/material.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rich_text.h"
 #include "tests/framework/support/FrameworkTest.h"
 
 #include <gmock/gmock.h>
@@ -232,6 +234,16 @@ TEST_F(ExtensionsTest, GraphicColoursAndFades)
     engine::CanvasGroup* group = image->gameObject()->AddComponent<engine::CanvasGroup>();
     GraphicExtensions::SetCanvasGroupFade(group, 0.3f);
     EXPECT_FLOAT_EQ(group->alpha(), 0.3f);
+
+    auto* label = GameObject::Create("Label")->AddComponent<engine::Text>();
+    label->SetColor(engine::Color(1, 1, 0, 1));
+    GraphicExtensions::SetTextFade(label, 0.5f);
+    EXPECT_EQ(label->color(), engine::Color(1, 1, 0, 0.5f));
+    engine::RichText* rich = GameObject::Create("Rich")->AddComponent<engine::UIRichText>();
+    GraphicExtensions::SetTextFade(rich, 0.2f);
+    EXPECT_FLOAT_EQ(rich->color().a, 0.2f);
+    GraphicExtensions::SetTextMeshFade(rich, 0.7f);
+    EXPECT_FLOAT_EQ(rich->color().a, 0.7f);
 
     const std::vector<std::shared_ptr<engine::Material>> materials{
         std::make_shared<engine::Material>("Standard"), std::make_shared<engine::Material>("Standard")};
