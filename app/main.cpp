@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
 #include "engine/net/network.h"
+#include "engine/render/canvas_renderer.h"
 #include "engine/render/capture.h"
 #include "engine/render/render_world.h"
 #include "engine/render/window.h"
@@ -202,6 +203,7 @@ int main(int argc, char** argv)
     // The renderer draws every camera, even in a scene with nothing else to draw.
     if (window) {
         engine::RenderWorld::Get();
+        engine::CanvasRenderer::Get();
     }
 
     // Until the game's own scenes exist, the showcase is what opens.

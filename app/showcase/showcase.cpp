@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas_renderer.h"
 #include "engine/render/curved_world.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/light.h"
@@ -18,6 +19,16 @@
 #include "engine/render/primitives.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shaders.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_module.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rich_text.h"
 
 #include <cmath>
 #include <memory>
@@ -362,6 +373,103 @@ void BuildCamera(GameObject* bike)
     bender->AddComponent<BendDriver>();
 }
 
+// A UI element of `size` under `parent`, anchored at `anchor` of it and placed `at` from there.
+template <typename T>
+T* Widget(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 at,
+    engine::Vector2 size)
+{
+    auto* widget = GameObject::Create(name)->AddComponent<T>();
+    widget->transform()->SetParent(parent, false);
+    auto* rect = widget->rectTransform();
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(anchor);
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return widget;
+}
+
+// Counts presses of the showcase button on its label.
+class PressCounter : public engine::Behaviour {
+public:
+    engine::Text* label = nullptr;
+    int presses = 0;
+
+    void Pressed()
+    {
+        ++presses;
+        label->SetText("Pressed " + std::to_string(presses) + "x");
+    }
+};
+
+void BuildInterface()
+{
+    // The UI draws over the 3D frame.
+    engine::CanvasRenderer::Get();
+    GameObject* events = GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::StandaloneInputModule>();
+
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    canvas->gameObject()->AddComponent<engine::GraphicRaycaster>();
+    engine::Transform* root = canvas->transform();
+    const auto rounded
+        = engine::Sprite::CreateRoundedRect(32, 32, 10.0f, engine::Color32{255, 255, 255, 255}, "Rounded");
+
+    // A panel at the top left with the title in rich text.
+    auto* panel = Widget<engine::Image>("Panel", root, {0.0f, 1.0f}, {16.0f, -16.0f}, {340.0f, 150.0f});
+    panel->SetSprite(rounded);
+    panel->SetType(engine::Image::Type::Sliced);
+    panel->SetColor(Color(0.05f, 0.06f, 0.10f, 0.72f));
+    auto* title = Widget<engine::UIRichText>(
+        "Title", panel->transform(), {0.0f, 1.0f}, {14.0f, -10.0f}, {312.0f, 60.0f});
+    title->SetFontSize(24.0f);
+    title->SetText("<b>lane<color=#FFB040>split</color></b>\n<size=15>engine showcase: <color=#9CD0FF>UI "
+                   "over 3D</color></size>");
+
+    // The button: a rounded image tinted by its state, with a label.
+    // Straight under the canvas (scripts tap "Canvas/Button"), pivot at its centre where taps land.
+    auto* face = Widget<engine::Image>("Button", root, {0.0f, 1.0f}, {105.0f, -132.0f}, {150.0f, 40.0f});
+    face->rectTransform()->SetPivot(engine::Vector2(0.5f, 0.5f));
+    face->SetSprite(rounded);
+    face->SetType(engine::Image::Type::Sliced);
+    face->SetColor(Color(0.15f, 0.55f, 0.95f, 1.0f));
+    auto* button = face->gameObject()->AddComponent<engine::Button>();
+    button->SetTargetGraphic(face);
+    engine::ColorBlock colors = button->colors();
+    colors.pressedColor = Color(0.45f, 0.45f, 0.45f, 1.0f);
+    colors.fadeDuration = 0.0f;
+    button->SetColors(colors);
+    auto* label
+        = Widget<engine::Text>("Label", face->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 40.0f});
+    label->SetText("Press me");
+    label->SetFontSize(18);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    auto* counter = face->gameObject()->AddComponent<PressCounter>();
+    counter->label = label;
+    button->onClick().Add(engine::Action<>(counter, &PressCounter::Pressed));
+
+    // A slider: a track, a fill that follows the value and a handle.
+    auto* track
+        = Widget<engine::Image>("Slider", panel->transform(), {0.0f, 0.0f}, {180.0f, 28.0f}, {140.0f, 12.0f});
+    track->SetSprite(rounded);
+    track->SetType(engine::Image::Type::Sliced);
+    track->SetColor(Color(0.25f, 0.26f, 0.30f, 1.0f));
+    auto* fill = Widget<engine::Image>("Fill", track->transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 12.0f});
+    fill->SetSprite(rounded);
+    fill->SetType(engine::Image::Type::Sliced);
+    fill->SetColor(Color(1.0f, 0.69f, 0.25f, 1.0f));
+    auto* handle
+        = Widget<engine::Image>("Handle", track->transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {20.0f, 20.0f});
+    handle->SetSprite(engine::Sprite::CreateDisc(32, engine::Color32{255, 255, 255, 255}, "Disc"));
+    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+    slider->SetFillRect(fill->rectTransform());
+    slider->SetHandleRect(handle->rectTransform());
+    slider->SetTargetGraphic(handle);
+    slider->SetValue(0.6f);
+}
+
 void BuildShowcase(engine::Scene&)
 {
     BuildSky();
@@ -370,6 +478,7 @@ void BuildShowcase(engine::Scene&)
     GameObject* bike = BuildBike();
     BuildSpeedLines(bike);
     BuildCamera(bike);
+    BuildInterface();
 }
 
 } // namespace

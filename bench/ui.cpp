@@ -1,0 +1,150 @@
+// The UI pass at 1280x720 in an offscreen window: one frame of a screen of 200 UI elements (180
+// sliced images and 20 texts of 100 characters, 2,000 characters in all) on an overlay canvas,
+// unchanged from frame to frame, and the same screen with one text rewritten every frame (its
+// layout and mesh rebuilt). Each frame ends with glFinish so the rasteriser's work is counted.
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/window.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+
+#include <GL/glcorearb.h>
+#include <benchmark/benchmark.h>
+
+#include "bench/support/alloc_counter.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kImages = 180;
+constexpr int kTexts = 20;
+constexpr int kCharacters = 100;
+
+struct UiSession {
+    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<engine::Window> window;
+    std::vector<engine::Text*> texts;
+    std::string error;
+
+    UiSession()
+    {
+        setenv("MESA_GL_VERSION_OVERRIDE", "3.3", 0);
+        runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.seed = 7});
+        runtime->log().SetConsoleEnabled(false);
+        engine::WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.offscreen = true;
+        window = engine::Window::Open(options, error);
+        engine::CanvasRenderer::Get();
+        auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+        const auto sprite
+            = engine::Sprite::CreateRoundedRect(32, 32, 8.0f, engine::Color32{255, 255, 255, 255});
+        for (int i = 0; i < kImages; ++i) {
+            auto* image = engine::GameObject::Create("Image")->AddComponent<engine::Image>();
+            Place(image, canvas, static_cast<float>(i % 18) * 70.0f, static_cast<float>(i / 18) * 44.0f,
+                64.0f, 40.0f);
+            image->SetSprite(sprite);
+            image->SetType(engine::Image::Type::Sliced);
+            image->SetColor(engine::Color(0.2f + 0.004f * static_cast<float>(i), 0.4f, 0.8f, 0.8f));
+        }
+        for (int i = 0; i < kTexts; ++i) {
+            auto* text = engine::GameObject::Create("Text")->AddComponent<engine::Text>();
+            Place(text, canvas, static_cast<float>(i % 2) * 640.0f, static_cast<float>(i / 2) * 70.0f + 10.0f,
+                620.0f, 60.0f);
+            text->SetFontSize(16);
+            text->SetText(Line(i, 0));
+            texts.push_back(text);
+        }
+    }
+    ~UiSession()
+    {
+        window.reset();
+        runtime.reset();
+    }
+    static void Place(engine::Graphic* graphic, engine::Canvas* canvas, float x, float y, float w, float h)
+    {
+        graphic->transform()->SetParent(canvas->transform(), false);
+        auto* rect = graphic->rectTransform();
+        rect->SetAnchorMin(engine::Vector2::zero);
+        rect->SetAnchorMax(engine::Vector2::zero);
+        rect->SetPivot(engine::Vector2::zero);
+        rect->SetAnchoredPosition(engine::Vector2(x, y));
+        rect->SetSizeDelta(engine::Vector2(w, h));
+    }
+    // kCharacters characters of text, varied by `frame`.
+    static std::string Line(int index, int frame)
+    {
+        std::string line = "Rider " + std::to_string(index) + " lap " + std::to_string(frame % 1000) + " ";
+        while (line.size() < static_cast<size_t>(kCharacters)) {
+            line += static_cast<char>('a' + (line.size() * 7 + static_cast<size_t>(index)) % 26);
+            if (line.size() % 9 == 0) {
+                line += ' ';
+            }
+        }
+        line.resize(kCharacters);
+        return line;
+    }
+    void Frame()
+    {
+        window->Clear(engine::Color(0.08f, 0.10f, 0.14f, 1.0f));
+        runtime->RunFrame(kFrame);
+        glFinish();
+        window->Present();
+    }
+};
+
+void Run(benchmark::State& state, bool changing)
+{
+    UiSession session;
+    if (!session.window) {
+        state.SkipWithError(("no offscreen window: " + session.error).c_str());
+        return;
+    }
+    for (int i = 0; i < 30; ++i) {
+        session.Frame();
+    }
+    int64_t frames = 0;
+    const uint64_t allocationsBefore = bench::Allocations();
+    for (auto _ : state) {
+        if (changing) {
+            session.texts[static_cast<size_t>(frames % kTexts)]->SetText(
+                UiSession::Line(static_cast<int>(frames % kTexts), static_cast<int>(frames)));
+        }
+        session.Frame();
+        ++frames;
+    }
+    const engine::CanvasRenderStats& stats = engine::CanvasRenderer::Find()->stats();
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["graphics"] = stats.graphics;
+    state.counters["draws"] = stats.drawCalls;
+    state.counters["vertices"] = stats.vertices;
+    state.counters["allocs_per_frame"] = frames > 0
+        ? static_cast<double>(bench::Allocations() - allocationsBefore)
+            / static_cast<double>(frames)
+        : 0.0;
+}
+
+void BM_UiScreenFrame(benchmark::State& state)
+{
+    Run(state, false);
+}
+BENCHMARK(BM_UiScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+void BM_UiScreenFrameWithOneTextChanging(benchmark::State& state)
+{
+    Run(state, true);
+}
+BENCHMARK(BM_UiScreenFrameWithOneTextChanging)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+} // namespace
