@@ -749,6 +749,8 @@ ControlResult MediationSdk::Close(std::string_view adUnitId)
     if (earned) {
         const FormatSettings& s = settings(format);
         Post(now() + Delay(s.rewardDelay), [this, id, info, reward = Reward{s.rewardLabel, s.rewardAmount}] {
+            engine::Debug::Log("Simulated ads: reward " + reward.label + " x" + std::to_string(reward.amount)
+                + " granted by unit '" + id + "'");
             callbacks_.rewarded.onAdReceivedReward.Invoke(id, reward, info);
         });
     }

@@ -24,7 +24,14 @@ bool CheckScriptCommand(const std::vector<std::string>& args, std::string& error
     const size_t n = args.size();
     const std::string verb = n > 0 ? args[0] : "";
     bool ok = false;
-    if (verb == "init" || verb == "close") {
+    const auto fullScreenKind = [&](size_t at) {
+        return n > at && (args[at] == "interstitial" || args[at] == "rewarded" || args[at] == "appopen");
+    };
+    if (verb == "start") {
+        ok = n == 1;
+    } else if (verb == "load" || verb == "show") {
+        ok = n == 3 && fullScreenKind(1);
+    } else if (verb == "init" || verb == "close") {
         ok = n <= 2;
     } else if (verb == "complete" || verb == "click") {
         ok = n == 2;
@@ -32,8 +39,9 @@ bool CheckScriptCommand(const std::vector<std::string>& args, std::string& error
         ok = n >= 2;
     }
     if (!ok) {
-        error = "expected 'ads init [COUNTRY]', 'ads complete UNIT', 'ads fail UNIT [MESSAGE]', "
-                "'ads close [UNIT]' or 'ads click UNIT'";
+        error = "expected 'ads start', 'ads load KIND UNIT', 'ads show KIND UNIT', 'ads init [COUNTRY]', "
+                "'ads complete UNIT', 'ads fail UNIT [MESSAGE]', 'ads close [UNIT]' or 'ads click UNIT' "
+                "(KIND: interstitial, rewarded or appopen)";
     }
     return ok;
 }
@@ -49,6 +57,24 @@ bool HandleScriptCommand(const std::vector<std::string>& args, std::string& erro
         return false;
     }
     const std::string& verb = args[0];
+    if (verb == "start") {
+        sdk->InitializeSdk();
+        return true;
+    }
+    if (verb == "load" || verb == "show") {
+        const std::string& kind = args[1];
+        const std::string& id = args[2];
+        if (verb == "load") {
+            kind == "interstitial"   ? sdk->LoadInterstitial(id)
+                : kind == "rewarded" ? sdk->LoadRewardedAd(id)
+                                     : sdk->LoadAppOpenAd(id);
+        } else {
+            kind == "interstitial"   ? sdk->ShowInterstitial(id)
+                : kind == "rewarded" ? sdk->ShowRewardedAd(id)
+                                     : sdk->ShowAppOpenAd(id);
+        }
+        return true;
+    }
     const std::string unit = args.size() > 1 ? args[1] : "";
     ControlResult result;
     if (verb == "init") {

@@ -7,6 +7,9 @@
 //   ads fail UNIT [MESSAGE]    the unit's pending load or show fails (MESSAGE: the rest of the line)
 //   ads close [UNIT]           press the close button of the full-screen ad on screen
 //   ads click UNIT             click the unit's full-screen ad, or its shown banner or MREC
+//   ads start                  start the SDK, as the game's start-up does
+//   ads load KIND UNIT         load a full-screen ad (KIND: interstitial, rewarded, appopen)
+//   ads show KIND UNIT         show it, as the game does when the player asks for one
 //
 // "init", "complete" and "fail" answer requests that wait in manual mode ("mode": "manual" in
 // sim/ads.json); "close" and "click" work in both modes.

@@ -48,6 +48,13 @@ TEST_F(AdScriptCommandsTest, CheckAcceptsTheGrammarAndRefusesTheRest)
         {{"click"}, false},
         {{}, false},
         {{"skip", "u1"}, false},
+        {{"start"}, true},
+        {{"start", "now"}, false},
+        {{"load", "rewarded", "r1"}, true},
+        {{"show", "interstitial", "i1"}, true},
+        {{"show", "appopen", "a1"}, true},
+        {{"load", "banner", "b1"}, false},
+        {{"show", "rewarded"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.words));
@@ -55,7 +62,7 @@ TEST_F(AdScriptCommandsTest, CheckAcceptsTheGrammarAndRefusesTheRest)
         EXPECT_EQ(CheckScriptCommand(c.words, error), c.ok);
         EXPECT_EQ(error.empty(), c.ok);
         if (!c.ok) {
-            EXPECT_THAT(error, HasSubstr("expected 'ads init [COUNTRY]'"));
+            EXPECT_THAT(error, HasSubstr("'ads init [COUNTRY]'"));
         }
     }
 }
