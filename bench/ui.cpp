@@ -124,15 +124,15 @@ void Run(benchmark::State& state, bool changing)
         session.Frame();
         ++frames;
     }
+    // Read before the counters below are filled in: they allocate too.
+    const uint64_t allocated = bench::Allocations() - allocationsBefore;
     const engine::CanvasRenderStats& stats = engine::CanvasRenderer::Find()->stats();
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["graphics"] = stats.graphics;
     state.counters["draws"] = stats.drawCalls;
     state.counters["vertices"] = stats.vertices;
-    state.counters["allocs_per_frame"] = frames > 0
-        ? static_cast<double>(bench::Allocations() - allocationsBefore)
-            / static_cast<double>(frames)
-        : 0.0;
+    state.counters["allocs_per_frame"]
+        = frames > 0 ? static_cast<double>(allocated) / static_cast<double>(frames) : 0.0;
 }
 
 void BM_UiScreenFrame(benchmark::State& state)

@@ -1,5 +1,7 @@
 #include "engine/render/canvas_renderer.h"
 
+#include "engine/core/algorithm.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/mathf.h"
@@ -525,7 +527,7 @@ void CanvasRenderer::State::AddSprites(const Camera& camera)
         order.push_back(i);
     }
     // By sorting order, then far to near.
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    StableSortInPlace(order.begin(), order.end(), [&](size_t a, size_t b) {
         if (sprites[a]->sortingOrder() != sprites[b]->sortingOrder()) {
             return sprites[a]->sortingOrder() < sprites[b]->sortingOrder();
         }
@@ -628,7 +630,7 @@ void CanvasRenderer::State::AddGui(int32_t screenWidth, int32_t screenHeight)
         order.push_back(i);
     }
     // Higher depth first, so lower depth lands in front; equal depths in call order.
-    std::stable_sort(order.begin(), order.end(),
+    StableSortInPlace(order.begin(), order.end(),
         [&](size_t a, size_t b) { return commands[a].depth > commands[b].depth; });
     const auto height = static_cast<float>(screenHeight);
     BeginPass(PixelMatrix(static_cast<float>(screenWidth), height), 0, 0, screenWidth, screenHeight, false);
@@ -850,12 +852,12 @@ void CanvasRenderer::Render()
         }
     });
     // Later sorting orders on top; equal ones in the order they were made.
-    std::stable_sort(s.canvases.begin(), s.canvases.end(),
+    StableSortInPlace(s.canvases.begin(), s.canvases.end(),
         [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
 
     Camera::GetAllCameras(s.cameras);
     std::erase_if(s.cameras, [](const Camera* camera) { return !camera->isActiveAndEnabled(); });
-    std::stable_sort(s.cameras.begin(), s.cameras.end(),
+    StableSortInPlace(s.cameras.begin(), s.cameras.end(),
         [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     for (Camera* camera : s.cameras) {
         const Rect r = camera->pixelRect();

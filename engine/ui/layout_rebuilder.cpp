@@ -1,5 +1,7 @@
 #include "engine/ui/layout_rebuilder.h"
 
+#include "engine/core/algorithm.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/ui/layout_group.h"
@@ -250,7 +252,7 @@ void LayoutSystem::Update()
     }
     groups_.Compact();
     // Outer roots first: their layout may resize the inner ones.
-    std::stable_sort(
+    StableSortInPlace(
         roots_.begin(), roots_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [depth, group] : roots_) {
         RectTransform* rect = group->rectTransform();
