@@ -31,6 +31,43 @@ Vector2 ScreenState::Size()
                             : Vector2(static_cast<float>(defaultWidth), static_cast<float>(defaultHeight));
 }
 
+Rect ScreenState::safeArea() const
+{
+    if (safeArea_.width < 0.0f) {
+        return Rect(0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_));
+    }
+    return safeArea_;
+}
+
+ScreenOrientation ScreenState::orientation() const
+{
+    if (orientation_ != ScreenOrientation::AutoRotation) {
+        return orientation_;
+    }
+    return height_ > width_ ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+}
+
+Rect Screen::safeArea()
+{
+    const ScreenState* state = ScreenState::Get();
+    return state != nullptr ? state->safeArea()
+                            : Rect(0.0f, 0.0f, static_cast<float>(ScreenState::defaultWidth),
+                                static_cast<float>(ScreenState::defaultHeight));
+}
+
+ScreenOrientation Screen::orientation()
+{
+    const ScreenState* state = ScreenState::Get();
+    return state != nullptr ? state->orientation() : ScreenOrientation::LandscapeLeft;
+}
+
+void Screen::SetOrientation(ScreenOrientation orientation)
+{
+    if (ScreenState* state = ScreenState::Get()) {
+        state->SetOrientation(orientation);
+    }
+}
+
 int32_t Screen::width()
 {
     const ScreenState* state = ScreenState::Get();

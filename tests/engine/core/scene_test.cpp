@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
 #include "tests/support/headless.h"
 
 #include <gmock/gmock.h>
@@ -181,6 +182,28 @@ TEST_F(SceneTest, ApplicationEventsReachActiveBehaviours)
     Application::Quit(3);
     EXPECT_TRUE(Application::quitRequested());
     EXPECT_FALSE(Application::version().empty());
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(SceneTest, TheScreenReportsItsSizeSafeAreaAndOrientation)
+{
+    Screen::SetSize(1080, 1920);
+    EXPECT_EQ(Screen::width(), 1080);
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+    EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 1080, 1920)); // a window has no notch
+    ScreenState::Get()->SetSafeArea(Rect(0, 48, 1080, 1800));
+    EXPECT_EQ(Screen::safeArea(), Rect(0, 48, 1080, 1800));
+    Screen::SetSize(1280, 720);
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+    Screen::SetSleepTimeout(Screen::NeverSleep);
+    EXPECT_EQ(Screen::sleepTimeout(), -1);
 }
 
 } // namespace
