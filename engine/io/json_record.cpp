@@ -1,4 +1,5 @@
 #include "engine/io/json_record.h"
+#include "engine/io/plain_members.h"
 
 #include "engine/core/boxed.h"
 #include "engine/core/color.h"
@@ -418,78 +419,65 @@ Node Document::root() const
     return Node::Root(&impl_->tree);
 }
 
-void WriteValue(Writer& writer, const Vector2& value)
+namespace {
+
+// Vectors, rotations and colours are objects of their members.
+template <typename T>
+void WritePlain(Writer& writer, const T& value)
 {
     writer.BeginObject();
-    WriteMember(writer, "x", value.x);
-    WriteMember(writer, "y", value.y);
+    VisitPlainMembers(
+        value, [&](const char* name, const auto& member) { WriteMember(writer, name, member); });
     writer.EndObject();
+}
+
+template <typename T>
+void ReadPlain(const Node& node, T& value)
+{
+    node.ExpectObject();
+    VisitPlainMembers(value, [&](const char* name, auto& member) { ReadMember(node, name, member); });
+}
+
+} // namespace
+
+void WriteValue(Writer& writer, const Vector2& value)
+{
+    WritePlain(writer, value);
 }
 
 void WriteValue(Writer& writer, const Vector3& value)
 {
-    writer.BeginObject();
-    WriteMember(writer, "x", value.x);
-    WriteMember(writer, "y", value.y);
-    WriteMember(writer, "z", value.z);
-    writer.EndObject();
+    WritePlain(writer, value);
 }
 
 void WriteValue(Writer& writer, const Vector4& value)
 {
-    writer.BeginObject();
-    WriteMember(writer, "x", value.x);
-    WriteMember(writer, "y", value.y);
-    WriteMember(writer, "z", value.z);
-    WriteMember(writer, "w", value.w);
-    writer.EndObject();
+    WritePlain(writer, value);
 }
 
 void WriteValue(Writer& writer, const Vector2Int& value)
 {
-    writer.BeginObject();
-    WriteMember(writer, "x", value.x);
-    WriteMember(writer, "y", value.y);
-    writer.EndObject();
+    WritePlain(writer, value);
 }
 
 void WriteValue(Writer& writer, const Vector3Int& value)
 {
-    writer.BeginObject();
-    WriteMember(writer, "x", value.x);
-    WriteMember(writer, "y", value.y);
-    WriteMember(writer, "z", value.z);
-    writer.EndObject();
+    WritePlain(writer, value);
 }
 
 void WriteValue(Writer& writer, const Quaternion& value)
 {
-    writer.BeginObject();
-    WriteMember(writer, "x", value.x);
-    WriteMember(writer, "y", value.y);
-    WriteMember(writer, "z", value.z);
-    WriteMember(writer, "w", value.w);
-    writer.EndObject();
+    WritePlain(writer, value);
 }
 
 void WriteValue(Writer& writer, const Color& value)
 {
-    writer.BeginObject();
-    WriteMember(writer, "r", value.r);
-    WriteMember(writer, "g", value.g);
-    WriteMember(writer, "b", value.b);
-    WriteMember(writer, "a", value.a);
-    writer.EndObject();
+    WritePlain(writer, value);
 }
 
 void WriteValue(Writer& writer, const Color32& value)
 {
-    writer.BeginObject();
-    WriteMember(writer, "r", value.r);
-    WriteMember(writer, "g", value.g);
-    WriteMember(writer, "b", value.b);
-    WriteMember(writer, "a", value.a);
-    writer.EndObject();
+    WritePlain(writer, value);
 }
 
 void WriteValue(Writer& writer, const Boxed& value)
@@ -508,68 +496,42 @@ void WriteValue(Writer& writer, const Boxed& value)
 
 void ReadValue(const Node& node, Vector2& value)
 {
-    node.ExpectObject();
-    ReadMember(node, "x", value.x);
-    ReadMember(node, "y", value.y);
+    ReadPlain(node, value);
 }
 
 void ReadValue(const Node& node, Vector3& value)
 {
-    node.ExpectObject();
-    ReadMember(node, "x", value.x);
-    ReadMember(node, "y", value.y);
-    ReadMember(node, "z", value.z);
+    ReadPlain(node, value);
 }
 
 void ReadValue(const Node& node, Vector4& value)
 {
-    node.ExpectObject();
-    ReadMember(node, "x", value.x);
-    ReadMember(node, "y", value.y);
-    ReadMember(node, "z", value.z);
-    ReadMember(node, "w", value.w);
+    ReadPlain(node, value);
 }
 
 void ReadValue(const Node& node, Vector2Int& value)
 {
-    node.ExpectObject();
-    ReadMember(node, "x", value.x);
-    ReadMember(node, "y", value.y);
+    ReadPlain(node, value);
 }
 
 void ReadValue(const Node& node, Vector3Int& value)
 {
-    node.ExpectObject();
-    ReadMember(node, "x", value.x);
-    ReadMember(node, "y", value.y);
-    ReadMember(node, "z", value.z);
+    ReadPlain(node, value);
 }
 
 void ReadValue(const Node& node, Quaternion& value)
 {
-    node.ExpectObject();
-    ReadMember(node, "x", value.x);
-    ReadMember(node, "y", value.y);
-    ReadMember(node, "z", value.z);
-    ReadMember(node, "w", value.w);
+    ReadPlain(node, value);
 }
 
 void ReadValue(const Node& node, Color& value)
 {
-    node.ExpectObject();
-    ReadMember(node, "r", value.r);
-    ReadMember(node, "g", value.g);
-    ReadMember(node, "b", value.b);
-    ReadMember(node, "a", value.a);
+    ReadPlain(node, value);
 }
 
 void ReadValue(const Node& node, Color32& value)
 {
-    node.ExpectObject();
-    ReadMember(node, "r", value.r);
-    ReadMember(node, "g", value.g);
-    ReadMember(node, "b", value.b);
-    ReadMember(node, "a", value.a);
+    ReadPlain(node, value);
 }
 
 // Numbers come back as int32 when they fit, else int64, and fractions as double; objects holding

@@ -1,4 +1,5 @@
 #include "engine/io/xml.h"
+#include "engine/io/plain_members.h"
 
 #include "engine/core/boxed.h"
 #include "engine/core/color.h"
@@ -313,62 +314,62 @@ std::string NumberText(double value)
     return DoubleToString(value);
 }
 
+namespace {
+
+// Vectors, rotations and colours are elements of their members.
+template <typename T>
+void WritePlain(Writer& writer, const T& value)
+{
+    VisitPlainMembers(
+        value, [&](const char* name, const auto& member) { WriteMember(writer, name, member); });
+}
+
+template <typename T>
+void ReadPlain(const Node& node, T& value)
+{
+    VisitPlainMembers(value, [&](const char* name, auto& member) { ReadMember(node, name, member); });
+}
+
+} // namespace
+
 void WriteContent(Writer& writer, const Vector2& value)
 {
-    WriteMember(writer, "x", value.x);
-    WriteMember(writer, "y", value.y);
+    WritePlain(writer, value);
 }
 
 void WriteContent(Writer& writer, const Vector3& value)
 {
-    WriteMember(writer, "x", value.x);
-    WriteMember(writer, "y", value.y);
-    WriteMember(writer, "z", value.z);
+    WritePlain(writer, value);
 }
 
 void WriteContent(Writer& writer, const Vector4& value)
 {
-    WriteMember(writer, "x", value.x);
-    WriteMember(writer, "y", value.y);
-    WriteMember(writer, "z", value.z);
-    WriteMember(writer, "w", value.w);
+    WritePlain(writer, value);
 }
 
 void WriteContent(Writer& writer, const Vector2Int& value)
 {
-    WriteMember(writer, "x", value.x);
-    WriteMember(writer, "y", value.y);
+    WritePlain(writer, value);
 }
 
 void WriteContent(Writer& writer, const Vector3Int& value)
 {
-    WriteMember(writer, "x", value.x);
-    WriteMember(writer, "y", value.y);
-    WriteMember(writer, "z", value.z);
+    WritePlain(writer, value);
 }
 
 void WriteContent(Writer& writer, const Quaternion& value)
 {
-    WriteMember(writer, "x", value.x);
-    WriteMember(writer, "y", value.y);
-    WriteMember(writer, "z", value.z);
-    WriteMember(writer, "w", value.w);
+    WritePlain(writer, value);
 }
 
 void WriteContent(Writer& writer, const Color& value)
 {
-    WriteMember(writer, "r", value.r);
-    WriteMember(writer, "g", value.g);
-    WriteMember(writer, "b", value.b);
-    WriteMember(writer, "a", value.a);
+    WritePlain(writer, value);
 }
 
 void WriteContent(Writer& writer, const Color32& value)
 {
-    WriteMember(writer, "r", value.r);
-    WriteMember(writer, "g", value.g);
-    WriteMember(writer, "b", value.b);
-    WriteMember(writer, "a", value.a);
+    WritePlain(writer, value);
 }
 
 void WriteContent(Writer& writer, const Boxed& value)
@@ -388,60 +389,42 @@ void WriteContent(Writer& writer, const Boxed& value)
 
 void ReadContent(const Node& node, Vector2& value)
 {
-    ReadMember(node, "x", value.x);
-    ReadMember(node, "y", value.y);
+    ReadPlain(node, value);
 }
 
 void ReadContent(const Node& node, Vector3& value)
 {
-    ReadMember(node, "x", value.x);
-    ReadMember(node, "y", value.y);
-    ReadMember(node, "z", value.z);
+    ReadPlain(node, value);
 }
 
 void ReadContent(const Node& node, Vector4& value)
 {
-    ReadMember(node, "x", value.x);
-    ReadMember(node, "y", value.y);
-    ReadMember(node, "z", value.z);
-    ReadMember(node, "w", value.w);
+    ReadPlain(node, value);
 }
 
 void ReadContent(const Node& node, Vector2Int& value)
 {
-    ReadMember(node, "x", value.x);
-    ReadMember(node, "y", value.y);
+    ReadPlain(node, value);
 }
 
 void ReadContent(const Node& node, Vector3Int& value)
 {
-    ReadMember(node, "x", value.x);
-    ReadMember(node, "y", value.y);
-    ReadMember(node, "z", value.z);
+    ReadPlain(node, value);
 }
 
 void ReadContent(const Node& node, Quaternion& value)
 {
-    ReadMember(node, "x", value.x);
-    ReadMember(node, "y", value.y);
-    ReadMember(node, "z", value.z);
-    ReadMember(node, "w", value.w);
+    ReadPlain(node, value);
 }
 
 void ReadContent(const Node& node, Color& value)
 {
-    ReadMember(node, "r", value.r);
-    ReadMember(node, "g", value.g);
-    ReadMember(node, "b", value.b);
-    ReadMember(node, "a", value.a);
+    ReadPlain(node, value);
 }
 
 void ReadContent(const Node& node, Color32& value)
 {
-    ReadMember(node, "r", value.r);
-    ReadMember(node, "g", value.g);
-    ReadMember(node, "b", value.b);
-    ReadMember(node, "a", value.a);
+    ReadPlain(node, value);
 }
 
 namespace {
