@@ -15,8 +15,8 @@ namespace lanesplit::testing {
 
 std::string GoldenFolder()
 {
-    // This file is tests/engine_gl/golden.cpp; the pictures are in tests/golden.
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "golden").string();
+    // Given by the build, so that the folder is found however the compiler spells source paths.
+    return LANESPLIT_GOLDEN_DIR;
 }
 
 ::testing::AssertionResult MatchesGolden(
@@ -29,7 +29,14 @@ std::string GoldenFolder()
         if (!engine::WritePng(frame, golden.string(), error)) {
             return ::testing::AssertionFailure() << "cannot write " << golden << ": " << error;
         }
+        // The previous picture is in git; the atomic write's backup does not belong beside it.
+        std::error_code ignored;
+        std::filesystem::remove(golden.string() + ".bak", ignored);
         return ::testing::AssertionSuccess() << "wrote " << golden;
+    }
+    if (!std::filesystem::is_regular_file(golden)) {
+        return ::testing::AssertionFailure()
+            << "no golden picture " << golden << " (the file is missing); run tools/update-golden";
     }
     std::ifstream in(golden, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
