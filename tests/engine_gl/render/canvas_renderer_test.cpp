@@ -13,8 +13,8 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "tests/engine_gl/golden.h"
-#include "tests/support/headless.h"
+#include "tests/support/golden.h"
+#include "tests/support/offscreen.h"
 
 #include <gtest/gtest.h>
 
@@ -29,33 +29,22 @@ constexpr int kWidth = 200;
 constexpr int kHeight = 150;
 const Color kBackground{0.0f, 0.0f, 0.0f, 1.0f};
 
-class CanvasRendererTest : public lanesplit::testing::HeadlessTest {
+class CanvasRendererTest : public lanesplit::testing::OffscreenTest {
 protected:
+    CanvasRendererTest()
+        : OffscreenTest(kWidth, kHeight)
+    {
+    }
     void SetUp() override
     {
-        setenv("MESA_GL_VERSION_OVERRIDE", "3.3", 0);
-        WindowOptions options;
-        options.offscreen = true;
-        options.width = kWidth;
-        options.height = kHeight;
-        std::string error;
-        window_ = Window::Open(options, error);
-        ASSERT_NE(window_, nullptr) << error;
+        OffscreenTest::SetUp();
         CanvasRenderer::Get();
         canvas_ = GameObject::Create("Canvas")->AddComponent<Canvas>();
-    }
-    void TearDown() override
-    {
-        HeadlessTest::TearDown();
-        window_.reset();
     }
 
     FramePixels Draw()
     {
-        window_->Clear(kBackground);
-        Frame();
-        FramePixels pixels = window_->ReadPixels();
-        window_->Present();
+        FramePixels pixels = OffscreenTest::Draw(1, kBackground);
         EXPECT_EQ(CanvasRenderer::Find()->stats().glErrors, 0);
         return pixels;
     }
@@ -73,11 +62,6 @@ protected:
         image->SetColor(color);
         return image;
     }
-    static Color32 At(const FramePixels& pixels, int x, int y)
-    {
-        const uint8_t* p = &pixels.rgba[static_cast<size_t>((y * pixels.width + x) * 4)];
-        return {p[0], p[1], p[2], p[3]};
-    }
     // Pixels whose red channel is above half.
     static int RedPixels(const FramePixels& pixels)
     {
@@ -90,7 +74,6 @@ protected:
         return count;
     }
 
-    std::unique_ptr<Window> window_;
     Canvas* canvas_ = nullptr;
 };
 

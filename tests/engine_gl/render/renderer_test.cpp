@@ -15,8 +15,8 @@
 #include "engine/render/shaders.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
-#include "tests/engine_gl/golden.h"
-#include "tests/support/headless.h"
+#include "tests/support/golden.h"
+#include "tests/support/offscreen.h"
 
 #include <GL/glcorearb.h>
 #include <gtest/gtest.h>
@@ -33,48 +33,15 @@ constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 const Color kBackground{0.0f, 0.0f, 0.0f, 1.0f};
 
-class RendererTest : public lanesplit::testing::HeadlessTest {
+class RendererTest : public lanesplit::testing::OffscreenTest {
 protected:
-    void SetUp() override
+    RendererTest()
+        : OffscreenTest(kWidth, kHeight)
     {
-        setenv("MESA_GL_VERSION_OVERRIDE", "3.3", 0);
-        Open(kWidth, kHeight);
-    }
-    void Open(int width, int height)
-    {
-        window_.reset();
-        WindowOptions options;
-        options.offscreen = true;
-        options.width = width;
-        options.height = height;
-        std::string error;
-        window_ = Window::Open(options, error);
-        ASSERT_NE(window_, nullptr) << error;
-    }
-    // The Runtime (and the renderer's GPU objects) go while the context is still there.
-    void TearDown() override
-    {
-        HeadlessTest::TearDown();
-        window_.reset();
     }
 
     // Runs frames and returns the last one's pixels.
-    FramePixels Draw(int frames = 1)
-    {
-        FramePixels pixels;
-        for (int i = 0; i < frames; ++i) {
-            window_->Clear(kBackground);
-            Frame();
-            pixels = window_->ReadPixels();
-            window_->Present();
-        }
-        return pixels;
-    }
-    static Color32 At(const FramePixels& pixels, int x, int y)
-    {
-        const uint8_t* p = &pixels.rgba[static_cast<size_t>((y * pixels.width + x) * 4)];
-        return {p[0], p[1], p[2], p[3]};
-    }
+    FramePixels Draw(int frames = 1) { return OffscreenTest::Draw(frames, kBackground); }
     static Color32 AtScreen(const FramePixels& pixels, Vector3 screen)
     {
         return At(pixels, static_cast<int>(screen.x), static_cast<int>(screen.y));
@@ -117,8 +84,6 @@ protected:
         light->SetIntensity(intensity);
         return light;
     }
-
-    std::unique_ptr<Window> window_;
 };
 
 void ExpectNear(Color32 actual, Color32 expected, int tolerance, const std::string& what)

@@ -1,4 +1,4 @@
-#include "tests/engine_gl/golden.h"
+#include "tests/support/golden.h"
 
 #include "engine/io/image.h"
 #include "engine/render/capture.h"
