@@ -11,7 +11,7 @@
 #include "engine/net/network.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/capture.h"
-#include "engine/render/render_world.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/render/window.h"
 #include "platform/ads/script_commands.h"
 #ifdef LANESPLIT_DEV
@@ -202,7 +202,7 @@ int main(int argc, char** argv)
 
     // The renderer draws every camera, even in a scene with nothing else to draw.
     if (window) {
-        engine::RenderWorld::Get();
+        engine::SceneRenderer::Get();
         engine::CanvasRenderer::Get();
     }
 

@@ -6,14 +6,14 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/render_world.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_filter.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/render/window.h"
 
 #include "app/showcase/showcase.h"
-#include "engine/render/camera.h"
+#include "engine/graphics/camera.h"
 
 #include <GL/glcorearb.h>
 #include <benchmark/benchmark.h>
@@ -46,6 +46,7 @@ struct ShowcaseSession {
         options.height = kHeight;
         options.offscreen = true;
         window = engine::Window::Open(options, error);
+        engine::SceneRenderer::Get();
         lanesplit::RegisterShowcase();
         engine::SceneManager::LoadScene("Showcase");
     }
@@ -79,7 +80,7 @@ void BM_ShowcaseFrame(benchmark::State& state)
         session.Frame();
         ++frames;
     }
-    const engine::RenderStats& stats = engine::RenderWorld::Find()->stats();
+    const engine::RenderStats& stats = engine::SceneRenderer::Find()->stats();
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["draws"] = stats.drawCalls;
     state.counters["renderers"] = stats.renderersDrawn;

@@ -4,11 +4,11 @@
 // layout and mesh rebuilt). Each frame ends with glFinish so the rasteriser's work is counted.
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/graphics/sprite.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 
 #include <GL/glcorearb.h>

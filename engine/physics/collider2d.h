@@ -1,6 +1,7 @@
 #pragma once
-// 2D colliders: boxes and circles in the x-y plane of their objects, for the 2D shape casts. They
-// have no dynamics and are separate from the 3D world; the object's z rotation turns them.
+// The base of the 2D colliders (boxes and circles in the x-y plane of their objects, for the 2D
+// shape casts) and what a 2D query takes and reports. They have no dynamics and are separate from
+// the 3D world; the object's z rotation turns them.
 
 #include "engine/core/behaviour.h"
 #include "engine/core/layer_mask.h"
@@ -76,33 +77,12 @@ public:
 protected:
     void OnActivated() override;
     void OnDeactivated() override;
+    // The collider's centre and axes in the world; the subclass adds its extent.
+    WorldShape2D BaseWorldShape() const;
 
 private:
     bool isTrigger_ = false;
     Vector2 offset_ = Vector2::zero;
-};
-
-class BoxCollider2D : public Collider2D {
-public:
-    const Vector2& size() const { return size_; }
-    void SetSize(const Vector2& value) { size_ = value; }
-
-    WorldShape2D worldShape() const override;
-
-private:
-    Vector2 size_ = Vector2::one;
-};
-
-// A circle; its radius scales with the larger of the object's x and y scale.
-class CircleCollider2D : public Collider2D {
-public:
-    float radius() const { return radius_; }
-    void SetRadius(float value) { radius_ = value; }
-
-    WorldShape2D worldShape() const override;
-
-private:
-    float radius_ = 0.5f;
 };
 
 } // namespace engine

@@ -3,7 +3,7 @@
 // files): the program that draws textured, tinted triangles through one matrix, and the sampling
 // state a texture's filter and wrap modes ask for.
 
-#include "engine/render/texture.h"
+#include "engine/graphics/texture.h"
 
 #include <cstdint>
 

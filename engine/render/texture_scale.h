@@ -1,7 +1,7 @@
 #pragma once
 // Scaled copies of textures (the SDK's resize).
 
-#include "engine/render/texture.h"
+#include "engine/graphics/texture.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "engine/text/font.h"
 
 #include "engine/core/log.h"
-#include "engine/render/texture.h"
+#include "engine/graphics/texture.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_system.h"
 

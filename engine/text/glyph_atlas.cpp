@@ -1,7 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
 #include "engine/core/color.h"
-#include "engine/render/texture.h"
+#include "engine/graphics/texture.h"
 
 #include <algorithm>
 

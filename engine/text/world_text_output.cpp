@@ -1,12 +1,12 @@
 #include "engine/text/world_text_output.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/shaders.h"
-#include "engine/render/texture.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_filter.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/shaders.h"
+#include "engine/graphics/texture.h"
 #include "engine/text/font.h"
 #include "engine/text/text_info.h"
 

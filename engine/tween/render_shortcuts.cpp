@@ -1,7 +1,7 @@
 #include "engine/tween/render_shortcuts.h"
 
-#include "engine/render/camera.h"
-#include "engine/render/material.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
 #include "engine/tween/tween_record.h"
 
 namespace engine::tween {

@@ -2,7 +2,7 @@
 #include "engine/ui/layout_rebuilder.h"
 
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/ui_system.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/rect_transform.h"
-#include "engine/render/camera.h"
+#include "engine/graphics/camera.h"
 
 #include <cstdint>
 #include <string>

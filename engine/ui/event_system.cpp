@@ -1,7 +1,7 @@
 #include "engine/ui/event_system.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/camera.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/input_module.h"
 #include "engine/ui/ui_system.h"

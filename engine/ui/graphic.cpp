@@ -1,7 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/material.h"
+#include "engine/graphics/material.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_system.h"

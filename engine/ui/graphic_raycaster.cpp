@@ -1,7 +1,7 @@
 #include "engine/ui/graphic_raycaster.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/camera.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform_utility.h"

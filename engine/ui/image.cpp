@@ -1,10 +1,10 @@
 #include "engine/ui/image.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/material.h"
-#include "engine/render/texture.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/sprite.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/ui/raw_image.h"
 
-#include "engine/render/texture.h"
+#include "engine/graphics/texture.h"
 
 #include <cmath>
 

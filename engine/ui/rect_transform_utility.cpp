@@ -1,7 +1,7 @@
 #include "engine/ui/rect_transform_utility.h"
 
 #include "engine/core/rect_transform.h"
-#include "engine/render/camera.h"
+#include "engine/graphics/camera.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/text.h"
 
-#include "engine/render/texture.h"
+#include "engine/graphics/texture.h"
 #include "engine/text/font.h"
 #include "engine/ui/canvas.h"
 

@@ -2,7 +2,7 @@
 // Colour and alpha helpers for UI graphics, canvas groups and materials.
 
 #include "engine/core/color.h"
-#include "engine/render/material.h"
+#include "engine/graphics/material.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"

@@ -4,6 +4,7 @@
 // MatchesGolden (golden.h).
 
 #include "engine/core/color.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/render/window.h"
 #include "tests/support/headless.h"
 
@@ -37,6 +38,8 @@ protected:
         std::string error;
         window_ = engine::Window::Open(options, error);
         ASSERT_NE(window_, nullptr) << error;
+        // Whoever opens the window creates the 3D passes, as the game does.
+        engine::SceneRenderer::Get();
     }
     // The Runtime (and the renderers' GPU objects) go while the context is still there.
     void TearDown() override

@@ -1,5 +1,6 @@
 #include "engine/core/game_object.h"
-#include "engine/physics/collider2d.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics2d.h"
 #include "tests/support/headless.h"

@@ -1,6 +1,6 @@
 #include "engine/text/font.h"
 
-#include "engine/render/texture.h"
+#include "engine/graphics/texture.h"
 #include "tests/support/headless.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/text/glyph_atlas.h"
 
-#include "engine/render/texture.h"
+#include "engine/graphics/texture.h"
 
 #include <gtest/gtest.h>
 

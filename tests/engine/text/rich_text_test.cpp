@@ -1,7 +1,7 @@
 // The rich-text component through its base, on both variants: the UI graphic and the 3D mesh.
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
-#include "engine/render/mesh.h"
+#include "engine/graphics/mesh.h"
 #include "engine/text/font.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/world_rich_text.h"

@@ -1,5 +1,5 @@
 #include "engine/core/game_object.h"
-#include "engine/render/camera.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"

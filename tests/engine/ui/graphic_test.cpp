@@ -1,10 +1,10 @@
 #include "engine/core/game_object.h"
-#include "engine/render/camera.h"
-#include "engine/render/texture.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "engine/ui/sprite.h"
 #include "tests/support/headless.h"
 
 #include <gmock/gmock.h>

@@ -5,8 +5,8 @@
 #include "framework/Extentions/VectorExtensions.h"
 
 #include "engine/core/rect_transform.h"
+#include "engine/graphics/material.h"
 #include "engine/io/resources.h"
-#include "engine/render/material.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -1,0 +1,58 @@
+#include "engine/render/scene_renderer.h"
+
+#include "engine/graphics/render_world.h"
+#include "engine/render/gl_renderer.h"
+
+namespace engine {
+
+SceneRenderer::SceneRenderer()
+    : world_(RenderWorld::Get())
+    , gl_(std::make_unique<GlRenderer>())
+{
+    if (Runtime* runtime = Runtime::current()) {
+        hook_ = runtime->AddFrameHook(FrameHook::Render, [this] { Render(); });
+    }
+}
+
+SceneRenderer::~SceneRenderer()
+{
+    if (hook_ != 0) {
+        if (Runtime* runtime = Runtime::current()) {
+            runtime->RemoveFrameHook(hook_);
+        }
+    }
+}
+
+SceneRenderer* SceneRenderer::Get()
+{
+    Runtime* runtime = Runtime::current();
+    if (runtime == nullptr) {
+        return nullptr;
+    }
+    auto* renderer = runtime->GetSubsystem<SceneRenderer>();
+    if (renderer == nullptr) {
+        renderer = runtime->AddSubsystem(std::make_unique<SceneRenderer>());
+    }
+    return renderer;
+}
+
+SceneRenderer* SceneRenderer::Find()
+{
+    Runtime* runtime = Runtime::current();
+    return runtime != nullptr ? runtime->GetSubsystem<SceneRenderer>() : nullptr;
+}
+
+void SceneRenderer::Render()
+{
+    stats_ = RenderStats{};
+    if (world_ != nullptr) {
+        gl_->Render(*world_, stats_);
+    }
+}
+
+void SceneRenderer::Shutdown()
+{
+    gl_->Release();
+}
+
+} // namespace engine

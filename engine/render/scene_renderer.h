@@ -1,0 +1,60 @@
+#pragma once
+// The 3D passes: once a frame (the Render hook) the renderer draws every enabled camera in
+// increasing depth into the current OpenGL context: each clears its viewport as its clear flags
+// say, then draws the renderables of the render world that its culling mask and view take in (sky
+// meshes, opaque surfaces front to back, the sky, transparent surfaces and particles back to front,
+// lens flares). Without a current GL context (headless runs without a window) it draws nothing.
+//
+// Created on first use (Get); whoever opens the window creates it, so every camera is drawn even
+// in a scene with nothing else to draw. It leaves the GL state as it found a fresh context (no
+// depth test, blending, culling or scissor; program and vertex array 0; viewport the whole screen)
+// for the drawing that follows it.
+
+#include "engine/core/runtime.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class GlRenderer;
+class RenderWorld;
+
+struct RenderStats {
+    int32_t cameras = 0; // cameras drawn
+    int32_t renderersDrawn = 0; // mesh renderers drawn, counted once per camera
+    int32_t renderersCulled = 0; // outside a camera's view, per camera
+    int32_t drawCalls = 0;
+    int32_t particles = 0; // particles drawn, per camera
+    int32_t flares = 0; // flares drawn, per camera
+    int32_t lights = 0; // lights in use by the last camera
+    int32_t glErrors = 0; // GL errors seen during the frame
+};
+
+class SceneRenderer final : public Subsystem {
+public:
+    SceneRenderer();
+    ~SceneRenderer() override;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // The current Runtime's, created on first use; nullptr without a Runtime.
+    static SceneRenderer* Get();
+    // The current Runtime's when it exists.
+    static SceneRenderer* Find();
+
+    // Draws the cameras now; the frame hook calls it.
+    void Render();
+    // What the last Render drew.
+    const RenderStats& stats() const { return stats_; }
+
+    void Shutdown() override;
+
+private:
+    int hook_ = 0;
+    RenderWorld* world_ = nullptr; // the Runtime's, added before this renderer and deleted after it
+    std::unique_ptr<GlRenderer> gl_;
+    RenderStats stats_;
+};
+
+} // namespace engine
