@@ -2,15 +2,31 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/tween/shortcuts.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 #include "tests/support/headless.h"
+#include "uikit/Animation/Provider/ActiveStateProvider.h"
+#include "uikit/Animation/Provider/CanvasGroupProvider.h"
+#include "uikit/Animation/Provider/FillAmountProvider.h"
+#include "uikit/Animation/Provider/GraphicProvider.h"
+#include "uikit/Animation/Provider/PositionProvider.h"
+#include "uikit/Animation/Provider/PunchProvider.h"
+#include "uikit/Animation/Provider/RectDeltaSizeProvider.h"
+#include "uikit/Animation/Provider/RectPositionProvider.h"
+#include "uikit/Animation/Provider/TextLoadingAnimationProvider.h"
+#include "uikit/Animation/Provider/TextNumScrollProvider.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -324,6 +340,120 @@ TEST_F(TweenBaseProviderTest, ACopiedElementOwnsItsCompletionEvent)
     copy->Play();
     Frames(10);
     EXPECT_EQ(completed, 1);
+}
+
+// A provider put on an element, and what the element shows.
+struct NeverPlayedCase {
+    const char* name;
+    std::function<Plintra::TweenBaseProvider*(engine::GameObject*)> add;
+    std::function<std::string(engine::GameObject*)> shown;
+};
+
+TEST_F(TweenBaseProviderTest, StoppingAProviderThatNeverPlayedLeavesItsElementAlone)
+{
+    const auto text = [](engine::GameObject* o) { return o->GetComponent<engine::Text>()->text(); };
+    const auto rect = [](engine::GameObject* o) { return o->AddComponent<engine::RectTransform>(); };
+    const NeverPlayedCase cases[] = {
+        {"canvas group",
+            [](engine::GameObject* o) {
+                o->AddComponent<engine::CanvasGroup>()->SetAlpha(0.3f);
+                return o->AddComponent<Plintra::CanvasGroupProvider>();
+            },
+            [](engine::GameObject* o) {
+                return std::to_string(o->GetComponent<engine::CanvasGroup>()->alpha());
+            }},
+        {"fill",
+            [](engine::GameObject* o) {
+                auto* image = o->AddComponent<engine::Image>();
+                image->SetSprite(engine::Sprite::CreateSolid(2, 2, engine::Color32(255, 255, 255, 255)));
+                image->SetType(engine::Image::Type::Filled);
+                image->SetFillAmount(0.7f);
+                auto* provider = o->AddComponent<Plintra::FillAmountProvider>();
+                provider->image = image;
+                return provider;
+            },
+            [](engine::GameObject* o) {
+                return std::to_string(o->GetComponent<engine::Image>()->fillAmount());
+            }},
+        {"colour",
+            [](engine::GameObject* o) {
+                o->AddComponent<engine::Image>()->SetColor(engine::Color::red);
+                return o->AddComponent<Plintra::GraphicProvider>();
+            },
+            [](engine::GameObject* o) { return o->GetComponent<engine::Image>()->color().ToString(); }},
+        {"loading dots",
+            [](engine::GameObject* o) {
+                auto* label = o->AddComponent<engine::Text>();
+                label->SetText("Loading");
+                auto* provider = o->AddComponent<Plintra::TextLoadingAnimationProvider>();
+                provider->text = label;
+                return provider;
+            },
+            text},
+        {"number",
+            [](engine::GameObject* o) {
+                o->AddComponent<engine::Text>()->SetText("42");
+                return o->AddComponent<Plintra::TextNumScrollProvider>();
+            },
+            text},
+        {"active state",
+            [](engine::GameObject* o) {
+                auto* provider = o->AddComponent<Plintra::ActiveStateProvider>();
+                engine::GameObject* child = engine::GameObject::Create("Child");
+                child->transform()->SetParent(o->transform(), false);
+                provider->targetObject = child;
+                return provider;
+            },
+            [](engine::GameObject* o) {
+                return std::string(
+                    engine::BoolToString(o->transform()->GetChild(0)->gameObject()->activeSelf()));
+            }},
+        {"position",
+            [](engine::GameObject* o) {
+                o->transform()->SetLocalPosition({7.0f, 8.0f, 9.0f});
+                return o->AddComponent<Plintra::PositionProvider>();
+            },
+            [](engine::GameObject* o) { return o->transform()->localPosition().ToString(); }},
+        {"punch",
+            [](engine::GameObject* o) {
+                o->transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
+                return o->AddComponent<Plintra::PunchProvider>();
+            },
+            [](engine::GameObject* o) { return o->transform()->localScale().ToString(); }},
+        {"size",
+            [rect](engine::GameObject* o) {
+                rect(o)->SetSizeDelta({30.0f, 40.0f});
+                auto* provider = o->AddComponent<Plintra::RectDeltaSizeProvider>();
+                provider->settings.root = o->transform();
+                return provider;
+            },
+            [](engine::GameObject* o) {
+                return static_cast<engine::RectTransform*>(o->transform())->sizeDelta().ToString();
+            }},
+        {"anchored position",
+            [rect](engine::GameObject* o) {
+                rect(o)->SetAnchoredPosition({30.0f, 40.0f});
+                auto* provider = o->AddComponent<Plintra::RectPositionProvider>();
+                provider->settings.root = o->transform();
+                return provider;
+            },
+            [](engine::GameObject* o) {
+                return static_cast<engine::RectTransform*>(o->transform())->anchoredPosition().ToString();
+            }},
+    };
+    for (const NeverPlayedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* element = engine::GameObject::Create("Element");
+        element->SetActive(false);
+        Plintra::TweenBaseProvider* provider = c.add(element);
+        provider->settings.playOnEnable = false;
+        element->SetActive(true);
+        const std::string before = c.shown(element);
+        element->SetActive(false);
+        EXPECT_EQ(c.shown(element), before);
+        engine::Object::DestroyImmediate(element);
+        Frame();
+    }
 }
 
 } // namespace
