@@ -1,0 +1,73 @@
+#include "uikit/Animation/Provider/PunchProvider.h"
+
+#include "engine/core/transform.h"
+#include "tests/uikit/Animation/Provider/provider_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using engine::Vector3;
+using Plintra::PunchProvider;
+using Plintra::TypePunch;
+
+class PunchProviderTest : public lanesplit::testing::ProviderTest { };
+
+TEST_F(PunchProviderTest, EachKindSwingsOutAndEndsWhereItStarted)
+{
+    const struct {
+        TypePunch type;
+        // The value the punch swings.
+        Vector3 (*read)(const engine::Transform&);
+    } cases[] = {
+        {TypePunch::Position, [](const engine::Transform& t) { return t.localPosition(); }},
+        {TypePunch::Rotation,
+            [](const engine::Transform& t) { return t.localRotation() * Vector3::forward; }},
+        {TypePunch::RotationBlend,
+            [](const engine::Transform& t) { return t.localRotation() * Vector3::forward; }},
+        {TypePunch::Scale, [](const engine::Transform& t) { return t.localScale(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.type));
+        engine::GameObject* button = engine::GameObject::Create("Button");
+        button->transform()->SetLocalPosition({2.0f, 3.0f, 0.0f});
+        auto* punch = Add<PunchProvider>(button, [&](PunchProvider& p) {
+            p.typeShake = c.type;
+            p.strength = {0.5f, 20.0f, 0.5f};
+        });
+        const Vector3 start = c.read(*button->transform());
+        float swing = 0.0f;
+        for (int i = 0; i < 10; ++i) {
+            Frame();
+            swing = std::max(swing, Vector3::Distance(c.read(*button->transform()), start));
+        }
+        EXPECT_GT(swing, 0.01f);
+        EXPECT_LT(Vector3::Distance(c.read(*button->transform()), start), 1e-3f);
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(punch->GetStartValue(), engine::Boxed(0));
+        completed = 0;
+    }
+}
+
+TEST_F(PunchProviderTest, StoppingPutsBackPositionRotationAndScale)
+{
+    engine::GameObject* root = engine::GameObject::Create("Card");
+    root->transform()->SetLocalPosition({1.0f, 2.0f, 3.0f});
+    root->transform()->SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+    root->transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
+    auto* punch = Add<PunchProvider>([root](PunchProvider& p) {
+        p.settings.root = root->transform();
+        p.typeShake = TypePunch::Scale;
+        p.isRandom = true;
+    });
+    Frames(3);
+    EXPECT_NE(root->transform()->localScale(), (Vector3{2.0f, 2.0f, 2.0f}));
+    punch->SetEnabled(false);
+    EXPECT_EQ(root->transform()->localPosition(), (Vector3{1.0f, 2.0f, 3.0f}));
+    EXPECT_LT(Vector3::Distance(root->transform()->localEulerAngles(), {0.0f, 0.0f, 30.0f}), 1e-3f);
+    EXPECT_EQ(root->transform()->localScale(), (Vector3{2.0f, 2.0f, 2.0f}));
+}
+
+} // namespace
