@@ -1,8 +1,8 @@
 #include "uikit/Animation/Provider/FillAmountProvider.h"
 
+#include "engine/graphics/sprite.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
 #include "tests/uikit/Animation/Provider/provider_fixture.h"
 
 #include <gtest/gtest.h>
