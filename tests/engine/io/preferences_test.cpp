@@ -294,6 +294,82 @@ TEST_F(PreferencesTest, SavingAfterAFallbackKeepsTheGoodBackup)
     EXPECT_TRUE(log().lines().empty());
 }
 
+TEST_F(PreferencesTest, ADamagedFileIsKeptAsItWasAndNoSaveOverwritesIt)
+{
+    const std::string damaged = "{\"coins\": {\"int\": 9000}, \"gems\"";
+    Shutdown();
+    Spill(file(), damaged);
+    Boot();
+    EXPECT_EQ(Preferences::GetInt("coins", -1), -1);
+    const fs::path kept = folder_ / "prefs.json.damaged";
+    EXPECT_EQ(Slurp(kept), damaged);
+    ASSERT_EQ(log().lines().size(), 1u);
+    EXPECT_NE(log().lines()[0].find("prefs.json is damaged ("), std::string::npos) << log().lines()[0];
+    EXPECT_NE(
+        log().lines()[0].find("); kept as prefs.json.damaged; prefs.json.bak is missing; starting empty"),
+        std::string::npos)
+        << log().lines()[0];
+
+    // The saves of this run and of later ones leave the kept copy alone and say nothing more.
+    Preferences::SetInt("coins", 1);
+    ASSERT_TRUE(Preferences::Save());
+    ASSERT_TRUE(Preferences::Save());
+    Boot();
+    EXPECT_EQ(Preferences::GetInt("coins"), 1);
+    Preferences::SetInt("coins", 2);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Slurp(kept), damaged);
+    EXPECT_TRUE(log().lines().empty());
+
+    // A second damage gets a copy of its own.
+    Shutdown();
+    Spill(file(), "garbage");
+    Boot();
+    EXPECT_EQ(Preferences::GetInt("coins"), 1); // the backup's value
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Slurp(kept), damaged);
+    EXPECT_EQ(Slurp(folder_ / "prefs.json.damaged-2"), "garbage");
+}
+
+TEST_F(PreferencesTest, ADamagedBackupIsKeptToo)
+{
+    struct Case {
+        const char* name;
+        const char* main; // nullptr: no file
+        const char* line;
+    };
+    const Case cases[] = {
+        {"both damaged", "{{", "prefs.json is damaged"},
+        {"main missing", nullptr, "prefs.json.bak is damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shutdown();
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            fs::remove(entry.path());
+        }
+        if (c.main != nullptr) {
+            Spill(file(), c.main);
+        }
+        Spill(backup(), "{\"coins\"");
+        Boot();
+        EXPECT_FALSE(Preferences::HasKey("coins"));
+        const auto lines = log().lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("kept as prefs.json.bak.damaged"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("starting empty"), std::string::npos) << lines[0];
+        // Two saves: the second would have made a backup of the first over the damaged one.
+        Preferences::SetInt("coins", 3);
+        ASSERT_TRUE(Preferences::Save());
+        ASSERT_TRUE(Preferences::Save());
+        EXPECT_EQ(Slurp(folder_ / "prefs.json.bak.damaged"), "{\"coins\"");
+        if (c.main != nullptr) {
+            EXPECT_EQ(Slurp(folder_ / "prefs.json.damaged"), c.main);
+        }
+    }
+}
+
 TEST_F(PreferencesTest, RandomBytesAndTruncationsNeverCrashTheLoader)
 {
     PreferencesStore valid(folder_ / "unused.json");
