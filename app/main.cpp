@@ -13,7 +13,6 @@
 #include "engine/render/capture.h"
 #include "engine/render/render_world.h"
 #include "engine/render/window.h"
-#include "platform/ads/script_commands.h"
 #ifdef LANESPLIT_DEV
 #include "platform/console/console.h"
 #endif
@@ -164,7 +163,7 @@ int main(int argc, char** argv)
 
     lanesplit::ScriptRunner script;
     // Scripted sessions drive the simulated ad network with "ads ..." lines.
-    script.AddVerb("ads", platform::ads::CheckScriptCommand, platform::ads::HandleScriptCommand);
+    lanesplit::AddStandInCommands(script);
     if (!options.script.empty()) {
         std::string error;
         if (!script.Load(options.script, error)) {
@@ -198,6 +197,7 @@ int main(int argc, char** argv)
     // The developer console: an overlay (back-quote key), and standard input when it is a
     // terminal or --console asks for it.
     platform::console::Start(options.console);
+    lanesplit::AddStandInCommands(platform::console::Console::Get());
 #endif
 
     // The renderer draws every camera, even in a scene with nothing else to draw.

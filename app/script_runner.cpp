@@ -9,6 +9,10 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
+#include "platform/ads/script_commands.h"
+#ifdef LANESPLIT_DEV
+#include "platform/console/console.h"
+#endif
 
 #include <cerrno>
 #include <charconv>
@@ -117,7 +121,36 @@ engine::GameObject* FindByPath(std::string_view path)
     return at;
 }
 
+struct StandInCommand {
+    const char* verb;
+    const char* description;
+    const char* usage;
+    bool (*check)(const std::vector<std::string>&, std::string&);
+    bool (*run)(const std::vector<std::string>&, std::string&);
+};
+
+constexpr StandInCommand kStandInCommands[] = {
+    {"ads", "Drives the simulated ad network", "start|load|show|init|complete|fail|close|click ...",
+        platform::ads::CheckScriptCommand, platform::ads::HandleScriptCommand},
+};
+
 } // namespace
+
+void AddStandInCommands(ScriptRunner& script)
+{
+    for (const StandInCommand& command : kStandInCommands) {
+        script.AddVerb(command.verb, command.check, command.run);
+    }
+}
+
+#ifdef LANESPLIT_DEV
+void AddStandInCommands(platform::console::Console& console)
+{
+    for (const StandInCommand& command : kStandInCommands) {
+        console.AddCommand(command.verb, command.description, command.usage, command.run);
+    }
+}
+#endif
 
 void ScriptRunner::AddVerb(std::string verb, VerbFunction check, VerbFunction run)
 {

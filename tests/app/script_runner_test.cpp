@@ -5,6 +5,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/io/data_folder.h"
 #include "tests/support/headless.h"
+#ifdef LANESPLIT_DEV
+#include "platform/console/console.h"
+#endif
 
 #include <gmock/gmock.h>
 
@@ -204,6 +207,30 @@ TEST_F(ScriptRunnerTest, AScreenshotPathMayNameTheDataFolder)
     EXPECT_FALSE(script.failed()) << script.error();
     EXPECT_THAT(paths,
         ::testing::ElementsAre((engine::io::DataFolder() / "shots" / "one.png").string(), "plain.png"));
+}
+
+TEST_F(ScriptRunnerTest, TheStandInsCommandsServeScriptsAndTheConsole)
+{
+    ScriptRunner script;
+    AddStandInCommands(script);
+    std::string error;
+    EXPECT_TRUE(script.Parse("ads start\nads show rewarded r1\n", "s.txt", error)) << error;
+    EXPECT_FALSE(script.Parse("ads dance\n", "s.txt", error));
+    EXPECT_THAT(error, ::testing::StartsWith("s.txt:1: expected 'ads start', "));
+
+#ifdef LANESPLIT_DEV
+    platform::console::Console& console = platform::console::Console::Get();
+    AddStandInCommands(console);
+    log().Clear();
+    console.Execute("help");
+    EXPECT_TRUE(log().Contains(
+        "  ads start|load|show|init|complete|fail|close|click ...: Drives the simulated ad network"));
+    EXPECT_TRUE(log().Contains("  quit: Quits the game"));
+    log().Clear();
+    EXPECT_FALSE(console.Execute("ads dance"));
+    EXPECT_THAT(log().lines(engine::LogType::Warning),
+        ::testing::ElementsAre(::testing::StartsWith("Console: ads: expected 'ads start', ")));
+#endif
 }
 
 TEST_F(ScriptRunnerTest, AMissingWidgetFailsTheScriptWithItsLine)
