@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -40,6 +46,46 @@ TEST_F(WindowTest, AnOffscreenWindowClearsAndCapturesItsPixelsFromTheBottomRow)
 
     FramePixels empty;
     EXPECT_FALSE(WritePng(empty, path.string(), error));
+}
+
+// Sets environment variables for the test's length (nullptr: unset) and puts them back after.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values)
+    {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name);
+            saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+            value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment()
+    {
+        for (const auto& [name, value] : saved_) {
+            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(WindowTest, AWindowOnADisplayThatCannotBeReachedIsRefusedNotMadeInvisible)
+{
+    ScopedEnvironment environment{
+        {"DISPLAY", ":97531"}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", nullptr}};
+    std::string error;
+    EXPECT_EQ(Window::Open(WindowOptions{}, error), nullptr);
+    EXPECT_EQ(error, "cannot open display :97531");
+
+    // Asked for by name, the offscreen driver is what the caller wants.
+    ScopedEnvironment asked{{"SDL_VIDEODRIVER", "offscreen"}};
+    WindowOptions small;
+    small.width = 32;
+    small.height = 32;
+    EXPECT_NE(Window::Open(small, error), nullptr) << error;
 }
 
 } // namespace
