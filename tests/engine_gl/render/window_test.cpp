@@ -1,21 +1,19 @@
 #include "engine/render/capture.h"
 #include "engine/render/window.h"
 #include "tests/support/headless.h"
+#include "tests/support/scoped_environment.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
-#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace engine {
 namespace {
 
+using lanesplit::testing::ScopedEnvironment;
 using WindowTest = lanesplit::testing::HeadlessTest;
 
 TEST_F(WindowTest, AnOffscreenWindowClearsAndCapturesItsPixelsFromTheBottomRow)
@@ -47,30 +45,6 @@ TEST_F(WindowTest, AnOffscreenWindowClearsAndCapturesItsPixelsFromTheBottomRow)
     FramePixels empty;
     EXPECT_FALSE(WritePng(empty, path.string(), error));
 }
-
-// Sets environment variables for the test's length (nullptr: unset) and puts them back after.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values)
-    {
-        for (const auto& [name, value] : values) {
-            const char* old = std::getenv(name);
-            saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
-            value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-    ~ScopedEnvironment()
-    {
-        for (const auto& [name, value] : saved_) {
-            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 TEST_F(WindowTest, AWindowOnADisplayThatCannotBeReachedIsRefusedNotMadeInvisible)
 {
