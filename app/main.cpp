@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/io/data_folder.h"
 #include "engine/io/preferences.h"
 #include "engine/net/network.h"
 #include "engine/render/canvas_renderer.h"
@@ -17,6 +18,10 @@
 #include "platform/console/console.h"
 #endif
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +36,6 @@ namespace {
 
 struct Options {
     bool headless = false;
-    bool showcase = false;
     bool offline = false;
     bool console = false;
     std::string script;
@@ -52,7 +56,6 @@ void PrintHelp()
                 "  --seed N          seed the random sources\n"
                 "  --data-dir DIR    keep progress and settings in DIR\n"
                 "  --offline         never connect beyond this machine\n"
-                "  --showcase        open the engine showcase\n"
 #ifdef LANESPLIT_DEV
                 "  --console         read developer console commands from standard input\n"
 #endif
@@ -100,8 +103,6 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
         }
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--showcase") {
-            options.showcase = true;
         } else if (arg == "--offline") {
             options.offline = true;
 #ifdef LANESPLIT_DEV
@@ -117,6 +118,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
         } else if (arg == "--data-dir") {
             const char* dir = value("a folder");
             if (dir == nullptr) {
+                return 2;
+            }
+            if (*dir == '\0') {
+                // An empty text would mean "no choice" and use the player's own folder.
+                std::fprintf(stderr, "lanesplit: --data-dir needs a folder, not an empty text\n");
                 return 2;
             }
             options.dataDir = dir;
@@ -144,10 +150,35 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     return std::nullopt;
 }
 
+// A standard stream the caller closed is opened on /dev/null, so that no file the game opens takes
+// its number: the console would read commands from it, the log would write into it.
+void OpenClosedStandardStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            // The lowest free number: this one, the ones below are open.
+            ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        }
+    }
+}
+
 } // namespace
+
+// Run by hand from the test tree (ASan), a session ends with 0: the GL driver's allocations that
+// outlive it are not leaks of ours. The test binaries set the same for their GL tests.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_stack_use_after_return=1:detect_leaks=0";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
 
 int main(int argc, char** argv)
 {
+    OpenClosedStandardStreams();
     Options options;
     if (std::optional<int> exitCode = ParseOptions(argc, argv, options)) {
         return *exitCode;
@@ -177,6 +208,10 @@ int main(int argc, char** argv)
     runtimeOptions.dataDir = options.dataDir;
     runtimeOptions.offline = options.offline;
     engine::Runtime runtime(runtimeOptions);
+    if (std::string error; !engine::io::PrepareDataFolder(error)) {
+        std::fprintf(stderr, "lanesplit: cannot use the data folder: %s\n", error.c_str());
+        return 1;
+    }
     engine::LogCapture logCapture;
     // Real reachability and the browser opener; headless runs record the pages they would open.
     engine::net::Network::Get().SetHeadless(options.headless);
