@@ -54,7 +54,13 @@ struct InstalledFace {
 
 std::optional<InstalledFace> FindInstalled(const std::string& family, const std::string& style)
 {
-    if (family.empty() || FcInit() == FcFalse) {
+    if (family.empty()) {
+        return std::nullopt;
+    }
+    // A configuration of its own, let go after the lookup: fontconfig's shared one lives until
+    // the process ends. Lookups are rare (a configured file is missing).
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) {
         return std::nullopt;
     }
     FcPattern* pattern = FcPatternCreate();
@@ -62,12 +68,13 @@ std::optional<InstalledFace> FindInstalled(const std::string& family, const std:
     if (!style.empty()) {
         FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
     }
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (match == nullptr) {
+        FcConfigDestroy(config);
         return std::nullopt;
     }
     // fontconfig always offers some font: only one of the family asked for will do.
@@ -84,6 +91,7 @@ std::optional<InstalledFace> FindInstalled(const std::string& family, const std:
         found = InstalledFace{reinterpret_cast<const char*>(file), index};
     }
     FcPatternDestroy(match);
+    FcConfigDestroy(config);
     return found;
 }
 
