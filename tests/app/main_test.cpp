@@ -1,5 +1,7 @@
 // The lanesplit executable as a player starts it: its options, its start-up checks and its exit
 // codes. Each test starts the built game in a process of its own.
+#include "tests/support/test_files.h"
+
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
@@ -26,12 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::Slurp;
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -56,12 +53,6 @@ struct Launch {
 
 class MainTest : public ::testing::Test {
 protected:
-    MainTest()
-    {
-        std::string pattern = (fs::path(std::getenv("LANESPLIT_DATA_DIR")) / "main-XXXXXX").string();
-        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
     ~MainTest() override
     {
         std::error_code ignored;
@@ -137,7 +128,7 @@ protected:
     fs::path out() const { return folder_ / "stdout.txt"; }
     fs::path err() const { return folder_ / "stderr.txt"; }
 
-    fs::path folder_;
+    fs::path folder_ = testing::MakeTestFolder("main");
 };
 
 TEST_F(MainTest, OptionsThatCannotWorkAreRefusedBeforeAnythingStarts)

@@ -3,49 +3,32 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/io/atomic_write.h"
+#include "tests/support/test_files.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace engine::io {
 namespace {
 
 namespace fs = std::filesystem;
+using lanesplit::testing::MakeTestFolder;
+using lanesplit::testing::Slurp;
+using lanesplit::testing::Spill;
 using ::testing::ElementsAre;
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Spill(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 class DamagedFileTest : public ::testing::Test {
 protected:
-    DamagedFileTest()
-    {
-        std::string pattern = (fs::path(std::getenv("LANESPLIT_DATA_DIR")) / "damaged-XXXXXX").string();
-        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        runtime_.log().SetConsoleEnabled(false);
-    }
+    DamagedFileTest() { runtime_.log().SetConsoleEnabled(false); }
     ~DamagedFileTest() override
     {
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
 
-    fs::path folder_;
+    fs::path folder_ = MakeTestFolder("damaged");
     Runtime runtime_{RuntimeOptions{.seed = 1}};
     LogCapture log_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "tests/support/scoped_environment.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,12 @@ namespace engine::io {
 namespace {
 
 namespace fs = std::filesystem;
+using lanesplit::testing::MakeTestFolder;
 using lanesplit::testing::ScopedEnvironment;
-
-fs::path MakeFolder(const char* prefix)
-{
-    std::string pattern
-        = (fs::path(std::getenv("LANESPLIT_DATA_DIR")) / (std::string(prefix) + "-XXXXXX")).string();
-    EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-    return pattern;
-}
 
 TEST(DataFolderPreparationTest, ARelativeXdgDataHomeIsIgnored)
 {
-    const fs::path root = MakeFolder("xdg");
+    const fs::path root = MakeTestFolder("xdg");
     const std::string home = (root / "home").string();
     const fs::path before = fs::current_path();
     fs::current_path(root);
@@ -45,7 +39,7 @@ TEST(DataFolderPreparationTest, ARelativeXdgDataHomeIsIgnored)
 
 TEST(DataFolderPreparationTest, AFolderThatCannotHoldTheDataIsReported)
 {
-    const fs::path root = MakeFolder("prepare");
+    const fs::path root = MakeTestFolder("prepare");
     std::ofstream(root / "a file") << "x";
     struct Case {
         fs::path folder;

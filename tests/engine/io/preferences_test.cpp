@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/io/preferences.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -34,33 +35,15 @@ namespace {
 namespace fs = std::filesystem;
 using io::PreferencesStore;
 
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Spill(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-fs::path MakeFolder(const char* prefix)
-{
-    std::string pattern
-        = (fs::path(std::getenv("LANESPLIT_DATA_DIR")) / (std::string(prefix) + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "mkdtemp failed";
-    }
-    return pattern;
-}
+using lanesplit::testing::MakeTestFolder;
+using lanesplit::testing::Slurp;
+using lanesplit::testing::Spill;
 
 // Each test has its own data folder and boots Runtimes on it, one at a time.
 class PreferencesTest : public ::testing::Test {
 protected:
     PreferencesTest()
-        : folder_(MakeFolder("prefs"))
+        : folder_(MakeTestFolder("prefs"))
     {
         Boot();
     }
