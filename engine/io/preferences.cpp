@@ -411,7 +411,8 @@ bool PreferencesStore::Save()
     while (!damagedInPlace_.empty()) {
         std::string error;
         const fs::path& damaged = damagedInPlace_.back();
-        if (MoveDamagedFile(damaged, error).empty()) {
+        std::error_code gone;
+        if (fs::exists(fs::symlink_status(damaged, gone)) && MoveDamagedFile(damaged, error).empty()) {
             Debug::LogError("Preferences: not saved: the damaged " + damaged.filename().string()
                 + " cannot be kept aside (" + error + ")");
             return false;
