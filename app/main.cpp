@@ -7,17 +7,21 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/io/data_folder.h"
 #include "engine/io/preferences.h"
 #include "engine/net/network.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/capture.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/window.h"
-#include "platform/ads/script_commands.h"
 #ifdef LANESPLIT_DEV
 #include "platform/console/console.h"
 #endif
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +36,6 @@ namespace {
 
 struct Options {
     bool headless = false;
-    bool showcase = false;
     bool offline = false;
     bool console = false;
     std::string script;
@@ -53,7 +56,6 @@ void PrintHelp()
                 "  --seed N          seed the random sources\n"
                 "  --data-dir DIR    keep progress and settings in DIR\n"
                 "  --offline         never connect beyond this machine\n"
-                "  --showcase        open the engine showcase\n"
 #ifdef LANESPLIT_DEV
                 "  --console         read developer console commands from standard input\n"
 #endif
@@ -101,8 +103,6 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
         }
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--showcase") {
-            options.showcase = true;
         } else if (arg == "--offline") {
             options.offline = true;
 #ifdef LANESPLIT_DEV
@@ -118,6 +118,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
         } else if (arg == "--data-dir") {
             const char* dir = value("a folder");
             if (dir == nullptr) {
+                return 2;
+            }
+            if (*dir == '\0') {
+                // An empty text would mean "no choice" and use the player's own folder.
+                std::fprintf(stderr, "lanesplit: --data-dir needs a folder, not an empty text\n");
                 return 2;
             }
             options.dataDir = dir;
@@ -145,10 +150,35 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     return std::nullopt;
 }
 
+// A standard stream the caller closed is opened on /dev/null, so that no file the game opens takes
+// its number: the console would read commands from it, the log would write into it.
+void OpenClosedStandardStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            // The lowest free number: this one, the ones below are open.
+            ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        }
+    }
+}
+
 } // namespace
+
+// Run by hand from the test tree (ASan), a session ends with 0: the GL driver's allocations that
+// outlive it are not leaks of ours. The test binaries set the same for their GL tests.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_stack_use_after_return=1:detect_leaks=0";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
 
 int main(int argc, char** argv)
 {
+    OpenClosedStandardStreams();
     Options options;
     if (std::optional<int> exitCode = ParseOptions(argc, argv, options)) {
         return *exitCode;
@@ -164,7 +194,7 @@ int main(int argc, char** argv)
 
     lanesplit::ScriptRunner script;
     // Scripted sessions drive the simulated ad network with "ads ..." lines.
-    script.AddVerb("ads", platform::ads::CheckScriptCommand, platform::ads::HandleScriptCommand);
+    lanesplit::AddStandInCommands(script);
     if (!options.script.empty()) {
         std::string error;
         if (!script.Load(options.script, error)) {
@@ -178,6 +208,10 @@ int main(int argc, char** argv)
     runtimeOptions.dataDir = options.dataDir;
     runtimeOptions.offline = options.offline;
     engine::Runtime runtime(runtimeOptions);
+    if (std::string error; !engine::io::PrepareDataFolder(error)) {
+        std::fprintf(stderr, "lanesplit: cannot use the data folder: %s\n", error.c_str());
+        return 1;
+    }
     engine::LogCapture logCapture;
     // Real reachability and the browser opener; headless runs record the pages they would open.
     engine::net::Network::Get().SetHeadless(options.headless);
@@ -198,6 +232,7 @@ int main(int argc, char** argv)
     // The developer console: an overlay (back-quote key), and standard input when it is a
     // terminal or --console asks for it.
     platform::console::Start(options.console);
+    lanesplit::AddStandInCommands(platform::console::Console::Get());
 #endif
 
     // The renderer draws every camera, even in a scene with nothing else to draw.

@@ -6,17 +6,28 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/json.h"
 #include "engine/io/preferences.h"
+#include "platform/ads/script_commands.h"
+#ifdef LANESPLIT_DEV
+#include "platform/console/console.h"
+#endif
 
-#include <nlohmann/json.hpp>
-
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace lanesplit {
 
 namespace {
+
+// Stands for the data folder in a screenshot path.
+constexpr std::string_view kDataDir = "${DATA_DIR}";
 
 std::vector<std::string> SplitWords(std::string_view line)
 {
@@ -110,7 +121,36 @@ engine::GameObject* FindByPath(std::string_view path)
     return at;
 }
 
+struct StandInCommand {
+    const char* verb;
+    const char* description;
+    const char* usage;
+    bool (*check)(const std::vector<std::string>&, std::string&);
+    bool (*run)(const std::vector<std::string>&, std::string&);
+};
+
+constexpr StandInCommand kStandInCommands[] = {
+    {"ads", "Drives the simulated ad network", "start|load|show|init|complete|fail|close|click ...",
+        platform::ads::CheckScriptCommand, platform::ads::HandleScriptCommand},
+};
+
 } // namespace
+
+void AddStandInCommands(ScriptRunner& script)
+{
+    for (const StandInCommand& command : kStandInCommands) {
+        script.AddVerb(command.verb, command.check, command.run);
+    }
+}
+
+#ifdef LANESPLIT_DEV
+void AddStandInCommands(platform::console::Console& console)
+{
+    for (const StandInCommand& command : kStandInCommands) {
+        console.AddCommand(command.verb, command.description, command.usage, command.run);
+    }
+}
+#endif
 
 void ScriptRunner::AddVerb(std::string verb, VerbFunction check, VerbFunction run)
 {
@@ -137,6 +177,9 @@ bool ScriptRunner::Parse(std::string_view text, std::string_view fileName, std::
         const size_t newline = text.find('\n');
         std::string_view line = text.substr(0, newline);
         text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1); // a script written on a system that ends lines with CR LF
+        }
         if (const size_t hash = line.find('#'); hash != std::string_view::npos) {
             line = line.substr(0, hash);
         }
@@ -171,11 +214,19 @@ bool ScriptRunner::Parse(std::string_view text, std::string_view fileName, std::
                 return bad("expected 'release [pointer ID]'");
             }
         } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
-            if (n != 1 || !engine::KeyCodeFromName(command.args[0])) {
+            // Some names are of several words ("left shift", "joystick button 3").
+            std::string name = n > 0 ? command.args[0] : std::string();
+            for (size_t i = 1; i < n; ++i) {
+                name += ' ';
+                name += command.args[i];
+            }
+            if (n == 0 || !engine::KeyCodeFromName(name)) {
                 return bad("expected '" + verb + " NAME' with a key name such as 'space' or 'f9'");
             }
+            command.args = {std::move(name)};
         } else if (verb == "tilt") {
-            if (n != 1 || !ParseFloat(command.args[0], floatValue)) {
+            if (n != 1 || !ParseFloat(command.args[0], floatValue)
+                || !(floatValue >= -1.0f && floatValue <= 1.0f)) {
                 return bad("expected 'tilt X' with X from -1 to 1");
             }
         } else if (verb == "screenshot") {
@@ -206,13 +257,27 @@ bool ScriptRunner::Parse(std::string_view text, std::string_view fileName, std::
 
 bool ScriptRunner::Load(const std::string& path, std::string& error)
 {
+    const auto refuse = [&](const std::string& why) {
+        error = path + ": cannot read the script: " + why;
+        return false;
+    };
+    std::error_code code;
+    const std::filesystem::file_status status = std::filesystem::status(path, code);
+    if (code) {
+        return refuse(code.message());
+    }
+    if (std::filesystem::is_directory(status)) {
+        return refuse("it is a folder");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = path + ": cannot read the script";
-        return false;
+        return refuse(std::strerror(errno));
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        return refuse("a read failed");
+    }
     return Parse(text.str(), path, error);
 }
 
@@ -325,8 +390,14 @@ bool ScriptRunner::Run(const Command& command, const Hooks& hooks)
         return true;
     }
     if (verb == "screenshot") {
+        std::string path = args[0];
+        const std::string folder = engine::io::DataFolder().string();
+        for (size_t at = path.find(kDataDir); at != std::string::npos;
+             at = path.find(kDataDir, at + folder.size())) {
+            path.replace(at, kDataDir.size(), folder);
+        }
         std::string error;
-        if (!hooks.screenshot || !hooks.screenshot(args[0], error)) {
+        if (!hooks.screenshot || !hooks.screenshot(path, error)) {
             return Fail(command, "screenshot failed: " + (error.empty() ? std::string("no window") : error));
         }
         return true;
@@ -360,7 +431,8 @@ bool ScriptRunner::Run(const Command& command, const Hooks& hooks)
             line["log"] = entries;
         }
         if (hooks.output) {
-            hooks.output(line.dump());
+            // Log lines and names may hold bytes that are not UTF-8.
+            hooks.output(engine::io::DumpJson(line));
         }
         return true;
     }

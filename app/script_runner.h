@@ -6,6 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#ifdef LANESPLIT_DEV
+namespace platform::console {
+class Console;
+}
+#endif
+
 namespace lanesplit {
 
 class ScriptRunner {
@@ -63,5 +69,12 @@ private:
     std::string error_;
     bool quit_ = false;
 };
+
+// The commands of the desktop stand-ins ("ads ..." drives the simulated ad network): as verbs of
+// a script, and in developer builds as commands of the developer console, where help lists them.
+void AddStandInCommands(ScriptRunner& script);
+#ifdef LANESPLIT_DEV
+void AddStandInCommands(platform::console::Console& console);
+#endif
 
 } // namespace lanesplit

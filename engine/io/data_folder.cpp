@@ -6,7 +6,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -54,8 +56,8 @@ fs::path ChooseDataFolder()
     if (std::string dir = Env("LANESPLIT_DATA_DIR"); !dir.empty()) {
         return dir;
     }
-    if (std::string xdg = Env("XDG_DATA_HOME"); !xdg.empty()) {
-        return fs::path(xdg) / "lanesplit";
+    if (const fs::path xdg = Env("XDG_DATA_HOME"); xdg.is_absolute()) {
+        return xdg / "lanesplit";
     }
     return HomeFolder() / ".local" / "share" / "lanesplit";
 }
@@ -73,6 +75,35 @@ fs::path DataFolder()
         }
     }
     return folder;
+}
+
+bool PrepareDataFolder(std::string& error)
+{
+    const fs::path folder = Absolute(ChooseDataFolder());
+    std::error_code code;
+    const fs::file_status status = fs::status(folder, code);
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        error = folder.string()
+            + (fs::is_regular_file(status) ? " is a file, not a folder" : " is not a folder");
+        return false;
+    }
+    if (!fs::exists(status)) {
+        code.clear();
+        fs::create_directories(folder, code);
+        if (code) {
+            error = folder.string() + " cannot be created: " + code.message();
+            return false;
+        }
+    }
+    std::string probe = (folder / ".lanesplit-probe-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        error = folder.string() + " cannot be written: " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 fs::path ContentFolder()

@@ -3,13 +3,11 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/io/atomic_write.h"
+#include "engine/io/damaged_file.h"
 #include "engine/io/data_folder.h"
 
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -166,34 +164,45 @@ void PreferencesStore::Load()
     if (main == ReadStatus::Read && Parse(text, values_, reason)) {
         return;
     }
-    // Only the backup is left: the main file is damaged, or missing after a save that stopped
-    // between removing a damaged file and putting the new one in place.
+    // Only the backup is left: the main file is damaged or cannot be read, or it is missing after a
+    // save that stopped before the new file was in place.
     std::string backupReason;
     const ReadStatus second = ReadFile(backup, text, backupReason);
     const bool backupRead = second == ReadStatus::Read && Parse(text, values_, backupReason);
-    if (second == ReadStatus::Missing) {
-        backupReason = "is missing";
-    }
-    if (main == ReadStatus::Missing) {
-        if (backupRead) {
-            Debug::LogWarning("Preferences: " + name + " is missing; read the values of " + backupName);
-        } else if (second != ReadStatus::Missing) {
-            Debug::LogWarning("Preferences: " + name + " is missing and " + backupName + " is damaged ("
-                + backupReason + "); starting empty");
-        }
-        return;
-    }
-    fileDamaged_ = true;
+
+    // What became of the backup, the end of the one line.
+    std::string fallback;
     if (backupRead) {
-        Debug::LogWarning(
-            "Preferences: " + name + " is damaged (" + reason + "); read the values of " + backupName);
-        return;
+        fallback = "read the values of " + backupName;
+    } else {
+        if (second == ReadStatus::Missing) {
+            fallback = backupName + " is missing; ";
+        } else if (second == ReadStatus::Failed) {
+            fallback = backupName + " cannot be read; ";
+        } else {
+            std::string error;
+            const fs::path kept = MoveDamagedFile(backup, error);
+            fallback = backupName + " is damaged (" + backupReason + "), ";
+            if (kept.empty()) {
+                fallback += "cannot be kept aside (" + error + ") and stays where it is; ";
+                damagedInPlace_.push_back(backup);
+            } else {
+                fallback += "kept as " + kept.filename().string() + "; ";
+            }
+        }
+        fallback += "starting empty";
     }
-    if (second != ReadStatus::Missing) {
-        backupReason = "is damaged (" + backupReason + ")";
+
+    if (main == ReadStatus::Read) {
+        if (KeepDamagedFile(file_, {.owner = "Preferences", .reason = reason, .fallback = fallback})
+                .empty()) {
+            damagedInPlace_.push_back(file_);
+        }
+    } else if (main == ReadStatus::Failed) {
+        Debug::LogWarning("Preferences: " + name + " cannot be read; " + fallback);
+    } else if (second != ReadStatus::Missing) {
+        Debug::LogWarning("Preferences: " + name + " is missing; " + fallback);
     }
-    Debug::LogWarning("Preferences: " + name + " is damaged (" + reason + ") and " + backupName + " "
-        + backupReason + "; starting empty");
 }
 
 bool PreferencesStore::Parse(std::string_view text, Values& out, std::string& reason)
@@ -398,18 +407,19 @@ size_t PreferencesStore::size() const
 bool PreferencesStore::Save()
 {
     std::lock_guard lock(mutex_);
-    const std::string text = SerializeLocked();
-    if (fileDamaged_) {
-        // Keep the last good backup rather than backing up the damaged file.
-        if (::unlink(file_.c_str()) != 0 && errno != ENOENT) {
-            Debug::LogWarning("Preferences: cannot remove the damaged " + file_.string());
+    // A damaged file that could not be moved aside when it was read is never saved over.
+    while (!damagedInPlace_.empty()) {
+        std::string error;
+        const fs::path& damaged = damagedInPlace_.back();
+        std::error_code gone;
+        if (fs::exists(fs::symlink_status(damaged, gone)) && MoveDamagedFile(damaged, error).empty()) {
+            Debug::LogError("Preferences: not saved: the damaged " + damaged.filename().string()
+                + " cannot be kept aside (" + error + ")");
+            return false;
         }
+        damagedInPlace_.pop_back();
     }
-    if (!AtomicWrite(file_, text).ok()) {
-        return false;
-    }
-    fileDamaged_ = false;
-    return true;
+    return AtomicWrite(file_, SerializeLocked()).ok();
 }
 
 } // namespace io

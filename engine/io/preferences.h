@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -22,7 +23,8 @@ namespace io {
 class PreferencesStore : public Subsystem {
 public:
     // Loads `file`; a missing file gives an empty store, a damaged one falls back to "<file>.bak",
-    // then to empty, with one log line.
+    // then to empty, with one log line. A damaged file (or backup) is kept aside as it was found
+    // (see damaged_file.h), so no save overwrites it.
     explicit PreferencesStore(std::filesystem::path file);
 
     // The current Runtime's store (made when missing), nullptr without a Runtime.
@@ -64,9 +66,9 @@ private:
     std::filesystem::path file_;
     mutable std::mutex mutex_;
     Values values_;
-    // The main file was damaged and the values came from elsewhere: the next Save must not keep the
-    // damaged file as the backup.
-    bool fileDamaged_ = false;
+    // Damaged files that could not be moved aside when they were read: Save moves them first, and
+    // saves nothing while it cannot.
+    std::vector<std::filesystem::path> damagedInPlace_;
 };
 
 } // namespace io

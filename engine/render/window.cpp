@@ -176,6 +176,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 {
     if (options.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER); // back to $SDL_VIDEODRIVER, or SDL's own choice
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
@@ -183,6 +185,21 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     auto impl = std::make_unique<Impl>();
     impl->offscreen = options.offscreen;
+    // Without a display SDL falls back to a driver that shows nothing: a window nobody can see is
+    // refused unless such a driver was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible
+        = driver == nullptr || SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+    if (!options.offscreen && invisible
+        && (asked == nullptr || driver == nullptr || SDL_strcasecmp(asked, driver) != 0)) {
+        const char* x11 = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        const char* display = x11 != nullptr && *x11 != '\0' ? x11 : wayland;
+        error = display != nullptr && *display != '\0' ? std::string("cannot open display ") + display
+                                                       : std::string("cannot open a display");
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

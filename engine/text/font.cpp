@@ -5,14 +5,20 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_system.h"
 
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include <strings.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -40,7 +46,64 @@ struct GlyphKeyHash {
     }
 };
 
+// The file of an installed font of `family` (with `style` when given), and the face's index in it.
+struct InstalledFace {
+    std::string path;
+    int32_t index = 0;
+};
+
+std::optional<InstalledFace> FindInstalled(const std::string& family, const std::string& style)
+{
+    if (family.empty()) {
+        return std::nullopt;
+    }
+    // A configuration of its own, let go after the lookup: fontconfig's shared one lives until
+    // the process ends. Lookups are rare (a configured file is missing).
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) {
+        return std::nullopt;
+    }
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (!style.empty()) {
+        FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
+    }
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (match == nullptr) {
+        FcConfigDestroy(config);
+        return std::nullopt;
+    }
+    // fontconfig always offers some font: only one of the family asked for will do.
+    bool sameFamily = false;
+    FcChar8* name = nullptr;
+    for (int i = 0; !sameFamily && FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        sameFamily = ::strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0;
+    }
+    std::optional<InstalledFace> found;
+    FcChar8* file = nullptr;
+    if (sameFamily && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        int index = 0;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        found = InstalledFace{reinterpret_cast<const char*>(file), index};
+    }
+    FcPatternDestroy(match);
+    FcConfigDestroy(config);
+    return found;
+}
+
 } // namespace
+
+FontSource FontSource::FromSetting(std::string_view value, std::string family, std::string style)
+{
+    if (value.find('/') != std::string_view::npos) {
+        return {std::string(value), std::move(family), std::move(style)};
+    }
+    return {{}, std::string(value), std::move(style)};
+}
 
 struct Font::Face {
     FT_Library library = nullptr;
@@ -120,6 +183,51 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int32_t faceIndex, int
         return nullptr;
     }
     return std::shared_ptr<Font>(new Font(std::move(face), path, atlasPageSize));
+}
+
+std::shared_ptr<Font> Font::Load(const FontSource& source, int32_t atlasPageSize)
+{
+    std::error_code error;
+    if (!source.path.empty() && std::filesystem::exists(source.path, error)) {
+        return Load(source.path, 0, atlasPageSize);
+    }
+    const std::optional<InstalledFace> installed = FindInstalled(source.family, source.style);
+    if (!installed) {
+        if (source.family.empty()) {
+            Debug::LogError("Font: cannot read " + source.path);
+        } else {
+            Debug::LogError(
+                "Font: " + (source.path.empty() ? std::string() : "cannot read " + source.path + ", and ")
+                + "no font of the family " + source.family + " is installed");
+        }
+        return nullptr;
+    }
+    if (!source.path.empty()) {
+        Debug::LogWarning(
+            "Font: " + source.path + " is missing; using " + installed->path + " (" + source.family + ")");
+    }
+    return Load(installed->path, installed->index, atlasPageSize);
+}
+
+std::shared_ptr<Font> Font::LoadDefault(
+    const FontSource& regular, const FontSource& bold, const FontSource& fallback)
+{
+    std::shared_ptr<Font> font = Load(regular);
+    std::shared_ptr<Font> fallbackFont = Load(fallback);
+    if (!font) {
+        if (fallbackFont) {
+            Debug::LogWarning(
+                "Font: the fallback font " + fallbackFont->name() + " stands in for the regular one");
+        }
+        return fallbackFont;
+    }
+    if (std::shared_ptr<Font> boldFont = Load(bold)) {
+        font->SetBoldFont(std::move(boldFont));
+    }
+    if (fallbackFont) {
+        font->SetFallbackFonts({std::move(fallbackFont)});
+    }
+    return font;
 }
 
 std::shared_ptr<Font> Font::GetDefault()

@@ -11,12 +11,25 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 class GlyphAtlas;
 class Texture2D;
+
+// Where a font comes from: its file, and the installed family (and style, "Bold") to ask
+// fontconfig for when the file is missing. A source may name a family only.
+struct FontSource {
+    std::string path = {};
+    std::string family = {};
+    std::string style = {};
+
+    // From a setting's value: a path when it holds a "/", else a family name. `family` and `style`
+    // are what to look for when the path is missing.
+    static FontSource FromSetting(std::string_view value, std::string family, std::string style = {});
+};
 
 class Font : public Object {
 public:
@@ -47,6 +60,15 @@ public:
     // line when it cannot be read. The atlas has pages of `atlasPageSize` texels square.
     static std::shared_ptr<Font> Load(
         const std::string& path, int32_t faceIndex = 0, int32_t atlasPageSize = 1024);
+    // The source's file when it is there, else the installed font of its family, found through
+    // fontconfig (a warning names the file used instead of a missing one); nullptr with an error
+    // line when neither is there. Only a font of the family asked for is taken.
+    static std::shared_ptr<Font> Load(const FontSource& source, int32_t atlasPageSize = 1024);
+    // A default font: the regular face with its bold face and its fallback for the characters
+    // they lack. Without a regular face the fallback face stands in for it (with a warning), so
+    // texts still show; nullptr when neither can be had.
+    static std::shared_ptr<Font> LoadDefault(
+        const FontSource& regular, const FontSource& bold, const FontSource& fallback);
     // The current Runtime's default font (see TextSystem), nullptr without one.
     static std::shared_ptr<Font> GetDefault();
 

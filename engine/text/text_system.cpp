@@ -4,6 +4,7 @@
 #include "engine/text/font.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -15,6 +16,9 @@ constexpr std::string_view kFallbackKey = "fonts.fallback";
 constexpr std::string_view kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr std::string_view kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr std::string_view kFallbackPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+// Looked up through fontconfig when the files are missing.
+constexpr std::string_view kRegularFamily = "DejaVu Sans";
+constexpr std::string_view kFallbackFamily = "WenQuanYi Micro Hei";
 
 } // namespace
 
@@ -54,15 +58,13 @@ const std::shared_ptr<Font>& TextSystem::defaultFont()
 {
     if (!defaultLoaded_) {
         defaultLoaded_ = true;
-        defaultFont_ = Font::Load(Settings::GetString(kRegularKey, kRegularPath));
-        if (defaultFont_) {
-            if (auto bold = Font::Load(Settings::GetString(kBoldKey, kBoldPath))) {
-                defaultFont_->SetBoldFont(std::move(bold));
-            }
-            if (auto fallback = Font::Load(Settings::GetString(kFallbackKey, kFallbackPath))) {
-                defaultFont_->SetFallbackFonts({std::move(fallback)});
-            }
-        }
+        defaultFont_
+            = Font::LoadDefault(FontSource::FromSetting(Settings::GetString(kRegularKey, kRegularPath),
+                                    std::string(kRegularFamily)),
+                FontSource::FromSetting(
+                    Settings::GetString(kBoldKey, kBoldPath), std::string(kRegularFamily), "Bold"),
+                FontSource::FromSetting(
+                    Settings::GetString(kFallbackKey, kFallbackPath), std::string(kFallbackFamily)));
     }
     return defaultFont_;
 }

@@ -9,6 +9,9 @@
 //   fonts.regular   /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 //   fonts.bold      /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf   (its bold face)
 //   fonts.fallback  /usr/share/fonts/truetype/wqy/wqy-microhei.ttc        (characters it lacks)
+// A value without a "/" names an installed family instead. A missing file is replaced by the
+// installed font of its family (DejaVu Sans, its Bold style, WenQuanYi Micro Hei), and without a
+// regular face the fallback face stands in (see Font::LoadDefault).
 
 #include "engine/core/runtime.h"
 
@@ -37,7 +40,8 @@ public:
     TextSystem(const TextSystem&) = delete;
     TextSystem& operator=(const TextSystem&) = delete;
 
-    // Loaded on first use; nullptr (with one error line) when the regular face cannot be read.
+    // Loaded on first use; nullptr (with error lines) when neither the regular nor the fallback
+    // face can be read.
     const std::shared_ptr<Font>& defaultFont();
 
     void Add(Client* client);

@@ -2,6 +2,7 @@
 
 #include "platform/console/console.h"
 
+#include "engine/core/application.h"
 #include "engine/core/exception.h"
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
@@ -58,17 +59,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
     });
 }
 
-std::string Signature(const std::vector<std::string_view>& types)
-{
-    std::string text;
-    for (std::string_view type : types) {
-        text += " <";
-        text += type;
-        text += '>';
-    }
-    return text;
-}
-
 void Warn(std::string_view text)
 {
     std::string line = "Console: ";
@@ -117,6 +107,17 @@ void Start(bool forceStdin)
     }
 }
 
+std::string Console::Signature(const std::vector<std::string_view>& types)
+{
+    std::string text;
+    for (std::string_view type : types) {
+        text += " <";
+        text += type;
+        text += '>';
+    }
+    return text;
+}
+
 Console::Console()
 {
     Command help;
@@ -127,6 +128,14 @@ Console::Console()
         return std::nullopt;
     };
     commands_.push_back(std::move(help));
+    Command quit;
+    quit.name = "quit";
+    quit.description = "Quits the game";
+    quit.run = [](std::span<const std::string_view>) -> std::optional<std::string> {
+        engine::Application::Quit();
+        return std::nullopt;
+    };
+    commands_.push_back(std::move(quit));
 
     engine::Runtime* runtime = engine::Runtime::current();
     hook_ = runtime->AddFrameHook(engine::FrameHook::Input, [this] { OnInput(); });
@@ -179,6 +188,25 @@ void Console::Add(Command command)
     commands_.push_back(std::move(command));
 }
 
+void Console::AddCommand(std::string name, std::string description, std::string usage, WordsFunction run)
+{
+    Command command;
+    command.name = std::move(name);
+    command.description = std::move(description);
+    command.usage = " " + usage;
+    command.takesWords = true;
+    command.run
+        = [run = std::move(run)](std::span<const std::string_view> arguments) -> std::optional<std::string> {
+        const std::vector<std::string> words(arguments.begin(), arguments.end());
+        std::string error;
+        if (!run(words, error)) {
+            return error;
+        }
+        return std::nullopt;
+    };
+    Add(std::move(command));
+}
+
 bool Console::RemoveCommand(std::string_view name)
 {
     auto it = std::find_if(
@@ -195,7 +223,7 @@ std::vector<Console::CommandInfo> Console::commands() const
     std::vector<CommandInfo> list;
     list.reserve(commands_.size());
     for (const Command& command : commands_) {
-        list.push_back({command.name, command.description, command.parameterTypes});
+        list.push_back({command.name, command.description, command.parameterTypes, command.usage});
     }
     return list;
 }
@@ -227,9 +255,9 @@ bool Console::Execute(std::string_view line)
     const auto run = it->run;
     const size_t expected = it->parameterTypes.size();
     const std::span<const std::string_view> arguments(words.data() + 1, words.size() - 1);
-    if (arguments.size() != expected) {
+    if (!it->takesWords && arguments.size() != expected) {
         std::string text = name;
-        text += Signature(it->parameterTypes);
+        text += it->usage;
         text += " takes ";
         text += std::to_string(expected);
         text += expected == 1 ? " argument, not " : " arguments, not ";
@@ -255,7 +283,7 @@ void Console::Help() const
     for (const Command& command : commands_) {
         std::string line = "  ";
         line += command.name;
-        line += Signature(command.parameterTypes);
+        line += command.usage;
         line += ": ";
         line += command.description;
         engine::Debug::Log(line);
@@ -360,26 +388,30 @@ void Console::OnInput()
         return;
     }
     bool changed = false;
+    // The frame's typed text, then its Backspace and Enter: the window's text holds printable
+    // characters only, the editing keys come as key presses.
     for (char c : input.inputString()) {
-        if (c == '\n' || c == '\r') {
-            const std::string line = std::exchange(input_, {});
-            Execute(line);
-            changed = true;
-        } else if (c == '\b') {
-            // Drop the last UTF-8 character: its continuation bytes, then its lead byte.
-            while (!input_.empty() && (static_cast<unsigned char>(input_.back()) & 0xC0) == 0x80) {
-                input_.pop_back();
-            }
-            if (!input_.empty()) {
-                input_.pop_back();
-            }
-            changed = true;
-        } else if (c == '`' && toggled) {
+        if (c == '`' && toggled) {
             // The toggle key's own character.
         } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
             input_.push_back(c);
             changed = true;
         }
+    }
+    if (input.GetKeyDown(engine::KeyCode::Backspace)) {
+        // Drop the last UTF-8 character: its continuation bytes, then its lead byte.
+        while (!input_.empty() && (static_cast<unsigned char>(input_.back()) & 0xC0) == 0x80) {
+            input_.pop_back();
+        }
+        if (!input_.empty()) {
+            input_.pop_back();
+        }
+        changed = true;
+    }
+    if (input.GetKeyDown(engine::KeyCode::Return) || input.GetKeyDown(engine::KeyCode::KeypadEnter)) {
+        const std::string line = std::exchange(input_, {});
+        Execute(line);
+        changed = true;
     }
     if (changed || outputChanged_.load()) {
         RefreshOverlay();

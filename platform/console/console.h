@@ -3,8 +3,8 @@
 // description, typed as one line ("cheat_add_gem 500"), their integer and boolean arguments
 // parsed from the line. Lines come from standard input (when it is a terminal, or when asked), or
 // from the in-game overlay, opened and closed with the back-quote key, which shows the latest log
-// lines and the line being typed. Commands always run on the main thread. "help" lists the
-// commands.
+// lines and the line being typed (Enter runs it, Backspace erases). Commands always run on the
+// main thread. "help" lists the commands, "quit" ends the game.
 //
 // Results and errors are log lines: "Console: > line" for each line run, a warning for an unknown
 // command, a wrong number of arguments or an argument that does not parse (then nothing runs).
@@ -87,7 +87,12 @@ public:
         std::string name;
         std::string description;
         std::vector<std::string_view> parameterTypes; // "int", "bool"
+        // What help shows after the name: " <int> <bool>", or a command of words' usage.
+        std::string usage;
     };
+    // A command that takes the rest of the line as words; false, with the reason in `error`,
+    // when it refuses them.
+    using WordsFunction = std::function<bool(const std::vector<std::string>& words, std::string& error)>;
 
     Console();
     ~Console() override;
@@ -111,6 +116,7 @@ public:
         command.name = std::move(name);
         command.description = std::move(description);
         command.parameterTypes = {console_detail::Argument<std::decay_t<Args>>::typeName...};
+        command.usage = Signature(command.parameterTypes);
         command.run = [function = std::move(function)](std::span<const std::string_view> arguments) {
             return console_detail::Invoke(function, arguments, std::index_sequence_for<Args...>{});
         };
@@ -121,6 +127,9 @@ public:
     {
         AddCommand(std::move(name), std::move(description), std::function<void(Args...)>(function));
     }
+    // Registers a command of words (the stand-ins' script commands, "ads show rewarded r1");
+    // `usage` follows the name in help.
+    void AddCommand(std::string name, std::string description, std::string usage, WordsFunction run);
     bool RemoveCommand(std::string_view name);
     // In registration order, "help" first.
     std::vector<CommandInfo> commands() const;
@@ -148,10 +157,14 @@ private:
         std::string name;
         std::string description;
         std::vector<std::string_view> parameterTypes;
+        std::string usage;
+        // Takes any number of words: no count check.
+        bool takesWords = false;
         // The error text when an argument does not parse; nothing once the command ran.
         std::function<std::optional<std::string>(std::span<const std::string_view>)> run;
     };
 
+    static std::string Signature(const std::vector<std::string_view>& types);
     void Add(Command command);
     void Help() const;
     void ReadLoop(int fd, engine::Runtime* runtime);

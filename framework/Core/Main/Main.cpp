@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zarvo {
@@ -53,6 +54,14 @@ std::string StackTraceOf(const std::exception& error)
 }
 
 } // namespace
+
+RegisteredComponent::RegisteredComponent(engine::Ref<GameFrameworkComponent> registered)
+    : component(std::move(registered))
+{
+    if (const GameFrameworkComponent* live = component.get()) {
+        name = TypeName::ShortOf(*live);
+    }
+}
 
 Main::~Main() = default;
 
@@ -134,7 +143,7 @@ void Main::InitDataComponents()
 {
     for (auto* node = SGameFrameworkComponents().First(); node != nullptr; node = node->Next()) {
         GameFrameworkComponent* component = node->Value().get();
-        const std::string name = component != nullptr ? TypeName::ShortOf(*component) : "Unknown";
+        const std::string name = node->Value().name;
         if (component == nullptr) {
             Logg::LogError("[InitData] Component '" + name + "' is NULL.");
             continue;
@@ -147,6 +156,8 @@ void Main::InitDataComponents()
         } catch (const std::exception& error) {
             Logg::LogError("[InitData] Failed to initialize component '" + name + "': " + MessageOf(error)
                 + "\n" + StackTraceOf(error));
+        } catch (...) {
+            Logg::LogError("[InitData] Failed to initialize component '" + name + "': unknown exception\n");
         }
     }
     if (isLogInit) {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
@@ -45,9 +46,27 @@ class BlackboardManager;
 class ProcedureManager;
 class GameInit;
 
+// An entry of the root's registry: the component and its class's short name, kept so that an
+// entry whose component is gone is still reported by name.
+struct RegisteredComponent {
+    RegisteredComponent() = default;
+    // An entry for the component (empty or not), named after its class.
+    RegisteredComponent(engine::Ref<GameFrameworkComponent> registered);
+
+    GameFrameworkComponent* get() const { return component.get(); }
+    friend bool operator==(const RegisteredComponent& a, const RegisteredComponent& b)
+    {
+        return a.component == b.component;
+    }
+
+    engine::Ref<GameFrameworkComponent> component;
+    // "Unknown" for an entry made without a component.
+    std::string name = "Unknown";
+};
+
 class Main : public SingletonGlobal<Main> {
 public:
-    using Registry = GameFrameworkLinkedList<engine::Ref<GameFrameworkComponent>>;
+    using Registry = GameFrameworkLinkedList<RegisteredComponent>;
 
     Main() = default;
     Main(const Main&) = default;

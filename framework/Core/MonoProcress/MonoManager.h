@@ -63,9 +63,12 @@ public:
     MonoManager& SetTimeScale(float timeScale);
     MonoManager& SetPause(bool isPause);
 
+    // The IsPause and TimeScale properties. Their writes store the value only: SetPause and
+    // SetTimeScale are the chained forms, and SetTimeScale also sets the engine's time scale.
     bool IsPause() const { return isPause_; }
     void SetIsPause(bool isPause) { isPause_ = isPause; }
     float TimeScale() const { return timeScale_; }
+    void SetTimeScaleValue(float timeScale) { timeScale_ = timeScale; }
 
     // Queues an action for the main thread; callable from any thread.
     void RunOnMainThreadImpl(engine::Action<> action);

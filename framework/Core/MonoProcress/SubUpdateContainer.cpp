@@ -57,23 +57,17 @@ void SubUpdateContainer::UnregisterReceiver(
 
 void SubUpdateContainer::Tick()
 {
-    for (ISubUpdate* receiver : subUpdates.GetUpdates()) {
-        receiver->Tick();
-    }
+    subUpdates.ForEach([](ISubUpdate* receiver) { receiver->Tick(); });
 }
 
 void SubUpdateContainer::FixedTick()
 {
-    for (ISubFixedUpdate* receiver : subFixedUpdates.GetUpdates()) {
-        receiver->FixedTick();
-    }
+    subFixedUpdates.ForEach([](ISubFixedUpdate* receiver) { receiver->FixedTick(); });
 }
 
 void SubUpdateContainer::LateTick()
 {
-    for (ISubLateUpdate* receiver : subLateUpdates.GetUpdates()) {
-        receiver->LateTick();
-    }
+    subLateUpdates.ForEach([](ISubLateUpdate* receiver) { receiver->LateTick(); });
 }
 
 void SubUpdateContainer::DebugDisplay(std::string_view nameContainer) const

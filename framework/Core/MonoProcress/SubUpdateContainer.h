@@ -30,6 +30,8 @@ public:
             AsReceiver<ISubLateUpdate>(object));
     }
 
+    // Each calls its container's receivers in order. A receiver registered or unregistered from
+    // inside a tick joins or leaves after that tick; one unregistered is not called again.
     void Tick();
     void FixedTick();
     void LateTick();

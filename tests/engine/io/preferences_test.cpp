@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/io/preferences.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -34,33 +35,15 @@ namespace {
 namespace fs = std::filesystem;
 using io::PreferencesStore;
 
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Spill(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-fs::path MakeFolder(const char* prefix)
-{
-    std::string pattern
-        = (fs::path(std::getenv("LANESPLIT_DATA_DIR")) / (std::string(prefix) + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "mkdtemp failed";
-    }
-    return pattern;
-}
+using lanesplit::testing::MakeTestFolder;
+using lanesplit::testing::Slurp;
+using lanesplit::testing::Spill;
 
 // Each test has its own data folder and boots Runtimes on it, one at a time.
 class PreferencesTest : public ::testing::Test {
 protected:
     PreferencesTest()
-        : folder_(MakeFolder("prefs"))
+        : folder_(MakeTestFolder("prefs"))
     {
         Boot();
     }
@@ -292,6 +275,82 @@ TEST_F(PreferencesTest, SavingAfterAFallbackKeepsTheGoodBackup)
     Boot();
     EXPECT_EQ(Preferences::GetInt("coins"), 60);
     EXPECT_TRUE(log().lines().empty());
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsKeptAsItWasAndNoSaveOverwritesIt)
+{
+    const std::string damaged = "{\"coins\": {\"int\": 9000}, \"gems\"";
+    Shutdown();
+    Spill(file(), damaged);
+    Boot();
+    EXPECT_EQ(Preferences::GetInt("coins", -1), -1);
+    const fs::path kept = folder_ / "prefs.json.damaged";
+    EXPECT_EQ(Slurp(kept), damaged);
+    ASSERT_EQ(log().lines().size(), 1u);
+    EXPECT_NE(log().lines()[0].find("prefs.json is damaged ("), std::string::npos) << log().lines()[0];
+    EXPECT_NE(
+        log().lines()[0].find("); kept as prefs.json.damaged; prefs.json.bak is missing; starting empty"),
+        std::string::npos)
+        << log().lines()[0];
+
+    // The saves of this run and of later ones leave the kept copy alone and say nothing more.
+    Preferences::SetInt("coins", 1);
+    ASSERT_TRUE(Preferences::Save());
+    ASSERT_TRUE(Preferences::Save());
+    Boot();
+    EXPECT_EQ(Preferences::GetInt("coins"), 1);
+    Preferences::SetInt("coins", 2);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Slurp(kept), damaged);
+    EXPECT_TRUE(log().lines().empty());
+
+    // A second damage gets a copy of its own.
+    Shutdown();
+    Spill(file(), "garbage");
+    Boot();
+    EXPECT_EQ(Preferences::GetInt("coins"), 1); // the backup's value
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Slurp(kept), damaged);
+    EXPECT_EQ(Slurp(folder_ / "prefs.json.damaged-2"), "garbage");
+}
+
+TEST_F(PreferencesTest, ADamagedBackupIsKeptToo)
+{
+    struct Case {
+        const char* name;
+        const char* main; // nullptr: no file
+        const char* line;
+    };
+    const Case cases[] = {
+        {"both damaged", "{{", "prefs.json is damaged"},
+        {"main missing", nullptr, "prefs.json.bak is damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shutdown();
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            fs::remove(entry.path());
+        }
+        if (c.main != nullptr) {
+            Spill(file(), c.main);
+        }
+        Spill(backup(), "{\"coins\"");
+        Boot();
+        EXPECT_FALSE(Preferences::HasKey("coins"));
+        const auto lines = log().lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("kept as prefs.json.bak.damaged"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("starting empty"), std::string::npos) << lines[0];
+        // Two saves: the second would have made a backup of the first over the damaged one.
+        Preferences::SetInt("coins", 3);
+        ASSERT_TRUE(Preferences::Save());
+        ASSERT_TRUE(Preferences::Save());
+        EXPECT_EQ(Slurp(folder_ / "prefs.json.bak.damaged"), "{\"coins\"");
+        if (c.main != nullptr) {
+            EXPECT_EQ(Slurp(folder_ / "prefs.json.damaged"), c.main);
+        }
+    }
 }
 
 TEST_F(PreferencesTest, RandomBytesAndTruncationsNeverCrashTheLoader)

@@ -1,9 +1,14 @@
 #include "engine/text/font.h"
 
+#include "engine/core/runtime.h"
 #include "engine/graphics/texture.h"
 #include "tests/support/headless.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -123,6 +128,99 @@ TEST_F(FontTest, RasterisesGlyphsOnceIntoItsOwnAtlas)
     // Fallback glyphs go to the font they were reached through.
     EXPECT_EQ(font_->Rasterize(font_->Resolve(U'\u4E2D', false), 32.0f)->page, 0);
     EXPECT_EQ(cjk_->atlasPageCount(), 0);
+}
+
+TEST_F(FontTest, AMissingFileIsReplacedByTheInstalledFontOfItsFamily)
+{
+    struct Case {
+        FontSource source;
+        const char* name; // nullptr: nothing found
+    };
+    const Case cases[] = {
+        {{.path = "/nonexistent/DejaVuSans.ttf", .family = "DejaVu Sans"}, "DejaVu Sans Book"},
+        {{.path = "/nonexistent/Bold.ttf", .family = "dejavu sans", .style = "Bold"}, "DejaVu Sans Bold"},
+        {{.family = "WenQuanYi Micro Hei"}, "WenQuanYi Micro Hei Regular"},
+        {{.path = kRegular, .family = "WenQuanYi Micro Hei"}, "DejaVu Sans Book"}, // the file comes first
+        {{.path = "/nonexistent/Face.ttf", .family = "No Such Family Anywhere"}, nullptr},
+        {{.path = "/nonexistent/Face.ttf"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source.path + " / " + c.source.family);
+        log().Clear();
+        const std::shared_ptr<Font> font = Font::Load(c.source);
+        if (c.name == nullptr) {
+            EXPECT_EQ(font, nullptr);
+            EXPECT_EQ(log().lines(LogType::Error).size(), 1u);
+            continue;
+        }
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->name(), c.name);
+        EXPECT_TRUE(std::filesystem::exists(font->path()));
+        EXPECT_TRUE(log().lines(LogType::Error).empty());
+    }
+}
+
+TEST_F(FontTest, ASettingNamesAFileOrAFamily)
+{
+    const FontSource file = FontSource::FromSetting("/fonts/Face.ttf", "DejaVu Sans", "Bold");
+    EXPECT_EQ(file.path, "/fonts/Face.ttf");
+    EXPECT_EQ(file.family, "DejaVu Sans");
+    EXPECT_EQ(file.style, "Bold");
+    const FontSource family = FontSource::FromSetting("Noto Sans", "DejaVu Sans", "Bold");
+    EXPECT_EQ(family.path, "");
+    EXPECT_EQ(family.family, "Noto Sans");
+    EXPECT_EQ(family.style, "Bold");
+}
+
+TEST_F(FontTest, WithoutItsRegularFaceTheDefaultFontIsTheFallbackFace)
+{
+    const FontSource missing{.path = "/nonexistent/Regular.ttf", .family = "No Such Family Anywhere"};
+    const std::shared_ptr<Font> font
+        = Font::LoadDefault(missing, {.path = kBold}, {.path = kCjk, .family = "WenQuanYi Micro Hei"});
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->familyName(), "WenQuanYi Micro Hei");
+    EXPECT_EQ(font->Resolve(U'a', false).face, font.get());
+    EXPECT_EQ(font->Resolve(U'\u4E2D', false).face, font.get());
+    EXPECT_EQ(log().lines(LogType::Error).size(), 1u); // the regular face
+    EXPECT_EQ(
+        log().Count("Font: the fallback font WenQuanYi Micro Hei Regular stands in for the regular one"), 1u);
+
+    log().Clear();
+    const std::shared_ptr<Font> whole
+        = Font::LoadDefault({.path = kRegular}, {.path = kBold}, {.path = kCjk});
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->name(), "DejaVu Sans Book");
+    EXPECT_EQ(whole->Resolve(U'a', true).face, whole->boldFont().get());
+    EXPECT_EQ(whole->Resolve(U'\u4E2D', false).face->familyName(), "WenQuanYi Micro Hei");
+    EXPECT_TRUE(log().lines().empty());
+
+    EXPECT_EQ(Font::LoadDefault(missing, missing, missing), nullptr);
+}
+
+TEST(DefaultFontTest, AMissingFileOrFaceNeverLeavesTheGameWithoutText)
+{
+    const std::filesystem::path folder
+        = std::filesystem::path(std::getenv("LANESPLIT_DATA_DIR")) / "default-font";
+    std::filesystem::create_directories(folder);
+    struct Case {
+        const char* regular;
+        const char* family;
+    };
+    const Case cases[] = {
+        {"/nonexistent/DejaVuSans.ttf", "DejaVu Sans"},
+        {"No Such Family Anywhere", "WenQuanYi Micro Hei"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.regular);
+        std::ofstream(folder / "settings.json") << "{\"fonts\": {\"regular\": \"" << c.regular << "\"}}";
+        Runtime runtime(RuntimeOptions{.seed = 1, .dataDir = folder.string()});
+        runtime.log().SetConsoleEnabled(false);
+        const std::shared_ptr<Font> font = Font::GetDefault();
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->familyName(), c.family);
+        EXPECT_NE(font->Resolve(U'a', false).glyphIndex, 0u);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

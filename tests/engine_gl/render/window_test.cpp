@@ -1,15 +1,19 @@
 #include "engine/render/capture.h"
 #include "engine/render/window.h"
 #include "tests/support/headless.h"
+#include "tests/support/scoped_environment.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace engine {
 namespace {
 
+using lanesplit::testing::ScopedEnvironment;
 using WindowTest = lanesplit::testing::HeadlessTest;
 
 TEST_F(WindowTest, AnOffscreenWindowClearsAndCapturesItsPixelsFromTheBottomRow)
@@ -40,6 +44,22 @@ TEST_F(WindowTest, AnOffscreenWindowClearsAndCapturesItsPixelsFromTheBottomRow)
 
     FramePixels empty;
     EXPECT_FALSE(WritePng(empty, path.string(), error));
+}
+
+TEST_F(WindowTest, AWindowOnADisplayThatCannotBeReachedIsRefusedNotMadeInvisible)
+{
+    ScopedEnvironment environment{
+        {"DISPLAY", ":97531"}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", nullptr}};
+    std::string error;
+    EXPECT_EQ(Window::Open(WindowOptions{}, error), nullptr);
+    EXPECT_EQ(error, "cannot open display :97531");
+
+    // Asked for by name, the offscreen driver is what the caller wants.
+    ScopedEnvironment asked{{"SDL_VIDEODRIVER", "offscreen"}};
+    WindowOptions small;
+    small.width = 32;
+    small.height = 32;
+    EXPECT_NE(Window::Open(small, error), nullptr) << error;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/console/console.h"
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "tests/support/headless.h"
@@ -119,12 +120,47 @@ TEST_F(ConsoleTest, HelpListsTheCommandsWithTheirDescriptions)
     EXPECT_TRUE(console().RemoveCommand("flag"));
     EXPECT_FALSE(console().RemoveCommand("flag"));
 
+    console().AddCommand("ads", "Drives the simulated ad network", "init|complete|fail|... [WORDS]",
+        [this](const std::vector<std::string>& words, std::string&) {
+            calls_.push_back("ads " + std::to_string(words.size()));
+            return true;
+        });
+
     log().Clear();
     EXPECT_TRUE(console().Execute("help"));
     EXPECT_THAT(log().lines(),
         ElementsAre("Console: > help", "Console: commands", "  help: Lists the commands",
-            "  add <int>: Adds gold", "  both <int> <bool>: Takes both", "  none: Does nothing now",
-            "  static_add <int>: Adds from a plain function"));
+            "  quit: Quits the game", "  add <int>: Adds gold", "  both <int> <bool>: Takes both",
+            "  none: Does nothing now", "  static_add <int>: Adds from a plain function",
+            "  ads init|complete|fail|... [WORDS]: Drives the simulated ad network"));
+}
+
+TEST_F(ConsoleTest, QuitAsksTheGameToEnd)
+{
+    EXPECT_FALSE(engine::Application::quitRequested());
+    EXPECT_TRUE(console().Execute("quit"));
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(ConsoleTest, ACommandOfWordsGetsTheRestOfTheLineAndMayRefuseIt)
+{
+    std::vector<std::string> got;
+    console().AddCommand(
+        "ads", "Drives the ads", "WORDS", [&got](const std::vector<std::string>& words, std::string& error) {
+            if (!words.empty() && words[0] == "nope") {
+                error = "expected 'ads start'";
+                return false;
+            }
+            got = words;
+            return true;
+        });
+    EXPECT_TRUE(console().Execute("ads  fail r1 no fill"));
+    EXPECT_THAT(got, ElementsAre("fail", "r1", "no", "fill"));
+    EXPECT_TRUE(console().Execute("ads"));
+    EXPECT_THAT(got, IsEmpty());
+    log().Clear();
+    EXPECT_FALSE(console().Execute("ads nope"));
+    EXPECT_THAT(warnings(), ElementsAre("Console: ads: expected 'ads start'"));
 }
 
 TEST_F(ConsoleTest, ACommandThatThrowsIsLogged)
@@ -174,9 +210,24 @@ TEST_F(ConsoleTest, TheOverlayOpensWithItsKeyAndRunsTheTypedLine)
     ASSERT_NE(console().overlay(), nullptr);
     EXPECT_EQ(console().inputLine(), "");
 
-    input.AddText("add 42x\b\n");
+    // Enter and Backspace come as keys: the window's text never holds them.
+    input.AddText("add 42x");
     Frame();
+    EXPECT_EQ(console().inputLine(), "add 42x");
+    input.PressKey(engine::KeyCode::Backspace);
+    Frame();
+    input.ReleaseKey(engine::KeyCode::Backspace);
+    EXPECT_EQ(console().inputLine(), "add 42");
+    input.PressKey(engine::KeyCode::Return);
+    Frame();
+    input.ReleaseKey(engine::KeyCode::Return);
     EXPECT_THAT(calls_, ElementsAre("add 42"));
+    input.AddText("none\n");
+    input.PressKey(engine::KeyCode::KeypadEnter);
+    Frame();
+    input.ReleaseKey(engine::KeyCode::KeypadEnter);
+    EXPECT_THAT(calls_, ElementsAre("add 42", "none"));
+    calls_.pop_back();
     EXPECT_EQ(console().inputLine(), "");
     input.AddText("fl");
     Frame();
@@ -190,13 +241,14 @@ TEST_F(ConsoleTest, TheOverlayOpensWithItsKeyAndRunsTheTypedLine)
             shown.push_back(line);
         }
     }
-    EXPECT_THAT(shown, ElementsAre("Console: > add 42"));
+    EXPECT_THAT(shown, ElementsAre("Console: > add 42", "Console: > none"));
 
     input.PressKey(Console::toggleKey);
     Frame();
     EXPECT_FALSE(console().overlayVisible());
     EXPECT_FALSE(console().overlay()->activeSelf());
-    input.AddText("none\n"); // typing goes nowhere while it is closed
+    input.AddText("none"); // typing goes nowhere while it is closed
+    input.PressKey(engine::KeyCode::Return);
     Frame();
     EXPECT_THAT(calls_, ElementsAre("add 42"));
 }

@@ -45,6 +45,19 @@ public:
     void OnInit() override { throw engine::InvalidOperationException("broken observer"); }
 };
 
+// A module whose initialisation fails with something that is not a standard exception.
+class OddlyBrokenModule : public GameFrameworkComponent {
+public:
+    void OnInit() override { throw 42; }
+};
+
+// A module that forgets to unregister when it is destroyed.
+class ForgetfulModule : public GameFrameworkComponent {
+public:
+    void OnInit() override { }
+    void OnDestroy() override { }
+};
+
 // Registered under a module's name but not a module at all.
 class NotAModule : public engine::Behaviour { };
 
@@ -179,6 +192,33 @@ TEST_F(MainTest, AModuleWhoseOnInitRaisesGivesOneErrorLineAndTheNextModuleStillR
     EXPECT_EQ(LinesContaining("OnInit EventBusManager").size(), 1u);
     // The failed module stays registered.
     EXPECT_NE(Main::GetModule("ObserverManager"), nullptr);
+}
+
+TEST_F(MainTest, AnOnInitThatRaisesSomethingElseIsLoggedTooAndTheNextModuleStillRuns)
+{
+    runtime().classes().Register<OddlyBrokenModule>({}, "Zarvo.ObserverManager");
+    runtime().classes().Register<FakeModule<0>>({}, "Zarvo.EventBusManager");
+    MakeRoot({.modules = ModuleType::ObserverManager | ModuleType::EventBusManager, .isLogInit = true});
+
+    EXPECT_THAT(LinesContaining("Failed to initialize"),
+        ElementsAre("<color=#FF0000FF>[Zarvo] Error [InitData] Failed to initialize component "
+                    "'ObserverManager': unknown exception\n</color>"));
+    EXPECT_EQ(LinesContaining("OnInit EventBusManager").size(), 1u);
+    EXPECT_EQ(LinesContaining("Init Data Components Done!").size(), 1u);
+}
+
+TEST_F(MainTest, ADestroyedRegistryEntryIsReportedUnderItsOwnClassName)
+{
+    engine::GameObject* object = engine::GameObject::Create("Forgetful");
+    object->AddComponent<ForgetfulModule>();
+    ASSERT_EQ(Main::SGameFrameworkComponents().Count(), 1);
+    engine::Object::DestroyImmediate(object);
+    log().Clear();
+    MakeRoot({.modules = ModuleType::None, .configInit = nullptr});
+
+    EXPECT_THAT(LinesContaining("[InitData]"),
+        ElementsAre(
+            "<color=#FF0000FF>[Zarvo] Error [InitData] Component 'ForgetfulModule' is NULL.</color>"));
 }
 
 TEST_F(MainTest, AMissingConfigurationRecordSkipsTheWholeConfigurationStep)

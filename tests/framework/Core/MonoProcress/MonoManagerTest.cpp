@@ -182,6 +182,23 @@ TEST_F(MonoManagerTest, TheTimeStepsAreScaledBySpeedAndByTheEnginesTimeScale)
     EXPECT_THAT(all.ticks, ElementsAre(0.0f));
 }
 
+TEST_F(MonoManagerTest, WritingTheTimeScalePropertyStoresTheValueOnly)
+{
+    Noter noter(&journal, "tick");
+    mono->Register(&noter);
+    mono->SetTimeScaleValue(0.25f);
+    EXPECT_EQ(mono->TimeScale(), 0.25f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Frame();
+    EXPECT_THAT(journal, ElementsAre("tick"));
+    EXPECT_GT(engine::Time::deltaTime(), 0.0f);
+
+    mono->SetIsPause(true);
+    EXPECT_TRUE(mono->IsPause());
+    Frame();
+    EXPECT_THAT(journal, ElementsAre("tick"));
+}
+
 TEST_F(MonoManagerTest, RegisteringTwiceTicksTwiceAndOneUnregisterLeavesOneTick)
 {
     Noter noter(&journal, "tick");
