@@ -115,6 +115,38 @@ bool IsLoopbackName(std::string_view host)
             && EqualsIgnoringCase(host.substr(host.size() - suffix.size()), suffix));
 }
 
+bool IsHostNameOrAddress(std::string_view host)
+{
+    if (!host.empty() && (host.front() == '[' || host.find(':') != std::string_view::npos)) {
+        // An IPv6 address; a zone ("%eth0") would read as an escape in the URL.
+        const std::string bracketed = host.front() == '[' ? std::string(host) : "[" + std::string(host) + "]";
+        sockaddr_in6 literal{};
+        return host.find('%') == std::string_view::npos && ParseLiteral(bracketed, literal);
+    }
+    if (!host.empty() && host.back() == '.') {
+        host.remove_suffix(1);
+    }
+    if (host.empty() || host.size() > 253) {
+        return false;
+    }
+    size_t label = 0;
+    for (size_t i = 0; i <= host.size(); ++i) {
+        if (i == host.size() || host[i] == '.') {
+            const size_t length = i - label;
+            if (length == 0 || length > 63 || host[label] == '-' || host[i - 1] == '-') {
+                return false;
+            }
+            label = i + 1;
+            continue;
+        }
+        const char c = host[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Prepare(void* handle, const std::string& url, SocketGuard& guard, PrepareOptions options)
 {
     CURL* easy = static_cast<CURL*>(handle);

@@ -33,7 +33,13 @@ std::string FailureText(int code, const char* errorBuffer, const SocketGuard& gu
 // True for addresses of this machine's loopback: 127.0.0.0/8, ::1 and ::ffff:127.0.0.0/104.
 bool IsLoopbackAddress(const void* sockaddr, unsigned length);
 
-// True for "localhost" and names under ".localhost" (which curl answers itself with loopback).
+// True for "localhost" and names under ".localhost", with or without the final dot.
 bool IsLoopbackName(std::string_view host);
+
+// True for a host that can stand in a URL as it is: an IPv4 address, an IPv6 address (with or
+// without brackets), or a name of letters, digits and inner hyphens in dot-separated labels of up
+// to 63 characters (253 in all, a final dot allowed). Anything that would add a user, a port, a
+// path, a query or a fragment to the URL is refused.
+bool IsHostNameOrAddress(std::string_view host);
 
 } // namespace engine::net::detail

@@ -120,6 +120,27 @@ TEST_F(OfflineTest, PingObeysTheOfflineSwitch)
     EXPECT_EQ(server.requestCount(), 0u);
 }
 
+TEST_F(OfflineTest, PingRefusesHostsThatAreNoNameOrAddress)
+{
+    // Each would change the address it becomes part of: "127.0.0.1#@x:P/" is port 80 of 127.0.0.1.
+    LoopbackHttpServer server([](const ReceivedRequest&) { return Reply::Status(200); });
+    const char* refused[] = {"127.0.0.1#@x", "127.0.0.1/x", "127.0.0.1?x", "user@127.0.0.1", "127.0.0.1:80",
+        "[127.0.0.1]", "local host", "", "-lead.example", "a..b", "under_score", "[::1", "::1]"};
+    for (const char* host : refused) {
+        SCOPED_TRACE(host);
+        auto ping = Ping::Start(host, server.port(), 2.0);
+        ASSERT_TRUE(RunUntilDone(*ping));
+        EXPECT_FALSE(ping->answered());
+        EXPECT_THAT(ping->error(), HasSubstr("is not a host name or address"));
+    }
+    for (const char* host : {"localhost", "LocalHost.", "127.0.0.1", "::1", "[::1]", "a-b.localhost"}) {
+        SCOPED_TRACE(host);
+        auto ping = Ping::Start(host, LoopbackHttpServer::UnusedPort(), 2.0);
+        ASSERT_TRUE(RunUntilDone(*ping));
+        EXPECT_THAT(ping->error(), ::testing::Not(HasSubstr("is not a host name or address")));
+    }
+}
+
 TEST_F(OfflineTest, ReachabilityIsNotReachableUnlessSimulated)
 {
     network();
