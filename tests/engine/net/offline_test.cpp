@@ -83,6 +83,36 @@ TEST_F(OfflineTest, RefusesNonLoopbackAddressesAndAllowsLoopback)
     }
 }
 
+TEST_F(OfflineTest, LoopbackNamesReachThisMachineWithoutALookup)
+{
+    // Offline no name is looked up: the resolver's server is beyond the machine. Loopback names,
+    // with the final dot or without, go to the loopback address straight away.
+    LoopbackHttpServer server([](const ReceivedRequest&) { return Reply::Status(200, "here"); });
+    const std::string port = std::to_string(server.port());
+    for (const char* host :
+        {"localhost", "localhost.", "LocalHost", "game.localhost", "a.b.localhost.", "GAME.LOCALHOST."}) {
+        SCOPED_TRACE(host);
+        const size_t before = server.requestCount();
+        auto request = HttpRequest::Get("http://" + std::string(host) + ":" + port + "/")->Send();
+        ASSERT_TRUE(RunUntilDone(*request));
+        EXPECT_EQ(request->result(), HttpResult::Success) << request->error();
+        EXPECT_EQ(request->text(), "here");
+        EXPECT_EQ(server.requestCount() - before, 1u);
+
+        auto ping = Ping::Start(host, server.port(), 2.0);
+        ASSERT_TRUE(RunUntilDone(*ping));
+        EXPECT_TRUE(ping->answered()) << ping->error();
+    }
+    // Names that only look like loopback ones are refused before any lookup.
+    for (const char* host : {"localhost.example.com", "notlocalhost", "localhost..", ".localhost"}) {
+        SCOPED_TRACE(host);
+        auto request = HttpRequest::Get("http://" + std::string(host) + ":" + port + "/")->Send();
+        ASSERT_TRUE(RunUntilDone(*request));
+        EXPECT_EQ(request->result(), HttpResult::ConnectionError);
+        EXPECT_THAT(request->error(), HasSubstr("Offline"));
+    }
+}
+
 TEST_F(OfflineTest, PingObeysTheOfflineSwitch)
 {
     LoopbackHttpServer server([](const ReceivedRequest&) { return Reply::Status(200); });
