@@ -15,7 +15,6 @@
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <new>
 
 // Both libraries report errors through a callback that must not return: it jumps back to the
@@ -56,18 +55,28 @@ ImageLimits Effective(const ImageLimits& limits)
     return out;
 }
 
-// Nothing when the stated size is within the limit; else the refusal.
-std::optional<std::string> CheckSize(uint64_t width, uint64_t height, const ImageLimits& limits)
+// An image of the size a header states, its pixels allocated; nothing (the refusal in `error`)
+// when the size is beyond the limit.
+std::optional<Image> BlankImage(
+    uint64_t width, uint64_t height, const ImageLimits& limits, std::string* error)
 {
     if (width == 0 || height == 0) {
-        return "The picture has no pixels (" + std::to_string(width) + " x " + std::to_string(height) + ")";
+        SetError(error,
+            "The picture has no pixels (" + std::to_string(width) + " x " + std::to_string(height) + ")");
+        return std::nullopt;
     }
     if (width > static_cast<uint64_t>(INT_MAX) || height > static_cast<uint64_t>(INT_MAX)
         || width * height > static_cast<uint64_t>(limits.maxPixels)) {
-        return "The picture is " + std::to_string(width) + " x " + std::to_string(height)
-            + " pixels, above the limit of " + std::to_string(limits.maxPixels);
+        SetError(error,
+            "The picture is " + std::to_string(width) + " x " + std::to_string(height)
+                + " pixels, above the limit of " + std::to_string(limits.maxPixels));
+        return std::nullopt;
     }
-    return std::nullopt;
+    Image image;
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.pixels.resize(width * height * 4);
+    return image;
 }
 
 // Refuses an image whose pixel count does not match its size.
@@ -82,9 +91,13 @@ void CheckPixels(const Image& image)
     }
 }
 
-// Row pointers into RGBA pixels stored bottom row first, in the files' order: top row first.
-std::vector<uint8_t*> RowsTopFirst(uint8_t* pixels, size_t width, size_t height)
+// Row pointers into the image's pixels (stored bottom row first) in the files' order: top row
+// first. Decoders write through them into an image of their own; encoders only read.
+std::vector<uint8_t*> RowsTopFirst(const Image& image)
 {
+    const auto width = static_cast<size_t>(image.width);
+    const auto height = static_cast<size_t>(image.height);
+    auto* pixels = const_cast<uint8_t*>(image.pixels.data());
     std::vector<uint8_t*> rows(height);
     for (size_t y = 0; y < height; ++y) {
         rows[y] = pixels + (height - 1 - y) * width * 4;
@@ -192,18 +205,13 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes, const ImageLimits
         SetError(error, "The PNG picture is damaged: " + reader.error);
         return std::nullopt;
     }
-    const png_uint_32 width = png_get_image_width(reader.png, reader.info);
-    const png_uint_32 height = png_get_image_height(reader.png, reader.info);
-    if (std::optional<std::string> refusal = CheckSize(width, height, limits)) {
-        SetError(error, std::move(*refusal));
+    std::optional<Image> image = BlankImage(png_get_image_width(reader.png, reader.info),
+        png_get_image_height(reader.png, reader.info), limits, error);
+    if (!image) {
         return std::nullopt;
     }
-    Image image;
-    image.width = static_cast<int>(width);
-    image.height = static_cast<int>(height);
-    image.pixels.resize(size_t{width} * height * 4);
-    std::vector<uint8_t*> rows = RowsTopFirst(image.pixels.data(), width, height);
-    if (!ReadPngPixels(reader, rows.data(), size_t{width} * 4)) {
+    std::vector<uint8_t*> rows = RowsTopFirst(*image);
+    if (!ReadPngPixels(reader, rows.data(), static_cast<size_t>(image->width) * 4)) {
         SetError(error, "The PNG picture is damaged: " + reader.error);
         return std::nullopt;
     }
@@ -332,8 +340,9 @@ bool ReadJpegHeader(JpegReader& reader, std::span<const uint8_t> bytes, const Im
         return false;
     }
     jpeg_create_decompress(&reader.info);
-    reader.info.mem->max_memory_to_use
-        = kJpegWorkBytes + kJpegBytesPerPixel * static_cast<long>(limits.maxPixels);
+    const int64_t pixels
+        = std::min<int64_t>(limits.maxPixels, (LONG_MAX - kJpegWorkBytes) / kJpegBytesPerPixel);
+    reader.info.mem->max_memory_to_use = kJpegWorkBytes + kJpegBytesPerPixel * static_cast<long>(pixels);
     reader.context.maxScans = limits.maxScans;
     reader.context.progress.progress_monitor = &JpegProgress;
     reader.info.progress = &reader.context.progress;
@@ -342,7 +351,7 @@ bool ReadJpegHeader(JpegReader& reader, std::span<const uint8_t> bytes, const Im
     return true;
 }
 
-bool ReadJpegPixels(JpegReader& reader, uint8_t* const* rows, png_uint_32 width, png_uint_32 height)
+bool ReadJpegPixels(JpegReader& reader, uint8_t* const* rows, JDIMENSION width, JDIMENSION height)
 {
     if (setjmp(reader.context.jump)) {
         return false;
@@ -369,22 +378,16 @@ std::optional<Image> DecodeJpeg(std::span<const uint8_t> bytes, const ImageLimit
         SetError(error, "The JPEG picture is damaged: " + reader.context.message);
         return std::nullopt;
     }
-    const JDIMENSION width = reader.info.image_width;
-    const JDIMENSION height = reader.info.image_height;
-    if (std::optional<std::string> refusal = CheckSize(width, height, limits)) {
-        SetError(error, std::move(*refusal));
-        return std::nullopt;
-    }
     if (reader.info.jpeg_color_space == JCS_CMYK || reader.info.jpeg_color_space == JCS_YCCK) {
         SetError(error, "CMYK JPEG pictures are not supported");
         return std::nullopt;
     }
-    Image image;
-    image.width = static_cast<int>(width);
-    image.height = static_cast<int>(height);
-    image.pixels.resize(size_t{width} * height * 4);
-    std::vector<uint8_t*> rows = RowsTopFirst(image.pixels.data(), width, height);
-    if (!ReadJpegPixels(reader, rows.data(), width, height)) {
+    std::optional<Image> image = BlankImage(reader.info.image_width, reader.info.image_height, limits, error);
+    if (!image) {
+        return std::nullopt;
+    }
+    std::vector<uint8_t*> rows = RowsTopFirst(*image);
+    if (!ReadJpegPixels(reader, rows.data(), reader.info.image_width, reader.info.image_height)) {
         SetError(error, "The JPEG picture is damaged: " + reader.context.message);
         return std::nullopt;
     }
@@ -474,8 +477,7 @@ std::vector<uint8_t> EncodePng(const Image& image, bool withAlpha)
 {
     CheckPixels(image);
     // libpng copies each row before it changes it, so the rows stay as they are.
-    std::vector<uint8_t*> rows = RowsTopFirst(const_cast<uint8_t*>(image.pixels.data()),
-        static_cast<size_t>(image.width), static_cast<size_t>(image.height));
+    std::vector<uint8_t*> rows = RowsTopFirst(image);
     PngWriter writer;
     if (writer.info == nullptr
         || !WritePng(writer, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
@@ -489,8 +491,7 @@ std::vector<uint8_t> EncodePng(const Image& image, bool withAlpha)
 std::vector<uint8_t> EncodeJpeg(const Image& image, int quality)
 {
     CheckPixels(image);
-    std::vector<uint8_t*> rows = RowsTopFirst(const_cast<uint8_t*>(image.pixels.data()),
-        static_cast<size_t>(image.width), static_cast<size_t>(image.height));
+    std::vector<uint8_t*> rows = RowsTopFirst(image);
     JpegWriter writer;
     if (!WriteJpeg(writer, image, std::clamp(quality, 1, 100), rows.data())) {
         throw Exception("The JPEG encoder failed on a " + std::to_string(image.width) + " x "
