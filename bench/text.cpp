@@ -1,10 +1,13 @@
 // Laying out and meshing 2,000 characters of rich text (colour, size, bold and link tags, word
 // wrapping in a 900-unit-wide box) on the UI variant and the 3D variant, glyphs already in the
 // atlas. The UI path must not allocate; the 3D path copies its arrays into the Mesh.
+// Parsing markup from outside (up to 1 MiB) that is mostly brackets which never make a tag: the
+// time per byte must stay that of plain text ("Complexity" reports the fitted order).
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
+#include "engine/text/text_markup.h"
 #include "engine/text/world_rich_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rich_text.h"
@@ -12,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "bench/support/alloc_counter.h"
 
@@ -112,5 +116,75 @@ void BM_WorldRichText2000Characters(benchmark::State& state)
     RunLayouts<WorldBuild>(state, *text);
 }
 BENCHMARK(BM_WorldRichText2000Characters)->Unit(benchmark::kMicrosecond);
+
+// Texts of `bytes` bytes that a naive parser reads again from every '<'.
+enum class Markup {
+    Plain, // no brackets at all
+    Unclosed, // "<<<<...": no '>' anywhere
+    OneCloseAtTheEnd, // "<<<<...>": every '<' reaches the same '>'
+    UnparsedColours, // "<color=<color=...>": colour values that never parse
+    SpacedClosings, // "</</...</" and spaces to the '>': the same blank run before every close
+};
+
+std::string MarkupText(Markup kind, size_t bytes)
+{
+    std::string text;
+    text.reserve(bytes);
+    switch (kind) {
+    case Markup::Plain:
+        while (text.size() < bytes) {
+            text += "lane split ";
+        }
+        break;
+    case Markup::Unclosed:
+        text.assign(bytes, '<');
+        break;
+    case Markup::OneCloseAtTheEnd:
+        text.assign(bytes - 1, '<');
+        break;
+    case Markup::UnparsedColours:
+        while (text.size() + 7 < bytes) {
+            text += "<color=";
+        }
+        break;
+    case Markup::SpacedClosings:
+        while (text.size() < bytes / 2) {
+            text += "</";
+        }
+        text.append(bytes - 1 - text.size(), ' ');
+        break;
+    }
+    if (kind != Markup::Plain && kind != Markup::Unclosed) {
+        text.push_back('>');
+    }
+    text.resize(bytes, ' ');
+    return text;
+}
+
+void BM_MarkupParse(benchmark::State& state, Markup kind)
+{
+    const auto bytes = static_cast<size_t>(state.range(0));
+    const std::string text = MarkupText(kind, bytes);
+    engine::MarkupParser parser;
+    std::vector<engine::MarkupCharacter> characters;
+    std::vector<engine::TextLinkInfo> links;
+    for (auto _ : state) {
+        parser.Parse(text, true, engine::MarkupStyle{}, characters, links);
+        benchmark::DoNotOptimize(characters.data());
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+#define LANESPLIT_MARKUP_BENCH(name, kind)                                                                   \
+    BENCHMARK_CAPTURE(BM_MarkupParse, name, kind)                                                            \
+        ->RangeMultiplier(4)                                                                                 \
+        ->Range(16 << 10, 1 << 20)                                                                           \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->Complexity()
+LANESPLIT_MARKUP_BENCH(plain, Markup::Plain);
+LANESPLIT_MARKUP_BENCH(unclosed, Markup::Unclosed);
+LANESPLIT_MARKUP_BENCH(one_close_at_the_end, Markup::OneCloseAtTheEnd);
+LANESPLIT_MARKUP_BENCH(unparsed_colours, Markup::UnparsedColours);
+LANESPLIT_MARKUP_BENCH(spaced_closings, Markup::SpacedClosings);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/application.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/core/exception.h"
 #include "engine/core/log.h"
 
@@ -11,6 +12,45 @@
 #endif
 
 namespace engine {
+
+namespace {
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix)
+{
+    if (text.size() < lowerPrefix.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < lowerPrefix.size(); ++i) {
+        if (detail::AsciiLower(text[i]) != lowerPrefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsOpenableUrl(std::string_view url)
+{
+    size_t rest = 0;
+    if (StartsWithIgnoringCase(url, "https://")) {
+        rest = 8;
+    } else if (StartsWithIgnoringCase(url, "http://")) {
+        rest = 7;
+    } else {
+        return false;
+    }
+    if (rest >= url.size() || url[rest] == '/' || url[rest] == '?' || url[rest] == '#') {
+        return false; // no host
+    }
+    for (char c : url) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
 
 ApplicationState& ApplicationState::Get()
 {
@@ -76,7 +116,7 @@ NetworkReachability Application::internetReachability()
 
 void Application::OpenURL(std::string_view url)
 {
-    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+    if (!IsOpenableUrl(url)) {
         Debug::LogWarning(
             "OpenURL: only http and https addresses are opened, not '" + std::string(url) + "'");
         return;

@@ -42,6 +42,10 @@ public:
     Event<> quitting;
 };
 
+// An absolute http or https address (scheme in any letter case, "//" and a host), without white
+// space or control characters. Everything else ("file:", "javascript:", "mailto:"...) is refused.
+bool IsOpenableUrl(std::string_view url);
+
 struct Application {
     // The game's version, from the build ("0.1.0").
     static std::string version();
@@ -61,7 +65,7 @@ struct Application {
     static void SetRunInBackground(bool run);
 
     static NetworkReachability internetReachability();
-    // Opens http and https addresses; anything else is refused with a log line.
+    // Opens the addresses IsOpenableUrl takes; anything else is refused with a log line.
     static void OpenURL(std::string_view url);
 
     static Event<bool>& focusChanged();

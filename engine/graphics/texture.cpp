@@ -147,8 +147,9 @@ void Texture2D::Reinitialize(int32_t width, int32_t height)
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes)
 {
     std::string error;
-    std::optional<io::Image> image = io::DecodeImage(bytes, {}, &error);
+    std::optional<io::Image> image = io::DecodeImage(bytes, io::ImageLimits::FromSettings(), &error);
     if (!image) {
+        Debug::LogWarning("Texture2D.LoadImage: " + error, this);
         return false;
     }
     width_ = image->width;

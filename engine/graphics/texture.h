@@ -83,8 +83,9 @@ public:
     bool isCompressed() const { return compressed_; }
     void Compress() { compressed_ = true; }
 
-    // Replaces size and pixels with a decoded PNG or JPEG; false (texture unchanged) for data
-    // that is not a picture or is damaged.
+    // Replaces size and pixels with a decoded PNG or JPEG; false (texture unchanged, the reason
+    // logged as a warning) for data that is not a picture, is damaged, or is beyond the limits of
+    // the settings "image.maxBytes" and "image.maxPixels".
     bool LoadImage(std::span<const uint8_t> bytes);
     std::vector<uint8_t> EncodeToPNG() const;
     std::vector<uint8_t> EncodeToJPG(int32_t quality = 75) const;

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace engine::io {
@@ -28,7 +30,9 @@ std::string SystemError(std::string_view what, const fs::path& path, int error)
 }
 
 // A crash test stops a writer here: when $LANESPLIT_TEST_PAUSE_AT names this point, the writer
-// creates the file $LANESPLIT_TEST_PAUSE_MARKER and sleeps until it is killed.
+// creates the file $LANESPLIT_TEST_PAUSE_MARKER holding the point's name and sleeps until it is
+// killed. The marker is written beside its place and renamed into it, so a test that sees it can
+// kill the writer at once and still read the whole name.
 void PausePoint([[maybe_unused]] const char* name)
 {
 #ifdef LANESPLIT_DEV
@@ -38,10 +42,12 @@ void PausePoint([[maybe_unused]] const char* name)
     }
     if (const char* marker = std::getenv("LANESPLIT_TEST_PAUSE_MARKER");
         marker != nullptr && *marker != '\0') {
-        const int fd = ::open(marker, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const std::string part = std::string(marker) + ".part";
+        const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd >= 0) {
             [[maybe_unused]] const ssize_t written = ::write(fd, name, std::strlen(name));
             ::close(fd);
+            ::rename(part.c_str(), marker);
         }
     }
     for (;;) {

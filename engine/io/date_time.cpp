@@ -84,7 +84,8 @@ TimeSpan SpanFromScaled(double value, double millisecondsPerUnit)
     return TimeSpan(static_cast<int64_t>(milliseconds) * TimeSpan::TicksPerMillisecond);
 }
 
-std::string_view ExpandStandard(char letter)
+// The pattern a single-letter standard format stands for; nothing for other letters.
+std::optional<std::string_view> StandardPattern(char letter)
 {
     switch (letter) {
     case 'd':
@@ -113,8 +114,16 @@ std::string_view ExpandStandard(char letter)
     case 'Y':
         return "yyyy MMMM";
     default:
-        throw FormatException(std::string("Date format \"") + letter + "\" is not a standard format");
+        return std::nullopt;
     }
+}
+
+std::string_view ExpandStandard(char letter)
+{
+    if (const std::optional<std::string_view> pattern = StandardPattern(letter)) {
+        return *pattern;
+    }
+    throw FormatException(std::string("Date format \"") + letter + "\" is not a standard format");
 }
 
 bool IsPatternLetter(char c)
@@ -212,13 +221,14 @@ struct Cursor {
 
     bool AtEnd() const { return at >= text.size(); }
     char Peek() const { return AtEnd() ? '\0' : text[at]; }
-    // Between `minimum` and `maximum` digits.
+    // Between `minimum` and `maximum` digits. A value beyond every date part reads as kTooLarge.
+    static constexpr int kTooLarge = 100'000'000;
     bool Digits(int minimum, int maximum, int& value)
     {
         int count = 0;
         value = 0;
         while (count < maximum && !AtEnd() && IsDigit(text[at])) {
-            value = value * 10 + (text[at] - '0');
+            value = std::min(value * 10 + (text[at] - '0'), kTooLarge);
             ++at;
             ++count;
         }
@@ -743,7 +753,11 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text)
 std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format)
 {
     if (format.size() == 1) {
-        format = ExpandStandard(format[0]);
+        const std::optional<std::string_view> pattern = StandardPattern(format[0]);
+        if (!pattern) {
+            return std::nullopt;
+        }
+        format = *pattern;
     }
     Cursor c{text};
     Parts p;

@@ -25,6 +25,21 @@ bool IsDataFolder(const fs::path& path)
     return path.lexically_normal() == DataFolder().lexically_normal();
 }
 
+// True when `path` is `folder` or lies inside it, both without links and normalized.
+bool IsWithin(const fs::path& path, const fs::path& folder)
+{
+    auto inner = path.begin();
+    for (auto outer = folder.begin(); outer != folder.end(); ++outer, ++inner) {
+        if (outer->empty() && std::next(outer) == folder.end()) {
+            break; // the empty last element of a folder written with a final '/'
+        }
+        if (inner == path.end() || *inner != *outer) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 FilePath FilePath::Absolute(fs::path path)
@@ -52,9 +67,26 @@ std::optional<fs::path> FilePath::Resolve() const
         Debug::LogError("Refused the file path \"" + text_ + "\": it leaves the data folder");
         return std::nullopt;
     }
-    fs::path full = DataFolder();
+    const fs::path folder = DataFolder();
+    fs::path full = folder;
     if (!relative.empty() && relative != ".") {
         full /= relative;
+    }
+    // Lexically inside; where the existing part of the path has symbolic links, wherever they
+    // lead must be inside too, or the game would read, write and delete what they point at.
+    std::error_code error;
+    const fs::path real = fs::weakly_canonical(full, error);
+    std::error_code folderError;
+    const fs::path realFolder = fs::weakly_canonical(folder, folderError);
+    if (error || folderError) {
+        Debug::LogError("Refused the file path \"" + text_
+            + "\": cannot resolve it: " + (error ? error : folderError).message());
+        return std::nullopt;
+    }
+    if (!IsWithin(real, realFolder)) {
+        Debug::LogError("Refused the file path \"" + text_
+            + "\": it leads out of the data folder through a symbolic link");
+        return std::nullopt;
     }
     return full;
 }

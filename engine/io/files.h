@@ -12,8 +12,9 @@
 namespace engine::io {
 
 // A path given to the file functions. Made from text it is relative to the data folder and must stay
-// inside it: absolute paths and ".." that climb out are refused with a log line, because the game
-// builds file names from stored values. `Absolute` names a path anywhere.
+// inside it: absolute paths, ".." that climb out and symbolic links that lead out are refused with
+// a log line, because the game builds file names from stored values. `Absolute` names a path
+// anywhere.
 class FilePath {
 public:
     FilePath(const char* relative)

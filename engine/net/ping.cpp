@@ -79,6 +79,9 @@ void Ping::Begin(double seconds)
     if (refusal.empty() && (port_ <= 0 || port_ > 65535)) {
         refusal = "No such port: " + std::to_string(port_);
     }
+    if (refusal.empty() && !detail::IsHostNameOrAddress(host_)) {
+        refusal = "Ping: '" + host_ + "' is not a host name or address";
+    }
     if (refusal.empty()) {
         // An IPv6 address goes in brackets; curl only connects, nothing is sent over http.
         const bool v6 = host_.find(':') != std::string::npos && !host_.starts_with("[");

@@ -83,6 +83,34 @@ curl_socket_t OpenSocket(void* data, curlsocktype /*purpose*/, curl_sockaddr* ad
     return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
 }
 
+// Called by curl before it looks a name up (also for address literals, which need nobody).
+int StartResolving(void* /*resolver*/, void* /*reserved*/, void* data)
+{
+    auto* guard = static_cast<SocketGuard*>(data);
+    if (guard->offline && !guard->mayResolve) {
+        guard->refusal = "Offline: '" + guard->host + "' was not looked up; names are not resolved offline";
+        return 1;
+    }
+    return 0;
+}
+
+// The loopback addresses as the fixed answer for `host` on `port`, under its name with the final
+// dot and without (curl looks up the one it keeps).
+std::shared_ptr<void> PinToLoopback(std::string_view host, std::string_view port)
+{
+    std::string bare(host);
+    if (!bare.empty() && bare.back() == '.') {
+        bare.pop_back();
+    }
+    curl_slist* list = nullptr;
+    for (const std::string& name : {bare, bare + "."}) {
+        const std::string entry = name + ":" + std::string(port) + ":127.0.0.1,[::1]";
+        list = curl_slist_append(list, entry.c_str());
+    }
+    return std::shared_ptr<void>(
+        list, [](void* pinned) { curl_slist_free_all(static_cast<curl_slist*>(pinned)); });
+}
+
 } // namespace
 
 bool IsLoopbackAddress(const void* address, unsigned length)
@@ -115,6 +143,38 @@ bool IsLoopbackName(std::string_view host)
             && EqualsIgnoringCase(host.substr(host.size() - suffix.size()), suffix));
 }
 
+bool IsHostNameOrAddress(std::string_view host)
+{
+    if (!host.empty() && (host.front() == '[' || host.find(':') != std::string_view::npos)) {
+        // An IPv6 address; a zone ("%eth0") would read as an escape in the URL.
+        const std::string bracketed = host.front() == '[' ? std::string(host) : "[" + std::string(host) + "]";
+        sockaddr_in6 literal{};
+        return host.find('%') == std::string_view::npos && ParseLiteral(bracketed, literal);
+    }
+    if (!host.empty() && host.back() == '.') {
+        host.remove_suffix(1);
+    }
+    if (host.empty() || host.size() > 253) {
+        return false;
+    }
+    size_t label = 0;
+    for (size_t i = 0; i <= host.size(); ++i) {
+        if (i == host.size() || host[i] == '.') {
+            const size_t length = i - label;
+            if (length == 0 || length > 63 || host[label] == '-' || host[i - 1] == '-') {
+                return false;
+            }
+            label = i + 1;
+            continue;
+        }
+        const char c = host[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Prepare(void* handle, const std::string& url, SocketGuard& guard, PrepareOptions options)
 {
     CURL* easy = static_cast<CURL*>(handle);
@@ -134,11 +194,23 @@ std::string Prepare(void* handle, const std::string& url, SocketGuard& guard, Pr
     const std::string_view hostText = host ? std::string_view(host.get()) : std::string_view();
     sockaddr_in6 literal{};
     const bool isLiteral = ParseLiteral(hostText, literal);
-    const bool loopbackHost
-        = IsLoopbackName(hostText) || (isLiteral && IsLoopbackAddress(&literal, sizeof(literal)));
+    const bool loopbackName = IsLoopbackName(hostText);
+    const bool loopbackHost = loopbackName || (isLiteral && IsLoopbackAddress(&literal, sizeof(literal)));
     if (guard.offline && !loopbackHost && !isLiteral) {
         return "Offline: '" + std::string(hostText)
             + "' is not a loopback host; connections beyond this machine are refused";
+    }
+    guard.host = hostText;
+    guard.mayResolve = isLiteral;
+    if (guard.offline && loopbackName) {
+        char* rawPort = nullptr;
+        curl_url_get(parsed.get(), CURLUPART_PORT, &rawPort, CURLU_DEFAULT_PORT);
+        const CurlText port(rawPort);
+        if (!port) {
+            return "Malformed URL '" + url + "'";
+        }
+        guard.pinnedNames = PinToLoopback(hostText, port.get());
+        curl_easy_setopt(easy, CURLOPT_RESOLVE, static_cast<curl_slist*>(guard.pinnedNames.get()));
     }
 
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -149,6 +221,8 @@ std::string Prepare(void* handle, const std::string& url, SocketGuard& guard, Pr
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, &guard);
+    curl_easy_setopt(easy, CURLOPT_RESOLVER_START_FUNCTION, &StartResolving);
+    curl_easy_setopt(easy, CURLOPT_RESOLVER_START_DATA, &guard);
     if (options.direct || guard.offline || loopbackHost) {
         // An empty proxy turns off the proxies named by the environment.
         curl_easy_setopt(easy, CURLOPT_PROXY, "");
@@ -158,7 +232,7 @@ std::string Prepare(void* handle, const std::string& url, SocketGuard& guard, Pr
 
 std::string FailureText(int code, const char* errorBuffer, const SocketGuard& guard)
 {
-    if (!guard.refusal.empty() && code == CURLE_COULDNT_CONNECT) {
+    if (!guard.refusal.empty() && (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST)) {
         return guard.refusal;
     }
     if (errorBuffer != nullptr && errorBuffer[0] != '\0') {

@@ -1,14 +1,15 @@
 #pragma once
 // Opening web pages in the desktop's browser.
 
+#include "engine/core/application.h"
+
 #include <string_view>
 #include <sys/types.h>
 
 namespace engine::net {
 
-// An absolute http or https address (scheme in any case, "//" and a host), without white space
-// or control characters. Everything else ("file:", "javascript:", "mailto:"...) is refused.
-bool IsOpenableUrl(std::string_view url);
+// The application's own check (engine/core/application.h), so both ways of opening agree.
+using engine::IsOpenableUrl;
 
 // Starts `xdg-open url` (an argument vector, no shell) and returns its process id, or -1 when it
 // could not be started. The caller reaps the child.

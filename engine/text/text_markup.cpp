@@ -23,20 +23,32 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b)
     return true;
 }
 
-std::string_view Trim(std::string_view text)
+// The longest tag name, "color" and "size" and "link" and "b" being the others.
+constexpr size_t kLongestName = 5;
+
+bool IsBlank(char c)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view TrimStart(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front())) {
         text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
     }
     return text;
 }
 
+bool IsTagName(std::string_view name)
+{
+    return EqualsIgnoreCase(name, "b") || EqualsIgnoreCase(name, "color") || EqualsIgnoreCase(name, "size")
+        || EqualsIgnoreCase(name, "link");
+}
+
+// A value without the blanks before it (the tag has none at its end) and without its quotes.
 std::string_view Unquote(std::string_view value)
 {
-    value = Trim(value);
+    value = TrimStart(value);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
         && value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
@@ -88,11 +100,15 @@ char32_t DecodeUtf8(std::string_view text, size_t at, size_t& length)
     return code;
 }
 
-bool MarkupParser::ApplyTag(std::string_view tag, int32_t characterCount, std::vector<TextLinkInfo>& links)
+bool MarkupParser::ApplyTag(
+    std::string_view tag, bool holdsBracket, int32_t characterCount, std::vector<TextLinkInfo>& links)
 {
-    tag = Trim(tag);
+    // Each step below reads a bounded part of the tag, or blanks that follow its '<' or a valid
+    // name (which no other tag reads), until the tag is known to apply; so a text of brackets that
+    // make no tags costs no more than plain text.
+    tag = TrimStart(tag);
     if (!tag.empty() && tag.front() == '/') {
-        const std::string_view name = Trim(tag.substr(1));
+        const std::string_view name = TrimStart(tag.substr(1));
         if (EqualsIgnoreCase(name, "color")) {
             if (!colors_.empty()) {
                 colors_.pop_back();
@@ -115,15 +131,31 @@ bool MarkupParser::ApplyTag(std::string_view tag, int32_t characterCount, std::v
         return true;
     }
 
-    const size_t equals = tag.find('=');
-    const std::string_view name = Trim(tag.substr(0, equals));
-    const std::string_view value
-        = equals == std::string_view::npos ? std::string_view{} : Unquote(tag.substr(equals + 1));
-    if (equals == std::string_view::npos) {
+    size_t nameEnd = 0;
+    while (nameEnd < tag.size() && nameEnd <= kLongestName && tag[nameEnd] != '=' && !IsBlank(tag[nameEnd])) {
+        ++nameEnd;
+    }
+    const std::string_view name = tag.substr(0, nameEnd);
+    if (!IsTagName(name)) {
+        return false;
+    }
+    size_t equals = nameEnd;
+    while (equals < tag.size() && IsBlank(tag[equals])) {
+        ++equals;
+    }
+    if (equals == tag.size()) {
         if (EqualsIgnoreCase(name, "b")) {
             ++boldDepth_;
             return true;
         }
+        return false;
+    }
+    if (tag[equals] != '=') {
+        return false;
+    }
+    const std::string_view value = Unquote(tag.substr(equals + 1));
+    // Only a link's id may hold a '<': no colour or size does.
+    if (holdsBracket && !EqualsIgnoreCase(name, "link")) {
         return false;
     }
     if (EqualsIgnoreCase(name, "color")) {
@@ -164,6 +196,29 @@ bool MarkupParser::ApplyTag(std::string_view tag, int32_t characterCount, std::v
     return false;
 }
 
+size_t MarkupParser::TagEnd(
+    std::string_view text, size_t at, int32_t characterCount, std::vector<TextLinkInfo>& links)
+{
+    constexpr size_t kNone = std::string_view::npos;
+    if (!searched_ || (close_ != kNone && close_ <= at)) {
+        close_ = text.find('>', at + 1);
+        tagEnd_ = close_;
+        // text[at] is a '<', so this stops after it at the latest.
+        while (close_ != kNone && IsBlank(text[tagEnd_ - 1])) {
+            --tagEnd_;
+        }
+    }
+    if (!searched_ || (open_ != kNone && open_ <= at)) {
+        open_ = text.find('<', at + 1);
+    }
+    searched_ = true;
+    if (close_ == kNone
+        || !ApplyTag(text.substr(at + 1, tagEnd_ - at - 1), open_ < close_, characterCount, links)) {
+        return 0;
+    }
+    return close_ + 1;
+}
+
 void MarkupParser::Parse(std::string_view text, bool richText, const MarkupStyle& base,
     std::vector<MarkupCharacter>& characters, std::vector<TextLinkInfo>& links)
 {
@@ -174,14 +229,13 @@ void MarkupParser::Parse(std::string_view text, bool richText, const MarkupStyle
     linkCount_ = 0;
     linkOpen_ = false;
 
+    searched_ = false;
     size_t at = 0;
     while (at < text.size()) {
         if (richText && text[at] == '<') {
-            const size_t close = text.find('>', at + 1);
-            if (close != std::string_view::npos
-                && ApplyTag(
-                    text.substr(at + 1, close - at - 1), static_cast<int32_t>(characters.size()), links)) {
-                at = close + 1;
+            if (const size_t next = TagEnd(text, at, static_cast<int32_t>(characters.size()), links);
+                next > 0) {
+                at = next;
                 continue;
             }
         }

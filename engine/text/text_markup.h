@@ -12,6 +12,7 @@
 #include "engine/core/color.h"
 #include "engine/text/text_info.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -41,14 +42,26 @@ public:
         std::vector<MarkupCharacter>& characters, std::vector<TextLinkInfo>& links);
 
 private:
-    // Applies the text between '<' and '>'; false when it is not a tag.
-    bool ApplyTag(std::string_view tag, int32_t characterCount, std::vector<TextLinkInfo>& links);
+    // Where the text goes on after the tag that opens at text[at] (a '<'), once applied; 0 when
+    // the bracket makes no tag.
+    size_t TagEnd(std::string_view text, size_t at, int32_t characterCount, std::vector<TextLinkInfo>& links);
+    // Applies the text between '<' and '>' (without the blanks before the '>'); false when it is
+    // not a tag. `holdsBracket` says whether the text holds another '<'.
+    bool ApplyTag(
+        std::string_view tag, bool holdsBracket, int32_t characterCount, std::vector<TextLinkInfo>& links);
 
     std::vector<Color> colors_;
     std::vector<float> sizes_;
     int32_t boldDepth_ = 0;
     int32_t linkCount_ = 0;
     bool linkOpen_ = false;
+    // The next '>' and the next '<' after the last '<' looked at, and where the blanks before that
+    // '>' begin: each is searched for once and kept while the parse moves on, so no byte is
+    // searched twice however many brackets fail to make a tag.
+    size_t close_ = 0;
+    size_t open_ = 0;
+    size_t tagEnd_ = 0;
+    bool searched_ = false;
 };
 
 // Decodes the code point at text[at], setting `length` to its byte count.

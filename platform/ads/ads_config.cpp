@@ -119,16 +119,22 @@ Key Revenue(std::string_view name, double& out)
             }};
 }
 
+// A whole number of 32 bits, read as records read theirs: one beyond the range is refused, never
+// wrapped around.
 Key Int(std::string_view name, int32_t& out)
 {
     return {name, [&out](const JsonTree& value, std::string& error) {
-                if (!value.is_number_integer() || value.get<int64_t>() < std::numeric_limits<int32_t>::min()
-                    || value.get<int64_t>() > std::numeric_limits<int32_t>::max()) {
-                    error = "must be a whole number";
-                    return false;
+                if (value.is_number_integer()) {
+                    try {
+                        out = engine::io::FromJsonTree<int32_t>(value);
+                        return true;
+                    } catch (const engine::io::JsonException&) {
+                        // out of range: refused below
+                    }
                 }
-                out = static_cast<int32_t>(value.get<int64_t>());
-                return true;
+                error = "must be a whole number from " + std::to_string(std::numeric_limits<int32_t>::min())
+                    + " to " + std::to_string(std::numeric_limits<int32_t>::max());
+                return false;
             }};
 }
 

@@ -1,7 +1,13 @@
 #include "engine/graphics/texture.h"
+
+#include "engine/io/data_folder.h"
 #include "tests/support/headless.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -53,6 +59,21 @@ TEST_F(TextureTest, ReadsOutsideFollowTheWrapMode)
         texture.SetWrapMode(c.mode);
         EXPECT_EQ(texture.GetPixel(c.x, 0), c.expected) << static_cast<int>(c.mode) << " at " << c.x;
     }
+}
+
+TEST_F(TextureTest, LoadingAPictureKeepsToTheLimitsOfTheSettings)
+{
+    // The player's settings lower the shipped limit below the 2 x 2 picture.
+    std::ofstream(io::DataFolder() / "settings.json") << R"({"image": {"maxPixels": 3}})";
+    const std::vector<uint8_t> png = FourPixels().EncodeToPNG();
+    Texture2D loaded(1, 1);
+    EXPECT_FALSE(loaded.LoadImage(png));
+    EXPECT_EQ(loaded.width(), 1);
+    const auto lines = log().lines(LogType::Warning);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Texture2D.LoadImage: The picture is 2 x 2 pixels, above the limit of 3"),
+        std::string::npos)
+        << lines[0];
 }
 
 TEST_F(TextureTest, PixelsRoundTripThroughPngAndBadDataIsRefused)

@@ -158,6 +158,12 @@ TEST(DateTime, ParsesExactly)
         {"13:45:30.007", "HH:mm:ss.fff", DateTime(1, 1, 1, 13, 45, 30, 7)},
         {"99", "yy", DateTime(1999, 1, 1)},
         {"2024'01", "yyyy\\'MM", DateTime(2024, 1, 1)},
+        {"2024-01-15T13:45:30", "s", DateTime(2024, 1, 15, 13, 45, 30)},
+        // A letter that is no standard format, and digit runs beyond any number, match nothing.
+        {"2024", "Q", std::nullopt},
+        {"", "Q", std::nullopt},
+        {"99999999999999999999", "yyyyyyyyyyyyyyyyyyyy", std::nullopt},
+        {"2024-99999999999999999999", "yyyy-MMMMMMMMMMMMMMMMMMMM", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DateTime::TryParseExact(c.text, c.format), c.expected)

@@ -215,6 +215,57 @@ TEST_F(FilesTest, PathsThatLeaveTheDataFolderAreRefused)
     EXPECT_TRUE(log_.lines().empty());
 }
 
+TEST_F(FilesTest, SymbolicLinksThatLeadOutOfTheDataFolderAreRefused)
+{
+    // Beside the data folder: a folder and a file that no relative path may reach.
+    const fs::path outside = root_ / "outside";
+    fs::create_directories(outside / "sub");
+    std::ofstream(outside / "secret.txt") << "secret";
+    std::ofstream(outside / "sub" / "deep.txt") << "deep";
+    std::ofstream(root_ / "lone.txt") << "lone";
+    fs::create_directories(data_ / "inner");
+    fs::create_directory_symlink(outside, data_ / "out");
+    fs::create_directory_symlink("../..", data_ / "inner" / "up");
+    fs::create_symlink(root_ / "lone.txt", data_ / "lone_link");
+
+    const std::vector<std::string> refused{
+        "out/secret.txt", "out/sub/deep.txt", "out/sub", "out/new.txt", "inner/up/lone.txt", "lone_link"};
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        log_.Clear();
+        EXPECT_EQ(ReadBytes(path), std::nullopt);
+        EXPECT_FALSE(WriteText(path, "overwritten"));
+        EXPECT_FALSE(FileExists(path));
+        EXPECT_FALSE(FolderExists(path));
+        EXPECT_FALSE(DeleteFile(path));
+        EXPECT_FALSE(CreateFolder(path + "/made"));
+        EXPECT_FALSE(RemoveFolder(path, true));
+        EXPECT_TRUE(ListFiles(path).empty());
+        const auto lines = log_.lines(LogType::Error);
+        EXPECT_EQ(lines.size(), 8u);
+        for (const std::string& line : lines) {
+            EXPECT_NE(line.find("leads out of the data folder through a symbolic link"), std::string::npos)
+                << line;
+        }
+    }
+    // Nothing outside was read, written, made or removed.
+    EXPECT_EQ(Slurp(outside / "secret.txt"), "secret");
+    EXPECT_EQ(Slurp(outside / "sub" / "deep.txt"), "deep");
+    EXPECT_EQ(Slurp(root_ / "lone.txt"), "lone");
+    EXPECT_FALSE(fs::exists(outside / "new.txt"));
+    EXPECT_FALSE(fs::exists(outside / "sub" / "made"));
+
+    // A link whose target stays inside the data folder works like the folder it names.
+    log_.Clear();
+    fs::create_directory_symlink("inner", data_ / "in");
+    ASSERT_TRUE(WriteText("in/a.txt", "through a link"));
+    EXPECT_EQ(Slurp(data_ / "inner" / "a.txt"), "through a link");
+    EXPECT_EQ(ReadText("inner/../in/a.txt"), "through a link");
+    EXPECT_EQ(ListFiles("in"), std::vector<std::string>{"a.txt"});
+    EXPECT_TRUE(DeleteFile("in/a.txt"));
+    EXPECT_TRUE(log_.lines().empty());
+}
+
 TEST_F(FilesTest, AbsolutePathsReachAnywhereWhenAskedFor)
 {
     const fs::path elsewhere = root_ / "elsewhere.txt";

@@ -83,6 +83,36 @@ TEST_F(OfflineTest, RefusesNonLoopbackAddressesAndAllowsLoopback)
     }
 }
 
+TEST_F(OfflineTest, LoopbackNamesReachThisMachineWithoutALookup)
+{
+    // Offline no name is looked up: the resolver's server is beyond the machine. Loopback names,
+    // with the final dot or without, go to the loopback address straight away.
+    LoopbackHttpServer server([](const ReceivedRequest&) { return Reply::Status(200, "here"); });
+    const std::string port = std::to_string(server.port());
+    for (const char* host :
+        {"localhost", "localhost.", "LocalHost", "game.localhost", "a.b.localhost.", "GAME.LOCALHOST."}) {
+        SCOPED_TRACE(host);
+        const size_t before = server.requestCount();
+        auto request = HttpRequest::Get("http://" + std::string(host) + ":" + port + "/")->Send();
+        ASSERT_TRUE(RunUntilDone(*request));
+        EXPECT_EQ(request->result(), HttpResult::Success) << request->error();
+        EXPECT_EQ(request->text(), "here");
+        EXPECT_EQ(server.requestCount() - before, 1u);
+
+        auto ping = Ping::Start(host, server.port(), 2.0);
+        ASSERT_TRUE(RunUntilDone(*ping));
+        EXPECT_TRUE(ping->answered()) << ping->error();
+    }
+    // Names that only look like loopback ones are refused before any lookup.
+    for (const char* host : {"localhost.example.com", "notlocalhost", "localhost..", ".localhost"}) {
+        SCOPED_TRACE(host);
+        auto request = HttpRequest::Get("http://" + std::string(host) + ":" + port + "/")->Send();
+        ASSERT_TRUE(RunUntilDone(*request));
+        EXPECT_EQ(request->result(), HttpResult::ConnectionError);
+        EXPECT_THAT(request->error(), HasSubstr("Offline"));
+    }
+}
+
 TEST_F(OfflineTest, PingObeysTheOfflineSwitch)
 {
     LoopbackHttpServer server([](const ReceivedRequest&) { return Reply::Status(200); });
@@ -118,6 +148,27 @@ TEST_F(OfflineTest, PingObeysTheOfflineSwitch)
     // A ping sends nothing over the connection it makes.
     Frames(2);
     EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST_F(OfflineTest, PingRefusesHostsThatAreNoNameOrAddress)
+{
+    // Each would change the address it becomes part of: "127.0.0.1#@x:P/" is port 80 of 127.0.0.1.
+    LoopbackHttpServer server([](const ReceivedRequest&) { return Reply::Status(200); });
+    const char* refused[] = {"127.0.0.1#@x", "127.0.0.1/x", "127.0.0.1?x", "user@127.0.0.1", "127.0.0.1:80",
+        "[127.0.0.1]", "local host", "", "-lead.example", "a..b", "under_score", "[::1", "::1]"};
+    for (const char* host : refused) {
+        SCOPED_TRACE(host);
+        auto ping = Ping::Start(host, server.port(), 2.0);
+        ASSERT_TRUE(RunUntilDone(*ping));
+        EXPECT_FALSE(ping->answered());
+        EXPECT_THAT(ping->error(), HasSubstr("is not a host name or address"));
+    }
+    for (const char* host : {"localhost", "LocalHost.", "127.0.0.1", "::1", "[::1]", "a-b.localhost"}) {
+        SCOPED_TRACE(host);
+        auto ping = Ping::Start(host, LoopbackHttpServer::UnusedPort(), 2.0);
+        ASSERT_TRUE(RunUntilDone(*ping));
+        EXPECT_THAT(ping->error(), ::testing::Not(HasSubstr("is not a host name or address")));
+    }
 }
 
 TEST_F(OfflineTest, ReachabilityIsNotReachableUnlessSimulated)

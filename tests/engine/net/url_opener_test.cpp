@@ -48,5 +48,26 @@ TEST_F(UrlOpenerTest, RecordsInsteadOfLaunchingWhenHeadlessOrOffline)
             "https://play.example.com/store/apps/details?id=lanesplit", "HTTP://Example.com/"}));
 }
 
+TEST_F(UrlOpenerTest, SchemesCountInAnyLetterCaseWithOrWithoutTheNetworkLayer)
+{
+    const std::vector<std::string> urls{"HTTPS://Example.com/", "Http://example.com/a", "hTtPs://x.y"};
+    // Before the network layer exists the application records what it is asked to open.
+    for (const std::string& url : urls) {
+        Application::OpenURL(url);
+    }
+    EXPECT_EQ(ApplicationState::Get().openedUrls, urls);
+    EXPECT_EQ(log().Count("OpenURL"), 0u);
+
+    ApplicationState::Get().openedUrls.clear();
+    network();
+    for (const std::string& url : urls) {
+        SCOPED_TRACE(url);
+        EXPECT_TRUE(IsOpenableUrl(url));
+        Application::OpenURL(url);
+    }
+    EXPECT_EQ(ApplicationState::Get().openedUrls, urls);
+    EXPECT_EQ(log().Count("OpenURL"), 0u);
+}
+
 } // namespace
 } // namespace engine::net

@@ -97,6 +97,46 @@ TEST(MarkupParser, WhatIsNotATagIsShownAsWritten)
     EXPECT_EQ(Parse("<b>x</b>", false).Shown(), U"<b>x</b>");
 }
 
+TEST(MarkupParser, BracketsInsideAndAroundTags)
+{
+    struct Case {
+        const char* text;
+        const char32_t* shown;
+        bool lastBold;
+    };
+    const Case cases[] = {
+        {"< b >x", U"x", true},
+        {"<\tb\t>x", U"x", true},
+        {"<b <b>x", U"<b x", true},
+        {"<<b>x", U"<x", true},
+        {"<b>x</ b >", U"x", true},
+        {"<b>y</b >x", U"yx", false},
+        {"<color=<b>x", U"<color=x", true},
+        {"<color = red>x</color >", U"x", false},
+        {"<size=1<2>x", U"<size=1<2>x", false},
+        {"<bold>x", U"<bold>x", false},
+        {"<b=1>x", U"<b=1>x", false},
+        {"<co lor=red>x", U"<co lor=red>x", false},
+        {"<    >x", U"<    >x", false},
+        {"<>x", U"<>x", false},
+        {"x<", U"x<", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        const Parsed parsed = Parse(test.text);
+        EXPECT_EQ(parsed.Shown(), test.shown);
+        ASSERT_FALSE(parsed.characters.empty());
+        EXPECT_EQ(parsed.characters.back().bold, test.lastBold);
+    }
+    // A link's id may hold brackets, and the colour after it still applies.
+    const Parsed link = Parse("<link=\"a<b\"><color=red>x</color></link >y");
+    EXPECT_EQ(link.Shown(), U"xy");
+    ASSERT_EQ(link.links.size(), 1u);
+    EXPECT_EQ(link.links[0].id, "a<b");
+    EXPECT_EQ(link.links[0].length, 1);
+    EXPECT_EQ(link.characters[0].color, Color(1.0f, 0.0f, 0.0f, 0.5f));
+}
+
 TEST(MarkupParser, LinksCountCharactersWithoutTags)
 {
     const Parsed parsed = Parse("ab<link=\"wave\">c<b>de</b></link>f<link=scale>gh");

@@ -109,6 +109,19 @@ TEST_F(ConsentTest, AFailedUpdateAnswersItsErrorAndChangesNothing)
     EXPECT_EQ(ConsentInformation::consentStatus(), ConsentStatus::Unknown);
 }
 
+TEST_F(ConsentTest, AnErrorCodeBeyond32BitsMakesTheFileUnderstoodAsDefaults)
+{
+    WriteSim("consent.json",
+        R"({"update": {"status": "Required", "error": {"code": 18446744073709551615, "message": "m"}}})");
+    log().Clear();
+    Answer answer;
+    ConsentInformation::Update({}, Record(answer));
+    Drain();
+    ASSERT_TRUE(answer.answered);
+    EXPECT_FALSE(answer.error) << "the code must not wrap around to " << answer.error->errorCode;
+    EXPECT_EQ(log().Count("sim/consent.json is not understood, the defaults are used"), 1u);
+}
+
 TEST_F(ConsentTest, TheRequestIsKeptAndItsDebugGeographyDecides)
 {
     ConsentRequestParameters request;
