@@ -1,6 +1,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/io/asset_archive.h"
 #include "engine/io/resources.h"
 #include "engine/io/text_asset.h"
@@ -148,6 +149,58 @@ TEST_F(InstantiateTest, PrefabsByPathAreInertTemplates)
     Frame();
     EXPECT_TRUE(request->isDone());
     EXPECT_NE(dynamic_cast<TextAsset*>(request->asset()), nullptr);
+}
+
+TEST_F(InstantiateTest, PrefabTemplatesOutliveEverySceneLoadAreBuiltOnceAndStayHidden)
+{
+    int builds = 0;
+    Resources::RegisterPrefab("_Bikes/Ingame/Moto1", [&builds] {
+        ++builds;
+        GameObject* root = BuildBike();
+        root->SetTag("Player");
+        return root;
+    });
+    SceneManager::AddToBuild("Menu", [](Scene&) { GameObject::Create("MenuObject"); });
+    SceneManager::AddToBuild("Race", [](Scene&) { GameObject::Create("RaceObject"); });
+
+    // Loaded before the first load, then across single and additive loads and an unload.
+    const struct {
+        const char* scene;
+        LoadSceneMode mode;
+    } loads[] = {{"Menu", LoadSceneMode::Single}, {"Race", LoadSceneMode::Single},
+        {"Menu", LoadSceneMode::Additive}, {"Race", LoadSceneMode::Single}, {"Menu", LoadSceneMode::Single}};
+    for (const auto& load : loads) {
+        auto* prefab = Resources::Load<GameObject>("_Bikes/Ingame/Moto1");
+        ASSERT_NE(prefab, nullptr) << load.scene;
+        Bike* copy = Object::Instantiate(prefab)->GetComponent<Bike>();
+        EXPECT_EQ(copy->frontWheel.get(), copy->transform()->Find("Wheel")->GetComponent<Wheel>());
+        EXPECT_EQ(copy->awakes, 1);
+
+        SceneManager::LoadScene(load.scene, load.mode);
+        Frame();
+        if (load.mode == LoadSceneMode::Additive) {
+            ASSERT_NE(SceneManager::UnloadSceneAsync("Race"), nullptr);
+            Frame();
+        }
+        EXPECT_EQ(SceneManager::GetActiveScene()->name(), load.scene);
+    }
+    EXPECT_EQ(builds, 1);
+
+    // No query of the game sees the template: only the one copy made in the open scene.
+    GameObject* last = Object::Instantiate(Resources::Load<GameObject>("_Bikes/Ingame/Moto1"));
+    EXPECT_EQ(GameObject::Find("Moto1"), nullptr);
+    EXPECT_EQ(GameObject::Find("Wheel"), last->transform()->Find("Wheel")->gameObject());
+    EXPECT_EQ(GameObject::FindWithTag("Player"), last);
+    EXPECT_THAT(GameObject::FindGameObjectsWithTag("Player"), ::testing::ElementsAre(last));
+    EXPECT_THAT(Object::FindObjectsOfType<Bike>(true), ::testing::ElementsAre(last->GetComponent<Bike>()));
+    EXPECT_EQ(Object::FindObjectOfType<Wheel>(true), last->GetComponentInChildren<Wheel>());
+    for (const auto& scene : runtime().scenes()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            EXPECT_FALSE(root->isTemplate()) << scene->name();
+        }
+    }
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_TRUE(log().lines(LogType::Error).empty());
 }
 
 TEST_F(InstantiateTest, ArchivesOpenAndLoadAsynchronouslyAndUnloadWithOrWithoutTheirObjects)
