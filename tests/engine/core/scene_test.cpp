@@ -155,6 +155,66 @@ TEST_F(SceneTest, AdditiveLoadsUnloadsAndRefusals)
     EXPECT_NE(GameObject::Find("MenuObject"), nullptr);
 }
 
+TEST_F(SceneTest, UnloadsFindTheirSceneByHandleWhenTheyRunAndAnnounceEachSceneOnce)
+{
+    std::vector<std::string> unloaded;
+    SceneManager::Get().sceneUnloaded += Action<Scene*>([&unloaded](Scene* scene) {
+        unloaded.push_back(scene->name() + (scene->isLoaded() ? " loaded" : "")); // still readable here
+    });
+    SceneManager::LoadScene("Menu");
+    Frame();
+    SceneManager::LoadScene("Race", LoadSceneMode::Additive);
+    Frame();
+    Scene* race = SceneManager::GetSceneByName("Race");
+    const SceneHandle raceHandle = race->handle();
+    const SceneHandle menuHandle = SceneManager::GetActiveScene()->handle();
+    EXPECT_TRUE(raceHandle);
+    EXPECT_NE(raceHandle, menuHandle);
+    EXPECT_EQ(SceneManager::GetSceneByHandle(raceHandle), race);
+    EXPECT_EQ(SceneManager::GetSceneByHandle(SceneHandle{}), nullptr);
+    unloaded.clear();
+
+    // Asked twice: one request, one announcement.
+    auto first = SceneManager::UnloadSceneAsync(race);
+    auto second = SceneManager::UnloadSceneAsync(raceHandle);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(second, first);
+    Frame();
+    EXPECT_TRUE(first->isDone());
+    EXPECT_THAT(unloaded, ElementsAre("Race"));
+    EXPECT_EQ(SceneManager::GetSceneByHandle(raceHandle), nullptr); // the kept handle reads as gone
+    EXPECT_NE(SceneManager::GetSceneByHandle(menuHandle), nullptr);
+    unloaded.clear();
+
+    // An unload queued behind a single load of the same frame finds its scene gone: it is done and
+    // touches nothing, in particular not the scene that has just loaded.
+    SceneManager::LoadScene("Race", LoadSceneMode::Additive);
+    Frame();
+    const SceneHandle oldRace = SceneManager::GetSceneByName("Race")->handle();
+    SceneManager::LoadScene("Race");
+    auto late = SceneManager::UnloadSceneAsync(oldRace);
+    ASSERT_NE(late, nullptr);
+    Frame();
+    EXPECT_TRUE(late->isDone());
+    EXPECT_THAT(unloaded, ElementsAre("Menu", "Race"));
+    ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Race");
+    EXPECT_NE(SceneManager::GetActiveScene()->handle(), oldRace);
+    EXPECT_NE(GameObject::Find("RaceObject"), nullptr);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+
+    // Two unloads that would leave no scene: the second is refused.
+    SceneManager::LoadScene("Menu", LoadSceneMode::Additive);
+    Frame();
+    log().Clear();
+    EXPECT_NE(SceneManager::UnloadSceneAsync("Menu"), nullptr);
+    EXPECT_EQ(SceneManager::UnloadSceneAsync("Race"), nullptr);
+    EXPECT_EQ(log().lines(LogType::Error).size(), 1u);
+    Frame();
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Race");
+}
+
 TEST_F(SceneTest, ApplicationEventsReachActiveBehaviours)
 {
     Make("Listener");
