@@ -93,7 +93,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine, std::str
     return RoutineHandle{raw.id};
 }
 
-void RoutineScheduler::Advance(Entry& entry)
+Wait RoutineScheduler::StepOnce(Entry& entry)
 {
     Wait next;
     entry.running = true;
@@ -109,6 +109,33 @@ void RoutineScheduler::Advance(Entry& entry)
     }
     --depth_;
     entry.running = false;
+    return next;
+}
+
+bool RoutineScheduler::MustWaitFor(const Entry& entry, RoutineHandle awaited) const
+{
+    if (!IsRunning(awaited)) {
+        return false;
+    }
+    // The handle of this routine, or of one it runs nested inside, would never end.
+    for (const Entry* at = &entry; at != nullptr; at = at->parent != 0 ? FindEntry(at->parent) : nullptr) {
+        if (at->id == awaited.id) {
+            Debug::LogError("a routine cannot wait for itself: it goes on", entry.host.get());
+            return false;
+        }
+    }
+    return true;
+}
+
+void RoutineScheduler::Advance(Entry& entry)
+{
+    Wait next = StepOnce(entry);
+    // A routine that has ended, or was stopped, holds nothing up: step on at once.
+    for (const RoutineHandle* awaited = std::get_if<RoutineHandle>(&next);
+         awaited != nullptr && !entry.finished && !MustWaitFor(entry, *awaited);
+         awaited = std::get_if<RoutineHandle>(&next)) {
+        next = StepOnce(entry);
+    }
     if (entry.finished) {
         return; // stopped from inside itself
     }
@@ -191,6 +218,8 @@ bool RoutineScheduler::Ready(const Entry& entry, Phase phase) const
                 return phase == Phase::FixedStep && fixedSteps_ > entry.fixedStep;
             } else if constexpr (std::is_same_v<T, std::shared_ptr<AsyncOperation>>) {
                 return phase == Phase::Frame && (!wait || wait->isDone());
+            } else if constexpr (std::is_same_v<T, RoutineHandle>) {
+                return !IsRunning(wait); // in whichever pass comes first after it ended
             } else {
                 return false;
             }
