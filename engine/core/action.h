@@ -3,7 +3,9 @@
 //
 // An Action made from (receiver, member function) equals any other made from the same pair and
 // holds an engine-object receiver weakly: once the receiver is destroyed the action does nothing.
-// An Action made from a lambda has an identity of its own, shared by its copies.
+// Copied with a tree by Instantiate, it calls the copy's receiver when its receiver was inside the
+// tree. An Action made from a lambda has an identity of its own, shared by its copies; what the
+// lambda captured stays as it is in copies.
 
 #include "engine/core/object.h"
 
@@ -33,51 +35,66 @@ public:
     {
     }
 
+    // A member binding: Instantiate points the copy of an action whose receiver is inside the
+    // copied tree at the copy's receiver; other receivers stay as they are.
     template <typename R, typename Method>
     requires std::is_member_function_pointer_v<Method> Action(R* receiver, Method method)
-        : receiver_(receiver)
-        , handle_(detail::HandleOf(receiver))
+        : receiver_(detail::HandleOf(receiver), receiver)
+        , call_(&CallMember<R, Method>)
     {
         static_assert(sizeof(Method) <= sizeof(method_), "member function pointer too large");
         std::memcpy(method_.data(), &method, sizeof(Method));
-        function_ = [receiver, method](Args... args) { (receiver->*method)(std::forward<Args>(args)...); };
     }
 
     // Calls the function unless it is empty or its engine-object receiver is gone.
     void Invoke(Args... args) const
     {
-        if (function_ && IsTargetAlive()) {
+        if (call_ != nullptr) {
+            if (void* receiver = receiver_.get()) {
+                call_(receiver, method_, std::forward<Args>(args)...);
+            }
+        } else if (function_) {
             function_(std::forward<Args>(args)...);
         }
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
-    explicit operator bool() const { return static_cast<bool>(function_); }
+    explicit operator bool() const { return call_ != nullptr || static_cast<bool>(function_); }
 
     // The receiver of a member action (nullptr for lambdas, or once an engine object is gone).
-    void* Target() const { return IsTargetAlive() ? receiver_ : nullptr; }
+    void* Target() const { return receiver_.get(); }
     // The receiver as an engine object, when it is one and still exists.
-    Object* TargetObject() const { return handle_ ? handle_->object : nullptr; }
+    Object* TargetObject() const { return receiver_.handle() ? receiver_.handle()->object : nullptr; }
     // False only for a member action whose engine-object receiver was destroyed.
-    bool IsTargetAlive() const { return !handle_ || handle_->object != nullptr; }
+    bool IsTargetAlive() const { return receiver_.alive(); }
 
     friend bool operator==(const Action& a, const Action& b)
     {
         if (a.token_ || b.token_) {
             return a.token_ == b.token_;
         }
-        if (!a.function_ || !b.function_) {
-            return !a.function_ && !b.function_;
+        if (!a || !b) {
+            return !a && !b;
         }
-        return a.receiver_ == b.receiver_ && a.method_ == b.method_;
+        return a.receiver_.address() == b.receiver_.address() && a.method_ == b.method_;
     }
 
 private:
-    std::function<void(Args...)> function_;
+    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
+    template <typename R, typename Method>
+    static void CallMember(void* receiver, const MethodBytes& bytes, Args... args)
+    {
+        Method method;
+        std::memcpy(&method, bytes.data(), sizeof(Method));
+        (static_cast<R*>(receiver)->*method)(std::forward<Args>(args)...);
+    }
+
+    std::function<void(Args...)> function_; // a lambda action
     std::shared_ptr<const char> token_; // identity of a lambda action
-    void* receiver_ = nullptr;
-    std::shared_ptr<ObjectHandle> handle_; // set when the receiver is an engine object
-    std::array<unsigned char, 2 * sizeof(void*)> method_{};
+    detail::ObjectPointer receiver_; // a member action's receiver
+    void (*call_)(void*, const MethodBytes&, Args...) = nullptr;
+    MethodBytes method_{};
 };
 
 // An ordered list of actions. Invoking walks the list as it was when the call began, so handlers
@@ -87,6 +104,24 @@ template <typename... Args>
 class Event {
 public:
     using ActionType = Action<Args...>;
+
+    Event() = default;
+    // Copies share the list until one of them changes; inside a copied tree (Instantiate) the
+    // copy takes its own list at once, so that its member actions can be pointed at the copy.
+    Event(const Event& other)
+        : list_(other.list_)
+    {
+        OwnListInCopies();
+    }
+    Event(Event&&) noexcept = default;
+    Event& operator=(const Event& other)
+    {
+        list_ = other.list_;
+        OwnListInCopies();
+        return *this;
+    }
+    Event& operator=(Event&&) noexcept = default;
+    ~Event() = default;
 
     void Add(ActionType action)
     {
@@ -151,6 +186,13 @@ public:
     void operator()(Args... args) const { Invoke(args...); }
 
 private:
+    void OwnListInCopies()
+    {
+        if (list_ && detail::ActiveCopyContext() != nullptr) {
+            list_ = std::make_shared<const std::vector<ActionType>>(*list_);
+        }
+    }
+
     std::shared_ptr<const std::vector<ActionType>> list_;
 };
 

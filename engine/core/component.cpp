@@ -61,6 +61,8 @@ bool Component::CompareTag(std::string_view tag) const
 Behaviour::Behaviour(const Behaviour& other)
     : Component(other)
     , enabled_(other.enabled_)
+    , routines_(other.routines_.ForCopy())
+    , methods_(other.methods_.ForCopy())
 {
 }
 

@@ -140,6 +140,96 @@ CopyContext* ActiveCopyContext();
 
 } // namespace detail
 
+namespace detail {
+
+// A pointer into an engine object (the object itself, an interface or a part of it) with the
+// object's handle: it reads as nullptr once the object is destroyed. A pointer to something that is
+// not an engine object has no handle and is taken as it is. While a tree is copied (Instantiate),
+// every copy of one that has a handle is recorded, so that one pointing inside the source tree can
+// then be pointed at the copy. Refs and the receivers of Actions are built on it.
+class ObjectPointer {
+public:
+    ObjectPointer() = default;
+    ObjectPointer(std::shared_ptr<ObjectHandle> handle, void* pointer)
+        : handle_(std::move(handle))
+        , pointer_(pointer)
+    {
+        Track();
+    }
+    ObjectPointer(const ObjectPointer& other)
+        : handle_(other.handle_)
+        , pointer_(other.pointer_)
+    {
+        Track();
+    }
+    ObjectPointer(ObjectPointer&& other) noexcept
+        : handle_(std::move(other.handle_))
+        , pointer_(std::exchange(other.pointer_, nullptr))
+    {
+        Track();
+    }
+    ObjectPointer& operator=(const ObjectPointer& other)
+    {
+        handle_ = other.handle_;
+        pointer_ = other.pointer_;
+        Track();
+        return *this;
+    }
+    ObjectPointer& operator=(ObjectPointer&& other) noexcept
+    {
+        handle_ = std::move(other.handle_);
+        pointer_ = std::exchange(other.pointer_, nullptr);
+        Track();
+        return *this;
+    }
+    ~ObjectPointer()
+    {
+        if (CopyContext* context = ActiveCopyContext()) {
+            context->Forget(this);
+        }
+    }
+
+    // False only once the engine object pointed into was destroyed.
+    bool alive() const { return !handle_ || handle_->object != nullptr; }
+    void* get() const { return alive() ? pointer_ : nullptr; }
+    // The pointer as it was set, even after its object is gone: for comparisons only.
+    void* address() const { return pointer_; }
+    const std::shared_ptr<ObjectHandle>& handle() const { return handle_; }
+
+private:
+    void Track()
+    {
+        if (handle_) {
+            if (CopyContext* context = ActiveCopyContext()) {
+                context->Record(this, &Fix);
+            }
+        }
+    }
+
+    // The copy has the same dynamic type as the original, so the part pointed at sits at the same
+    // offset from the copy's Object part: no cast (and no complete type) is needed.
+    static void Fix(void* self, const CopyContext::Map& map)
+    {
+        auto* target = static_cast<ObjectPointer*>(self);
+        if (!target->handle_ || target->handle_->object == nullptr) {
+            return;
+        }
+        const auto it = map.find(target->handle_->object);
+        if (it == map.end()) {
+            return;
+        }
+        const std::ptrdiff_t offset = static_cast<const char*>(target->pointer_)
+            - reinterpret_cast<const char*>(target->handle_->object);
+        target->handle_ = it->second->handle();
+        target->pointer_ = reinterpret_cast<char*>(it->second) + offset;
+    }
+
+    std::shared_ptr<ObjectHandle> handle_;
+    void* pointer_ = nullptr;
+};
+
+} // namespace detail
+
 // A weak handle to an engine object (or to an interface an engine object implements). It reads as
 // empty once its target is destroyed. Fields hold Refs; raw pointers are for the current frame only.
 template <typename T>
@@ -148,62 +238,22 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) { }
     Ref(T* pointer)
-        : handle_(detail::HandleOf(pointer))
-        , pointer_(handle_ ? pointer : nullptr)
+        : Ref(detail::HandleOf(pointer), pointer)
     {
-        Track();
     }
     template <typename U>
     requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
-        : handle_(other.handle_)
-        , pointer_(other.pointer_)
+        : Ref(other.target_.handle(), static_cast<T*>(other.get()))
     {
-        Track();
-    }
-    Ref(const Ref& other)
-        : handle_(other.handle_)
-        , pointer_(other.pointer_)
-    {
-        Track();
-    }
-    Ref(Ref&& other) noexcept
-        : handle_(std::move(other.handle_))
-        , pointer_(std::exchange(other.pointer_, nullptr))
-    {
-        Track();
-    }
-    Ref& operator=(const Ref& other)
-    {
-        handle_ = other.handle_;
-        pointer_ = other.pointer_;
-        Track();
-        return *this;
-    }
-    Ref& operator=(Ref&& other) noexcept
-    {
-        handle_ = std::move(other.handle_);
-        pointer_ = std::exchange(other.pointer_, nullptr);
-        Track();
-        return *this;
-    }
-    ~Ref()
-    {
-        if (CopyContext* context = detail::ActiveCopyContext()) {
-            context->Forget(this);
-        }
     }
 
-    T* get() const { return handle_ && handle_->object != nullptr ? pointer_ : nullptr; }
+    T* get() const { return static_cast<T*>(target_.get()); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     operator T*() const { return get(); }
 
-    void Reset()
-    {
-        handle_.reset();
-        pointer_ = nullptr;
-    }
+    void Reset() { target_ = {}; }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
@@ -213,35 +263,14 @@ private:
     template <typename U>
     friend class Ref;
 
-    void Track()
+    // Only engine objects are held: a pointer without a handle makes an empty Ref.
+    Ref(std::shared_ptr<ObjectHandle> handle, T* pointer)
+        : target_(handle && pointer != nullptr ? detail::ObjectPointer(std::move(handle), pointer)
+                                               : detail::ObjectPointer())
     {
-        if (handle_) {
-            if (CopyContext* context = detail::ActiveCopyContext()) {
-                context->Record(this, &Fix);
-            }
-        }
     }
 
-    // The copy has the same dynamic type as the original, so the target's T part sits at the same
-    // offset from its Object part: no cast (and no complete T) is needed.
-    static void Fix(void* self, const CopyContext::Map& map)
-    {
-        auto* ref = static_cast<Ref*>(self);
-        if (!ref->handle_ || ref->handle_->object == nullptr) {
-            return;
-        }
-        const auto it = map.find(ref->handle_->object);
-        if (it == map.end()) {
-            return;
-        }
-        const std::ptrdiff_t offset = reinterpret_cast<const char*>(ref->pointer_)
-            - reinterpret_cast<const char*>(ref->handle_->object);
-        ref->handle_ = it->second->handle();
-        ref->pointer_ = reinterpret_cast<T*>(reinterpret_cast<char*>(it->second) + offset);
-    }
-
-    std::shared_ptr<ObjectHandle> handle_;
-    T* pointer_ = nullptr;
+    detail::ObjectPointer target_;
 };
 
 // True when `pointer` is an engine object that still exists (or an interface of one).

@@ -11,7 +11,8 @@
 //
 // The first step runs inside StartRoutine. A routine can await NextFrame, WaitForSeconds (scaled
 // time), WaitForSecondsRealtime, WaitUntil / WaitWhile (checked once a frame after Update),
-// EndOfFrame, FixedStep, another Routine (which runs to its end first) or an AsyncOperation. Never
+// EndOfFrame, FixedStep, another Routine (which runs to its end first), the handle of a routine
+// started elsewhere (until that one ends or is stopped) or an AsyncOperation. Never
 // write a capturing lambda coroutine: its captures die before it resumes; pass arguments instead.
 
 #include "engine/core/async_operation.h"
@@ -41,6 +42,15 @@ struct WaitWhile {
 };
 struct EndOfFrame { };
 struct FixedStep { };
+
+// Identifies a started routine; empty (id 0) when the start was refused. Another routine can wait
+// for it (co_await handle): it goes on once that routine has ended or was stopped, at once when it
+// already has.
+struct RoutineHandle {
+    int32_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    friend bool operator==(const RoutineHandle&, const RoutineHandle&) = default;
+};
 
 class Routine {
 public:
@@ -90,7 +100,7 @@ private:
 
 // What a routine waits for; an empty (monostate) Wait means it has ended.
 using Wait = std::variant<std::monostate, NextFrame, WaitForSeconds, WaitForSecondsRealtime, WaitUntil,
-    WaitWhile, EndOfFrame, FixedStep, Routine, std::shared_ptr<AsyncOperation>>;
+    WaitWhile, EndOfFrame, FixedStep, Routine, std::shared_ptr<AsyncOperation>, RoutineHandle>;
 
 struct Routine::promise_type {
     Wait wait;
@@ -123,12 +133,5 @@ inline auto Routine::Step()
     }
     return std::exchange(promise.wait, Wait{});
 }
-
-// Identifies a started routine; empty (id 0) when the start was refused.
-struct RoutineHandle {
-    int32_t id = 0;
-    explicit operator bool() const { return id != 0; }
-    friend bool operator==(const RoutineHandle&, const RoutineHandle&) = default;
-};
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace engine {
 
@@ -91,7 +93,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine, std::str
     return RoutineHandle{raw.id};
 }
 
-void RoutineScheduler::Advance(Entry& entry)
+Wait RoutineScheduler::StepOnce(Entry& entry)
 {
     Wait next;
     entry.running = true;
@@ -107,6 +109,33 @@ void RoutineScheduler::Advance(Entry& entry)
     }
     --depth_;
     entry.running = false;
+    return next;
+}
+
+bool RoutineScheduler::MustWaitFor(const Entry& entry, RoutineHandle awaited) const
+{
+    if (!IsRunning(awaited)) {
+        return false;
+    }
+    // The handle of this routine, or of one it runs nested inside, would never end.
+    for (const Entry* at = &entry; at != nullptr; at = at->parent != 0 ? FindEntry(at->parent) : nullptr) {
+        if (at->id == awaited.id) {
+            Debug::LogError("a routine cannot wait for itself: it goes on", entry.host.get());
+            return false;
+        }
+    }
+    return true;
+}
+
+void RoutineScheduler::Advance(Entry& entry)
+{
+    Wait next = StepOnce(entry);
+    // A routine that has ended, or was stopped, holds nothing up: step on at once.
+    for (const RoutineHandle* awaited = std::get_if<RoutineHandle>(&next);
+         awaited != nullptr && !entry.finished && !MustWaitFor(entry, *awaited);
+         awaited = std::get_if<RoutineHandle>(&next)) {
+        next = StepOnce(entry);
+    }
     if (entry.finished) {
         return; // stopped from inside itself
     }
@@ -189,6 +218,8 @@ bool RoutineScheduler::Ready(const Entry& entry, Phase phase) const
                 return phase == Phase::FixedStep && fixedSteps_ > entry.fixedStep;
             } else if constexpr (std::is_same_v<T, std::shared_ptr<AsyncOperation>>) {
                 return phase == Phase::Frame && (!wait || wait->isDone());
+            } else if constexpr (std::is_same_v<T, RoutineHandle>) {
+                return !IsRunning(wait); // in whichever pass comes first after it ended
             } else {
                 return false;
             }
@@ -347,22 +378,30 @@ RoutineHandle Behaviour::StartRoutine(Routine routine)
 
 RoutineHandle Behaviour::StartRoutine(std::string_view name, const Boxed& argument)
 {
-    for (auto& [registered, factory] : routineFactories_) {
-        if (registered == name) {
-            GameObject* object = gameObject();
-            if (object == nullptr || destroyed() || !object->activeInHierarchy()) {
-                Debug::LogError("Coroutine '" + std::string(name)
-                        + "' couldn't be started because the game object '"
-                        + (object != nullptr ? object->name() : std::string{}) + "' is inactive!",
-                    this);
-                return {};
-            }
-            return RoutineScheduler::Get()->Start(this, factory(argument), std::string(name));
-        }
+    const auto entry = routines_.Find(name);
+    if (entry == nullptr) {
+        Debug::LogError(
+            "Coroutine '" + std::string(name) + "' couldn't be started: no routine of that name", this);
+        return {};
     }
-    Debug::LogError(
-        "Coroutine '" + std::string(name) + "' couldn't be started: no routine of that name", this);
-    return {};
+    if (!entry->call) {
+        ReportLeftOut("Coroutine", name);
+        return {};
+    }
+    GameObject* object = gameObject();
+    if (object == nullptr || destroyed() || !object->activeInHierarchy()) {
+        Debug::LogError("Coroutine '" + std::string(name) + "' couldn't be started because the game object '"
+                + (object != nullptr ? object->name() : std::string{}) + "' is inactive!",
+            this);
+        return {};
+    }
+    return RoutineScheduler::Get()->Start(this, entry->call(*this, argument), std::string(name));
+}
+
+bool Behaviour::IsRoutineRunning(RoutineHandle handle) const
+{
+    const RoutineScheduler* scheduler = RoutineScheduler::Find();
+    return scheduler != nullptr && scheduler->IsRunning(handle);
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle)
@@ -427,45 +466,60 @@ bool Behaviour::IsInvoking(std::string_view method) const
     return !method.empty() && scheduler != nullptr && scheduler->IsPending(this, method);
 }
 
-void Behaviour::RegisterRoutine(std::string name, std::function<Routine(const Boxed&)> factory)
+bool Behaviour::HoldsAddress(const void* bytes, size_t size) const
 {
-    for (auto& [registered, existing] : routineFactories_) {
-        if (registered == name) {
-            existing = std::move(factory);
-            return;
+    const void* addresses[] = {static_cast<const Behaviour*>(this), static_cast<const Object*>(this),
+        dynamic_cast<const void*>(this)};
+    for (size_t at = 0; at + sizeof(void*) <= size; at += alignof(void*)) {
+        const void* word = nullptr;
+        std::memcpy(&word, static_cast<const unsigned char*>(bytes) + at, sizeof(word));
+        if (std::find(std::begin(addresses), std::end(addresses), word) != std::end(addresses)) {
+            return true;
         }
     }
-    routineFactories_.emplace_back(std::move(name), std::move(factory));
+    return false;
 }
 
-void Behaviour::RegisterMethod(std::string name, std::function<void()> method)
+bool Behaviour::AcceptsMember(bool isThatType, const std::string& name) const
 {
-    for (auto& [registered, existing] : methods_) {
-        if (registered == name) {
-            existing = std::move(method);
-            return;
-        }
+    if (!isThatType) {
+        Debug::LogError(
+            "'" + name + "' can't be registered on " + TypeName() + ": it is a member of another type", this);
     }
-    methods_.emplace_back(std::move(name), std::move(method));
+    return isThatType;
+}
+
+void Behaviour::ReportLeftOut(std::string_view kind, std::string_view name) const
+{
+    Debug::LogError(std::string(kind) + " '" + std::string(name) + "' of " + ToString()
+            + " was not copied: it was registered on the original as a callable holding that object. "
+              "Register "
+              "a member (&Type::Name) so that copies call themselves.",
+        this);
 }
 
 bool Behaviour::HasMethod(std::string_view method) const
 {
-    return std::any_of(
-        methods_.begin(), methods_.end(), [method](const auto& entry) { return entry.first == method; });
+    const auto entry = methods_.Find(method);
+    return entry != nullptr && entry->call;
 }
 
 bool Behaviour::CallMethod(std::string_view method)
 {
-    for (auto& [registered, function] : methods_) {
-        if (registered == method) {
-            function();
-            return true;
-        }
+    // Held while it runs: the method may register or replace names.
+    const auto entry = methods_.Find(method);
+    if (entry == nullptr) {
+        Debug::LogError(
+            "Trying to Invoke method: " + TypeName() + "." + std::string(method) + " couldn't be called.",
+            this);
+        return false;
     }
-    Debug::LogError(
-        "Trying to Invoke method: " + TypeName() + "." + std::string(method) + " couldn't be called.", this);
-    return false;
+    if (!entry->call) {
+        ReportLeftOut("Method", method);
+        return false;
+    }
+    entry->call(*this);
+    return true;
 }
 
 } // namespace engine

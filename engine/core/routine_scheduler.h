@@ -55,6 +55,10 @@ private:
     };
 
     void Advance(Entry& entry);
+    // Runs the routine to its next wait; an error inside it is logged and ends it.
+    Wait StepOnce(Entry& entry);
+    // False for a routine that is not running, and for the entry's own routine (with an error line).
+    bool MustWaitFor(const Entry& entry, RoutineHandle awaited) const;
     void Finish(Entry& entry);
     bool Ready(const Entry& entry, Phase phase) const;
     void RunPhase(Phase phase);

@@ -10,6 +10,15 @@ namespace engine {
 
 class GameObject;
 
+// Names one scene instance for as long as the game wants: unlike a Scene*, it can be kept across
+// frames and never comes to mean another scene. 0 names none; look it up with
+// SceneManager::GetSceneByHandle.
+struct SceneHandle {
+    int32_t value = 0;
+    explicit operator bool() const { return value != 0; }
+    friend bool operator==(const SceneHandle&, const SceneHandle&) = default;
+};
+
 class Scene {
 public:
     Scene(std::string name, int32_t buildIndex);
@@ -21,8 +30,8 @@ public:
     int32_t buildIndex() const { return buildIndex_; }
     bool isLoaded() const { return loaded_; }
     void SetLoaded(bool loaded) { loaded_ = loaded; }
-    // Unique per scene instance within a Runtime.
-    int32_t handle() const { return handle_; }
+    // Unique per scene instance within a Runtime, never reused.
+    SceneHandle handle() const { return SceneHandle{handle_}; }
 
     int32_t rootCount() const { return static_cast<int32_t>(roots_.size()); }
     std::vector<GameObject*> GetRootGameObjects() const;

@@ -90,7 +90,7 @@ bool SceneManager::Queue(int32_t buildIndex, LoadSceneMode mode, std::shared_ptr
     if (buildIndex < 0 || buildIndex >= static_cast<int32_t>(build_.size())) {
         return false;
     }
-    requests_.push_back({buildIndex, mode, std::move(operation), nullptr, 0});
+    requests_.push_back({buildIndex, mode, std::move(operation), SceneHandle{}, 0});
     return true;
 }
 
@@ -128,16 +128,36 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int32_t buildIndex,
     return operation;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene)
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(SceneHandle handle)
 {
     SceneManager& manager = Get();
-    if (scene == nullptr || scene == manager.keptScene_ || !scene->isLoaded() || sceneCount() <= 1) {
-        Debug::LogError("Unloading the last loaded scene, or a scene that is not loaded, is not supported.");
-        return nullptr;
+    const Scene* scene = GetSceneByHandle(handle);
+    if (scene != nullptr && scene != manager.keptScene_) {
+        int32_t remaining = sceneCount();
+        for (const Request& request : manager.requests_) {
+            if (!request.unload) {
+                continue;
+            }
+            if (request.unload == handle) {
+                return request.operation; // already asked: one request, one sceneUnloaded
+            }
+            if (GetSceneByHandle(request.unload) != nullptr) {
+                --remaining;
+            }
+        }
+        if (remaining > 1) {
+            auto operation = std::make_shared<AsyncOperation>();
+            manager.requests_.push_back({-1, LoadSceneMode::Single, operation, handle, 0});
+            return operation;
+        }
     }
-    auto operation = std::make_shared<AsyncOperation>();
-    manager.requests_.push_back({-1, LoadSceneMode::Single, operation, scene, 0});
-    return operation;
+    Debug::LogError("Unloading the last loaded scene, or a scene that is not loaded, is not supported.");
+    return nullptr;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene)
+{
+    return UnloadSceneAsync(scene != nullptr ? scene->handle() : SceneHandle{});
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name)
@@ -202,6 +222,20 @@ Scene* SceneManager::GetSceneByName(std::string_view name)
     return nullptr;
 }
 
+Scene* SceneManager::GetSceneByHandle(SceneHandle handle)
+{
+    if (!handle) {
+        return nullptr;
+    }
+    const SceneManager& manager = Get();
+    for (const auto& scene : RequireRuntime().scenes()) {
+        if (scene->handle() == handle && (scene->isLoaded() || scene.get() == manager.keptScene_)) {
+            return scene.get();
+        }
+    }
+    return nullptr;
+}
+
 void SceneManager::DontDestroyOnLoad(GameObject* object)
 {
     if (object == nullptr || object->destroyed()) {
@@ -233,12 +267,22 @@ void SceneManager::DontDestroyOnLoad(GameObject* object)
     manager.keptScene_->roots_.push_back(std::move(owned));
 }
 
+void SceneManager::DestroyAndAnnounce(Scene* scene)
+{
+    // Roots go last to first; each takes its subtree with it. OnDestroy may make new roots here.
+    while (scene->rootCount() > 0) {
+        Object::DestroyImmediate(scene->roots_.back().get());
+    }
+    scene->SetLoaded(false);
+    sceneUnloaded.Invoke(scene);
+    RequireRuntime().DestroyScene(scene);
+}
+
 void SceneManager::Unload(Scene* scene)
 {
     Runtime& runtime = RequireRuntime();
     const bool wasActive = runtime.activeScene() == scene;
-    runtime.DestroyScene(scene);
-    sceneUnloaded.Invoke(scene);
+    DestroyAndAnnounce(scene);
     if (wasActive) {
         Scene* next = nullptr;
         for (const auto& other : runtime.scenes()) {
@@ -268,8 +312,7 @@ void SceneManager::Activate(const Request& request)
             }
         }
         for (Scene* scene : old) {
-            runtime.DestroyScene(scene);
-            sceneUnloaded.Invoke(scene);
+            DestroyAndAnnounce(scene);
         }
         previous = nullptr;
     }
@@ -299,11 +342,14 @@ void SceneManager::ProcessRequests()
     // One request at a time, in order; an asynchronous one may take several frames.
     while (!requests_.empty()) {
         Request& request = requests_.front();
-        if (request.unload != nullptr) {
-            Scene* scene = request.unload;
+        if (request.unload) {
+            // Looked up now: a single load since the request may have taken the scene already.
+            Scene* scene = GetSceneByHandle(request.unload);
             auto operation = request.operation;
             requests_.erase(requests_.begin());
-            Unload(scene);
+            if (scene != nullptr && scene != keptScene_) {
+                Unload(scene);
+            }
             operation->Complete();
             continue;
         }

@@ -5,6 +5,7 @@
 #include "engine/core/action.h"
 #include "engine/core/async_operation.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 
 #include <functional>
 #include <memory>
@@ -15,7 +16,6 @@
 namespace engine {
 
 class GameObject;
-class Scene;
 
 enum class LoadSceneMode : int32_t {
     Single = 0,
@@ -51,8 +51,11 @@ public:
         std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(
         int32_t buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    // Destroys a loaded scene's objects at the end of the frame. nullptr when it is not loaded or
-    // is the only loaded scene.
+    // Destroys a loaded scene's objects at the end of the frame. nullptr (with an error line) when
+    // it is not loaded or no other loaded scene would remain. Asking again for a scene already
+    // waiting to unload returns that request's operation. A scene gone by the time the request runs
+    // (a single load of the same frame took it) is left alone and the operation is done.
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(SceneHandle scene);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
 
@@ -62,12 +65,15 @@ public:
     static int32_t sceneCount();
     static Scene* GetSceneAt(int32_t index);
     static Scene* GetSceneByName(std::string_view name);
+    // The loaded scene (or the scene of kept objects) a handle names; nullptr once it is gone.
+    static Scene* GetSceneByHandle(SceneHandle handle);
 
     // Moves a root object (with its subtree) into the scene that loads never destroy.
     static void DontDestroyOnLoad(GameObject* object);
     Scene* keptScene() const { return keptScene_; }
 
-    // Raised after a scene was built; after a scene was unloaded; when the active scene changes.
+    // Raised after a scene was built; once per scene after its objects were destroyed (the scene
+    // can still be read during the call, with isLoaded false); when the active scene changes.
     Event<Scene*, LoadSceneMode> sceneLoaded;
     Event<Scene*> sceneUnloaded;
     Event<Scene*, Scene*> activeSceneChanged;
@@ -81,13 +87,15 @@ private:
         int32_t buildIndex = -1;
         LoadSceneMode mode = LoadSceneMode::Single;
         std::shared_ptr<AsyncOperation> operation; // null for a load at the end of the frame
-        Scene* unload = nullptr; // set for an unload
+        SceneHandle unload{}; // set for an unload
         int32_t framesWaited = 0;
     };
 
     void ProcessRequests();
     void Activate(const Request& request);
     void Unload(Scene* scene);
+    // Destroys the scene's objects, raises sceneUnloaded, then lets the scene go.
+    void DestroyAndAnnounce(Scene* scene);
     bool Queue(int32_t buildIndex, LoadSceneMode mode, std::shared_ptr<AsyncOperation> operation);
 
     std::vector<BuildEntry> build_;

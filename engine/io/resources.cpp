@@ -19,6 +19,8 @@ public:
         Ref<GameObject> templateRoot;
     };
 
+    ResourceStore() { templates.SetLoaded(false); }
+
     static ResourceStore& Get()
     {
         Runtime* runtime = Runtime::current();
@@ -57,13 +59,9 @@ public:
     GameObject* BuildTemplate(const Resources::PrefabBuilder& builder, std::string_view path)
     {
         Runtime& runtime = *Runtime::current();
-        if (templates == nullptr) {
-            templates = runtime.CreateScene("PrefabTemplates", -1);
-            templates->SetLoaded(false); // not one of the game's loaded scenes
-        }
         Scene* active = runtime.activeScene();
         const bool wasBuilding = runtime.buildingTemplates();
-        runtime.SetActiveScene(templates);
+        runtime.SetActiveScene(&templates);
         runtime.SetBuildingTemplates(true);
         GameObject* root = nullptr;
         try {
@@ -79,8 +77,18 @@ public:
         return root;
     }
 
+    // The templates go before the scenes and the other subsystems, which they never joined.
+    void Shutdown() override
+    {
+        while (templates.rootCount() > 0) {
+            Object::DestroyImmediate(templates.GetRootGameObjects().back());
+        }
+    }
+
     std::map<std::string, Entry, std::less<>> entries;
-    Scene* templates = nullptr;
+    // Holds the template trees. The store owns it, not the Runtime: no scene load or unload reaches
+    // it and no list of the game's scenes shows it.
+    Scene templates{"PrefabTemplates", -1};
 };
 
 } // namespace

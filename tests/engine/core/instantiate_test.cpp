@@ -1,9 +1,12 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/io/asset_archive.h"
 #include "engine/io/resources.h"
 #include "engine/io/text_asset.h"
+#include "engine/ui/button.h"
 #include "tests/support/headless.h"
 
 #include <gmock/gmock.h>
@@ -148,6 +151,153 @@ TEST_F(InstantiateTest, PrefabsByPathAreInertTemplates)
     Frame();
     EXPECT_TRUE(request->isDone());
     EXPECT_NE(dynamic_cast<TextAsset*>(request->asset()), nullptr);
+}
+
+TEST_F(InstantiateTest, PrefabTemplatesOutliveEverySceneLoadAreBuiltOnceAndStayHidden)
+{
+    int builds = 0;
+    Resources::RegisterPrefab("_Bikes/Ingame/Moto1", [&builds] {
+        ++builds;
+        GameObject* root = BuildBike();
+        root->SetTag("Player");
+        return root;
+    });
+    SceneManager::AddToBuild("Menu", [](Scene&) { GameObject::Create("MenuObject"); });
+    SceneManager::AddToBuild("Race", [](Scene&) { GameObject::Create("RaceObject"); });
+
+    // Loaded before the first load, then across single and additive loads and an unload.
+    const struct {
+        const char* scene;
+        LoadSceneMode mode;
+    } loads[] = {{"Menu", LoadSceneMode::Single}, {"Race", LoadSceneMode::Single},
+        {"Menu", LoadSceneMode::Additive}, {"Race", LoadSceneMode::Single}, {"Menu", LoadSceneMode::Single}};
+    for (const auto& load : loads) {
+        auto* prefab = Resources::Load<GameObject>("_Bikes/Ingame/Moto1");
+        ASSERT_NE(prefab, nullptr) << load.scene;
+        Bike* copy = Object::Instantiate(prefab)->GetComponent<Bike>();
+        EXPECT_EQ(copy->frontWheel.get(), copy->transform()->Find("Wheel")->GetComponent<Wheel>());
+        EXPECT_EQ(copy->awakes, 1);
+
+        SceneManager::LoadScene(load.scene, load.mode);
+        Frame();
+        if (load.mode == LoadSceneMode::Additive) {
+            ASSERT_NE(SceneManager::UnloadSceneAsync("Race"), nullptr);
+            Frame();
+        }
+        EXPECT_EQ(SceneManager::GetActiveScene()->name(), load.scene);
+    }
+    EXPECT_EQ(builds, 1);
+
+    // No query of the game sees the template: only the one copy made in the open scene.
+    GameObject* last = Object::Instantiate(Resources::Load<GameObject>("_Bikes/Ingame/Moto1"));
+    EXPECT_EQ(GameObject::Find("Moto1"), nullptr);
+    EXPECT_EQ(GameObject::Find("Wheel"), last->transform()->Find("Wheel")->gameObject());
+    EXPECT_EQ(GameObject::FindWithTag("Player"), last);
+    EXPECT_THAT(GameObject::FindGameObjectsWithTag("Player"), ::testing::ElementsAre(last));
+    EXPECT_THAT(Object::FindObjectsOfType<Bike>(true), ::testing::ElementsAre(last->GetComponent<Bike>()));
+    EXPECT_EQ(Object::FindObjectOfType<Wheel>(true), last->GetComponentInChildren<Wheel>());
+    for (const auto& scene : runtime().scenes()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            EXPECT_FALSE(root->isTemplate()) << scene->name();
+        }
+    }
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_TRUE(log().lines(LogType::Error).empty());
+}
+
+// Answers by name, to the click of a button of its own prefab and to a score event of a child.
+class Pinger : public Behaviour {
+public:
+    Pinger() { RegisterMethod("Ping", &Pinger::Ping); }
+    void Ping() { ++pings; }
+    void OnClick() { ++clicks; }
+    void OnScore(int points) { score += points; }
+    Routine Count(const Boxed& argument)
+    {
+        const int32_t step = argument.ValueOr<int32_t>(0); // the argument lives only until the first wait
+        for (;;) {
+            counted += step;
+            co_await NextFrame{};
+        }
+    }
+    int pings = 0;
+    int clicks = 0;
+    int score = 0;
+    int counted = 0;
+};
+
+class Scorer : public Behaviour {
+public:
+    Event<int> scored;
+};
+
+TEST_F(InstantiateTest, CopiesCallTheirOwnMembersByNameAndFromTheirEvents)
+{
+    int shared = 0;
+    Pinger* outside = GameObject::Create("Outside")->AddComponent<Pinger>();
+    Resources::RegisterPrefab("UI/Dialog", [&shared, outside] {
+        GameObject* root = GameObject::Create("Dialog");
+        auto* pinger = root->AddComponent<Pinger>();
+        pinger->RegisterRoutine("Count", &Pinger::Count);
+        pinger->RegisterMethod("Shared", [&shared] { ++shared; });
+        pinger->RegisterMethod("Self", [pinger] { pinger->Ping(); });
+        GameObject* ok = GameObject::Create("Ok");
+        ok->transform()->SetParent(root->transform());
+        auto* button = ok->AddComponent<Button>();
+        button->onClick() += Action<>(pinger, &Pinger::OnClick);
+        button->onClick() += Action<>(outside, &Pinger::OnClick); // outside the tree: stays
+        button->onClick() += Action<>([&shared] { shared += 10; });
+        ok->AddComponent<Scorer>()->scored += Action<int>(pinger, &Pinger::OnScore);
+        return root;
+    });
+    auto* prefab = Resources::Load<GameObject>("UI/Dialog");
+    Pinger* original = prefab->GetComponent<Pinger>();
+
+    // A pool of two, and a copy of a copy.
+    Pinger* first = Object::Instantiate(original);
+    Pinger* second = Object::Instantiate(original);
+    Pinger* third = Object::Instantiate(first);
+    for (Pinger* copy : {first, second, third}) {
+        ASSERT_NE(copy, nullptr);
+        copy->Invoke("Ping", 0.0f);
+        EXPECT_TRUE(copy->CallMethod("Shared"));
+        EXPECT_TRUE(copy->StartRoutine("Count", Boxed(2)));
+        copy->GetComponentInChildren<Button>()->onClick().Invoke();
+        copy->GetComponentInChildren<Scorer>()->scored.Invoke(7);
+    }
+    Frame();
+    for (Pinger* copy : {first, second, third}) {
+        EXPECT_EQ(copy->pings, 1) << copy->name();
+        EXPECT_EQ(copy->clicks, 1) << copy->name();
+        EXPECT_EQ(copy->score, 7) << copy->name();
+        EXPECT_EQ(copy->counted, 4) << copy->name(); // the first step in the start, one more frame
+        Button* button = copy->GetComponentInChildren<Button>();
+        EXPECT_TRUE(button->onClick().Contains(Action<>(copy, &Pinger::OnClick)));
+        button->onClick() -= Action<>(copy, &Pinger::OnClick);
+        EXPECT_EQ(button->onClick().count(), 2u);
+    }
+    EXPECT_EQ(outside->clicks, 3);
+    EXPECT_EQ(shared, 33);
+    EXPECT_EQ(original->pings + original->clicks + original->score + original->counted, 0);
+    EXPECT_EQ(prefab->GetComponentInChildren<Button>(true)->onClick().count(), 3u);
+    EXPECT_TRUE(log().lines(LogType::Error).empty());
+
+    // A callable that captured the original is not carried: the copy says so rather than calling
+    // the template.
+    EXPECT_TRUE(original->HasMethod("Self"));
+    EXPECT_FALSE(first->HasMethod("Self"));
+    EXPECT_FALSE(first->CallMethod("Self"));
+    EXPECT_EQ(original->pings, 0);
+    EXPECT_EQ(log().Count("'Self' of Dialog(Clone) (Pinger) was not copied"), 1u);
+    // Registering it again on the copy, with the copy, makes it work there.
+    first->RegisterMethod("Self", [first] { first->Ping(); });
+    EXPECT_TRUE(first->CallMethod("Self"));
+    EXPECT_EQ(first->pings, 2);
+
+    // A member of another type is refused.
+    Scorer* scorer = first->GetComponentInChildren<Scorer>();
+    scorer->RegisterMethod("Ping", &Pinger::Ping);
+    EXPECT_FALSE(scorer->HasMethod("Ping"));
 }
 
 TEST_F(InstantiateTest, ArchivesOpenAndLoadAsynchronouslyAndUnloadWithOrWithoutTheirObjects)

@@ -79,6 +79,20 @@ Routine TwoWaits(Journal* journal)
     journal->push_back("c");
 }
 
+Routine WaitFor(RoutineHandle other, Journal* journal)
+{
+    journal->push_back("waiting");
+    co_await other;
+    journal->push_back("went on at frame " + std::to_string(Time::frameCount()));
+}
+
+Routine WaitForItself(const RoutineHandle* self, Journal* journal)
+{
+    co_await NextFrame{};
+    co_await *self;
+    journal->push_back("went on");
+}
+
 Routine Throws()
 {
     co_await NextFrame{};
@@ -187,6 +201,52 @@ TEST_F(RoutineTest, StoppingByHandleAndByName)
     EXPECT_EQ(b, 2);
     EXPECT_FALSE(RoutineScheduler::Find()->IsRunning(handle));
     EXPECT_FALSE(host->StartRoutine("Missing"));
+}
+
+TEST_F(RoutineTest, ARoutineWaitsForAnotherByItsHandleUntilItEndsOrIsStopped)
+{
+    Host* other = GameObject::Create("Other")->AddComponent<Host>();
+    Frame(); // frame 1
+    const RoutineHandle timed = other->StartRoutine(WaitThenNote(&journal, 0.1f, false));
+    host->StartRoutine(WaitFor(timed, &journal));
+    EXPECT_TRUE(host->IsRoutineRunning(timed));
+    Frames(10);
+    EXPECT_THAT(journal, ElementsAre("begin", "waiting", "frame 6", "went on at frame 6"));
+    EXPECT_FALSE(host->IsRoutineRunning(timed));
+    journal.clear();
+
+    // A handle that has ended, or an empty one, does not hold the routine up.
+    host->StartRoutine(WaitFor(timed, &journal));
+    host->StartRoutine(WaitFor(RoutineHandle{}, &journal));
+    EXPECT_THAT(journal, ElementsAre("waiting", "went on at frame 11", "waiting", "went on at frame 11"));
+    journal.clear();
+
+    // Stopped by hand, or by deactivating its object: the waiter goes on in that same frame.
+    int counter = 0;
+    for (const bool deactivate : {false, true}) {
+        const RoutineHandle endless = other->StartRoutine(CountFrames(&counter));
+        const RoutineHandle waiter = host->StartRoutine(WaitFor(endless, &journal));
+        Frames(3);
+        EXPECT_TRUE(host->IsRoutineRunning(waiter));
+        if (deactivate) {
+            other->gameObject()->SetActive(false);
+        } else {
+            other->StopRoutine(endless);
+        }
+        const int32_t stoppedAt = Time::frameCount();
+        Frame();
+        EXPECT_FALSE(host->IsRoutineRunning(waiter));
+        EXPECT_EQ(journal.back(), "went on at frame " + std::to_string(stoppedAt + 1));
+    }
+
+    // Waiting for itself would never end: refused with an error line, it goes on.
+    journal.clear();
+    RoutineHandle self;
+    self = host->StartRoutine(WaitForItself(&self, &journal));
+    Frame();
+    EXPECT_THAT(journal, ElementsAre("went on"));
+    EXPECT_FALSE(host->IsRoutineRunning(self));
+    EXPECT_EQ(log().Count("a routine cannot wait for itself"), 1u);
 }
 
 TEST_F(RoutineTest, AnErrorInARoutineIsLoggedAndEndsIt)

@@ -4,6 +4,13 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
+#include "engine/io/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_module.h"
 #include "tests/support/headless.h"
 
 #include <gmock/gmock.h>
@@ -155,6 +162,66 @@ TEST_F(SceneTest, AdditiveLoadsUnloadsAndRefusals)
     EXPECT_NE(GameObject::Find("MenuObject"), nullptr);
 }
 
+TEST_F(SceneTest, UnloadsFindTheirSceneByHandleWhenTheyRunAndAnnounceEachSceneOnce)
+{
+    std::vector<std::string> unloaded;
+    SceneManager::Get().sceneUnloaded += Action<Scene*>([&unloaded](Scene* scene) {
+        unloaded.push_back(scene->name() + (scene->isLoaded() ? " loaded" : "")); // still readable here
+    });
+    SceneManager::LoadScene("Menu");
+    Frame();
+    SceneManager::LoadScene("Race", LoadSceneMode::Additive);
+    Frame();
+    Scene* race = SceneManager::GetSceneByName("Race");
+    const SceneHandle raceHandle = race->handle();
+    const SceneHandle menuHandle = SceneManager::GetActiveScene()->handle();
+    EXPECT_TRUE(raceHandle);
+    EXPECT_NE(raceHandle, menuHandle);
+    EXPECT_EQ(SceneManager::GetSceneByHandle(raceHandle), race);
+    EXPECT_EQ(SceneManager::GetSceneByHandle(SceneHandle{}), nullptr);
+    unloaded.clear();
+
+    // Asked twice: one request, one announcement.
+    auto first = SceneManager::UnloadSceneAsync(race);
+    auto second = SceneManager::UnloadSceneAsync(raceHandle);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(second, first);
+    Frame();
+    EXPECT_TRUE(first->isDone());
+    EXPECT_THAT(unloaded, ElementsAre("Race"));
+    EXPECT_EQ(SceneManager::GetSceneByHandle(raceHandle), nullptr); // the kept handle reads as gone
+    EXPECT_NE(SceneManager::GetSceneByHandle(menuHandle), nullptr);
+    unloaded.clear();
+
+    // An unload queued behind a single load of the same frame finds its scene gone: it is done and
+    // touches nothing, in particular not the scene that has just loaded.
+    SceneManager::LoadScene("Race", LoadSceneMode::Additive);
+    Frame();
+    const SceneHandle oldRace = SceneManager::GetSceneByName("Race")->handle();
+    SceneManager::LoadScene("Race");
+    auto late = SceneManager::UnloadSceneAsync(oldRace);
+    ASSERT_NE(late, nullptr);
+    Frame();
+    EXPECT_TRUE(late->isDone());
+    EXPECT_THAT(unloaded, ElementsAre("Menu", "Race"));
+    ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Race");
+    EXPECT_NE(SceneManager::GetActiveScene()->handle(), oldRace);
+    EXPECT_NE(GameObject::Find("RaceObject"), nullptr);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+
+    // Two unloads that would leave no scene: the second is refused.
+    SceneManager::LoadScene("Menu", LoadSceneMode::Additive);
+    Frame();
+    log().Clear();
+    EXPECT_NE(SceneManager::UnloadSceneAsync("Menu"), nullptr);
+    EXPECT_EQ(SceneManager::UnloadSceneAsync("Race"), nullptr);
+    EXPECT_EQ(log().lines(LogType::Error).size(), 1u);
+    Frame();
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Race");
+}
+
 TEST_F(SceneTest, ApplicationEventsReachActiveBehaviours)
 {
     Make("Listener");
@@ -204,6 +271,94 @@ TEST_F(SceneTest, TheScreenReportsItsSizeSafeAreaAndOrientation)
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
     Screen::SetSleepTimeout(Screen::NeverSleep);
     EXPECT_EQ(Screen::sleepTimeout(), -1);
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+// The controller of a panel prefab; the panel's button is bound to it inside the prefab.
+class PanelController : public Behaviour {
+public:
+    void OnPlay() { ++clicks; }
+    int clicks = 0;
+};
+
+// A player's round trips between the menu and a race, with a prefab panel opened in every scene.
+class SceneRoundTripTest : public lanesplit::testing::HeadlessTest {
+protected:
+    SceneRoundTripTest()
+    {
+        ScreenState::Get()->SetSize(800, 600);
+        SceneManager::AddToBuild("Menu", [](Scene&) { BuildSceneUi("MenuObject"); });
+        SceneManager::AddToBuild("Race", [](Scene&) { BuildSceneUi("RaceObject"); });
+        Resources::RegisterPrefab("UI/Panel", [this] {
+            ++builds;
+            GameObject* panel = GameObject::Create("Panel");
+            auto* controller = panel->AddComponent<PanelController>();
+            panel->AddComponent<RectTransform>()->SetSizeDelta({400, 300});
+            GameObject* play = GameObject::Create("Play");
+            auto* rect = play->AddComponent<RectTransform>(); // a template never activates to add it
+            rect->SetParent(panel->transform(), false);
+            rect->SetSizeDelta({200, 80});
+            play->AddComponent<Image>();
+            play->AddComponent<Button>()->onClick() += Action<>(controller, &PanelController::OnPlay);
+            return panel;
+        });
+        SceneManager::Get().sceneUnloaded
+            += Action<Scene*>([this](Scene* scene) { unloaded.push_back(scene->name()); });
+    }
+
+    static void BuildSceneUi(const char* marker)
+    {
+        GameObject::Create(marker);
+        GameObject* system = GameObject::Create("EventSystem");
+        system->AddComponent<EventSystem>();
+        system->AddComponent<StandaloneInputModule>();
+        GameObject::Create<Canvas, GraphicRaycaster>("Canvas");
+    }
+
+    void Tap(Vector2 at)
+    {
+        runtime().input().BeginTouch(0, at);
+        Frame();
+        runtime().input().EndTouch(0);
+        Frame();
+    }
+
+    int builds = 0;
+    std::vector<std::string> unloaded;
+};
+
+TEST_F(SceneRoundTripTest, MenuToRaceAndBackThreeTimesWithAPrefabButtonPressedInEveryScene)
+{
+    const char* path[] = {"Menu", "Race", "Menu", "Race", "Menu", "Race", "Menu"};
+    Ref<PanelController> previous;
+    for (const char* scene : path) {
+        SceneManager::LoadScene(scene);
+        Frame();
+        ASSERT_EQ(SceneManager::GetActiveScene()->name(), scene);
+        EXPECT_FALSE(previous) << "the last scene's panel went with its scene";
+
+        auto* prefab = Resources::Load<GameObject>("UI/Panel");
+        ASSERT_NE(prefab, nullptr) << scene;
+        GameObject* canvas = GameObject::Find("Canvas");
+        ASSERT_NE(canvas, nullptr) << scene;
+        PanelController* panel
+            = Object::Instantiate(prefab->GetComponent<PanelController>(), canvas->transform());
+        ASSERT_NE(panel, nullptr) << scene;
+        Frame();
+        Tap({400, 300});
+        EXPECT_EQ(panel->clicks, 1) << scene;
+        previous = panel;
+    }
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(Resources::Load<GameObject>("UI/Panel")->GetComponent<PanelController>()->clicks, 0);
+    EXPECT_THAT(unloaded, ElementsAre("Untitled", "Menu", "Race", "Menu", "Race", "Menu", "Race"));
+    EXPECT_EQ(Object::FindObjectsOfType<PanelController>(true).size(), 1u);
+    EXPECT_TRUE(log().lines(LogType::Error).empty());
 }
 
 } // namespace
