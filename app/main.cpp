@@ -180,7 +180,7 @@ int main(int argc, char** argv)
     engine::Runtime runtime(runtimeOptions);
     engine::LogCapture logCapture;
     // Real reachability and the browser opener; headless runs record the pages they would open.
-    engine::net::Network::Get().SetHeadless(options.headless);
+    engine::GetOrAddSubsystem<engine::net::Network>()->SetHeadless(options.headless);
 
     engine::WindowOptions windowOptions;
     windowOptions.offscreen = options.headless;
@@ -202,8 +202,8 @@ int main(int argc, char** argv)
 
     // The renderer draws every camera, even in a scene with nothing else to draw.
     if (window) {
-        engine::RenderWorld::Get();
-        engine::CanvasRenderer::Get();
+        engine::GetOrAddSubsystem<engine::RenderWorld>();
+        engine::GetOrAddSubsystem<engine::CanvasRenderer>();
     }
 
     // Until the game's own scenes exist, the showcase is what opens.
@@ -264,7 +264,7 @@ int main(int argc, char** argv)
             window->Present();
         }
         if (engine::Application::quitRequested()) {
-            exitCode = engine::ApplicationState::Get().exitCode;
+            exitCode = engine::GetOrAddSubsystem<engine::ApplicationState>()->exitCode;
             break;
         }
         const int32_t target = engine::Time::targetFrameRate();

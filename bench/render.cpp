@@ -79,7 +79,7 @@ void BM_ShowcaseFrame(benchmark::State& state)
         session.Frame();
         ++frames;
     }
-    const engine::RenderStats& stats = engine::RenderWorld::Find()->stats();
+    const engine::RenderStats& stats = engine::FindSubsystem<engine::RenderWorld>()->stats();
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["draws"] = stats.drawCalls;
     state.counters["renderers"] = stats.renderersDrawn;

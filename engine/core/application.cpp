@@ -12,17 +12,17 @@
 
 namespace engine {
 
-ApplicationState& ApplicationState::Get()
+namespace {
+
+ApplicationState& State()
 {
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        throw InvalidOperationException("the application state needs a Runtime");
+    if (ApplicationState* state = GetOrAddSubsystem<ApplicationState>()) {
+        return *state;
     }
-    if (auto* existing = runtime->GetSubsystem<ApplicationState>()) {
-        return *existing;
-    }
-    return *runtime->AddSubsystem(std::make_unique<ApplicationState>());
+    throw InvalidOperationException("the application state needs a Runtime");
 }
+
+} // namespace
 
 std::string Application::version()
 {
@@ -40,34 +40,34 @@ bool Application::offline()
 
 void Application::Quit(int32_t exitCode)
 {
-    ApplicationState& state = ApplicationState::Get();
+    ApplicationState& state = State();
     state.quitRequested = true;
     state.exitCode = exitCode;
 }
 
 bool Application::quitRequested()
 {
-    return ApplicationState::Get().quitRequested;
+    return State().quitRequested;
 }
 
 bool Application::isFocused()
 {
-    return ApplicationState::Get().focused;
+    return State().focused;
 }
 
 bool Application::runInBackground()
 {
-    return ApplicationState::Get().runInBackground;
+    return State().runInBackground;
 }
 
 void Application::SetRunInBackground(bool run)
 {
-    ApplicationState::Get().runInBackground = run;
+    State().runInBackground = run;
 }
 
 NetworkReachability Application::internetReachability()
 {
-    ApplicationState& state = ApplicationState::Get();
+    ApplicationState& state = State();
     if (state.reachability) {
         return state.reachability();
     }
@@ -81,7 +81,7 @@ void Application::OpenURL(std::string_view url)
             "OpenURL: only http and https addresses are opened, not '" + std::string(url) + "'");
         return;
     }
-    ApplicationState& state = ApplicationState::Get();
+    ApplicationState& state = State();
     if (state.urlOpener) {
         state.urlOpener(url);
     } else {
@@ -91,17 +91,17 @@ void Application::OpenURL(std::string_view url)
 
 Event<bool>& Application::focusChanged()
 {
-    return ApplicationState::Get().focusChanged;
+    return State().focusChanged;
 }
 
 Event<>& Application::lowMemory()
 {
-    return ApplicationState::Get().lowMemory;
+    return State().lowMemory;
 }
 
 void Application::NotifyFocus(bool focused)
 {
-    ApplicationState& state = ApplicationState::Get();
+    ApplicationState& state = State();
     if (state.focused == focused) {
         return;
     }
@@ -112,7 +112,7 @@ void Application::NotifyFocus(bool focused)
 
 void Application::NotifyPause(bool paused)
 {
-    ApplicationState& state = ApplicationState::Get();
+    ApplicationState& state = State();
     if (state.paused == paused) {
         return;
     }
@@ -122,12 +122,12 @@ void Application::NotifyPause(bool paused)
 
 void Application::NotifyLowMemory()
 {
-    ApplicationState::Get().lowMemory.Invoke();
+    State().lowMemory.Invoke();
 }
 
 void Application::NotifyQuitting()
 {
-    ApplicationState& state = ApplicationState::Get();
+    ApplicationState& state = State();
     if (state.quitSent) {
         return;
     }

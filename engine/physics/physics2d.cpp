@@ -242,14 +242,14 @@ Collider2D::~Collider2D() = default;
 
 void Collider2D::OnActivated()
 {
-    if (Physics2DWorld* world = Physics2DWorld::Get()) {
+    if (Physics2DWorld* world = GetOrAddSubsystem<Physics2DWorld>()) {
         world->Add(this);
     }
 }
 
 void Collider2D::OnDeactivated()
 {
-    if (Physics2DWorld* world = Physics2DWorld::Find()) {
+    if (Physics2DWorld* world = FindSubsystem<Physics2DWorld>()) {
         world->Remove(this);
     }
 }
@@ -257,7 +257,7 @@ void Collider2D::OnDeactivated()
 int32_t Collider2D::Cast(const Vector2& direction, const ContactFilter2D& filter,
     std::span<RaycastHit2D> results, float distance) const
 {
-    Physics2DWorld* world = Physics2DWorld::Get();
+    Physics2DWorld* world = GetOrAddSubsystem<Physics2DWorld>();
     if (world == nullptr || !isActiveAndEnabled()) {
         return 0;
     }
@@ -283,20 +283,20 @@ Collider2D::WorldShape2D CircleCollider2D::worldShape() const
 
 void Physics2D::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore)
 {
-    if (Physics2DWorld* world = Physics2DWorld::Get()) {
+    if (Physics2DWorld* world = GetOrAddSubsystem<Physics2DWorld>()) {
         world->IgnoreLayerCollision(layer1, layer2, ignore);
     }
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2)
 {
-    const Physics2DWorld* world = Physics2DWorld::Get();
+    const Physics2DWorld* world = GetOrAddSubsystem<Physics2DWorld>();
     return world != nullptr && world->GetIgnoreLayerCollision(layer1, layer2);
 }
 
 int32_t Physics2D::GetLayerCollisionMask(int32_t layer)
 {
-    const Physics2DWorld* world = Physics2DWorld::Get();
+    const Physics2DWorld* world = GetOrAddSubsystem<Physics2DWorld>();
     return world != nullptr ? world->LayerCollisionMask(layer) : LayerMask::kEverything;
 }
 
@@ -304,24 +304,6 @@ Physics2DWorld::Physics2DWorld()
 {
     std::fill(std::begin(collide_), std::end(collide_), 0xffffffffu);
     hits_.reserve(16);
-}
-
-Physics2DWorld* Physics2DWorld::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    if (auto* world = runtime->GetSubsystem<Physics2DWorld>()) {
-        return world;
-    }
-    return runtime->AddSubsystem(std::make_unique<Physics2DWorld>());
-}
-
-Physics2DWorld* Physics2DWorld::Find()
-{
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<Physics2DWorld>() : nullptr;
 }
 
 bool Physics2DWorld::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const

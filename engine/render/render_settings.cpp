@@ -12,33 +12,25 @@ const RenderSettingsState kDefaults;
 
 const RenderSettingsState& Read()
 {
-    const RenderSettingsState* state = RenderSettingsState::Get();
+    const RenderSettingsState* state = GetOrAddSubsystem<RenderSettingsState>();
     return state != nullptr ? *state : kDefaults;
 }
 
 template <typename F>
 void Write(F&& change)
 {
-    if (RenderSettingsState* state = RenderSettingsState::Get()) {
+    if (RenderSettingsState* state = GetOrAddSubsystem<RenderSettingsState>()) {
         change(*state);
     }
 }
 
 } // namespace
 
-RenderSettingsState* RenderSettingsState::Get()
+std::unique_ptr<RenderSettingsState> RenderSettingsState::MakeDefault()
 {
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    auto* state = runtime->GetSubsystem<RenderSettingsState>();
-    if (state == nullptr) {
-        state = runtime->AddSubsystem(std::make_unique<RenderSettingsState>());
-        // A scene that sets how it looks is drawn, even before anything in it draws.
-        RenderWorld::Get();
-    }
-    return state;
+    // A scene that sets how it looks is drawn, even before anything in it draws.
+    GetOrAddSubsystem<RenderWorld>();
+    return std::make_unique<RenderSettingsState>();
 }
 
 bool RenderSettings::fog()

@@ -24,7 +24,7 @@ RenderWorld::RenderWorld()
     : gl_(std::make_unique<GlRenderer>())
 {
     if (Runtime* runtime = Runtime::current()) {
-        hook_ = runtime->AddFrameHook(FrameHook::Render, [this] { Render(); });
+        hook_ = runtime->AddFrameHook(FrameOrder::world, [this] { Render(); });
     }
 }
 
@@ -35,25 +35,6 @@ RenderWorld::~RenderWorld()
             runtime->RemoveFrameHook(hook_);
         }
     }
-}
-
-RenderWorld* RenderWorld::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    auto* world = runtime->GetSubsystem<RenderWorld>();
-    if (world == nullptr) {
-        world = runtime->AddSubsystem(std::make_unique<RenderWorld>());
-    }
-    return world;
-}
-
-RenderWorld* RenderWorld::Find()
-{
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<RenderWorld>() : nullptr;
 }
 
 void RenderWorld::Render()

@@ -39,10 +39,6 @@ class RenderWorld final : public Subsystem {
 public:
     RenderWorld();
     ~RenderWorld() override;
-    // The current Runtime's, created on first use; nullptr without a Runtime.
-    static RenderWorld* Get();
-    // The current Runtime's when it exists.
-    static RenderWorld* Find();
 
     // Draws the cameras now; the frame hook calls it.
     void Render();

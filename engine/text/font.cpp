@@ -124,7 +124,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int32_t faceIndex, int
 
 std::shared_ptr<Font> Font::GetDefault()
 {
-    TextSystem* system = TextSystem::Get();
+    TextSystem* system = GetOrAddSubsystem<TextSystem>();
     return system != nullptr ? system->defaultFont() : nullptr;
 }
 

@@ -66,7 +66,7 @@ TEST_F(SceneTest, ASingleLoadReplacesTheScenesAndKeepsTheKeptObjects)
     Noter* kept = Make("Root");
     SceneManager::DontDestroyOnLoad(kept->gameObject());
     std::vector<std::string> loaded;
-    SceneManager::Get().sceneLoaded += Action<Scene*, LoadSceneMode>(
+    GetOrAddSubsystem<SceneManager>()->sceneLoaded += Action<Scene*, LoadSceneMode>(
         [&loaded](Scene* scene, LoadSceneMode) { loaded.push_back(scene->name()); });
     Frame();
     journal.clear();
@@ -177,7 +177,7 @@ TEST_F(SceneTest, ApplicationEventsReachActiveBehaviours)
     EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable); // tests run offline
     Application::OpenURL("https://example.org/page");
     Application::OpenURL("file:///etc/passwd");
-    EXPECT_THAT(ApplicationState::Get().openedUrls, ElementsAre("https://example.org/page"));
+    EXPECT_THAT(GetOrAddSubsystem<ApplicationState>()->openedUrls, ElementsAre("https://example.org/page"));
     EXPECT_EQ(log().lines(LogType::Warning).size(), 1u);
     Application::Quit(3);
     EXPECT_TRUE(Application::quitRequested());
@@ -196,7 +196,7 @@ TEST_F(SceneTest, TheScreenReportsItsSizeSafeAreaAndOrientation)
     EXPECT_EQ(Screen::width(), 1080);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
     EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 1080, 1920)); // a window has no notch
-    ScreenState::Get()->SetSafeArea(Rect(0, 48, 1080, 1800));
+    GetOrAddSubsystem<ScreenState>()->SetSafeArea(Rect(0, 48, 1080, 1800));
     EXPECT_EQ(Screen::safeArea(), Rect(0, 48, 1080, 1800));
     Screen::SetSize(1280, 720);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);

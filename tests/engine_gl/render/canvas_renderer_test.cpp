@@ -41,7 +41,7 @@ protected:
         std::string error;
         window_ = Window::Open(options, error);
         ASSERT_NE(window_, nullptr) << error;
-        CanvasRenderer::Get();
+        GetOrAddSubsystem<CanvasRenderer>();
         canvas_ = GameObject::Create("Canvas")->AddComponent<Canvas>();
     }
     void TearDown() override
@@ -56,7 +56,7 @@ protected:
         Frame();
         FramePixels pixels = window_->ReadPixels();
         window_->Present();
-        EXPECT_EQ(CanvasRenderer::Find()->stats().glErrors, 0);
+        EXPECT_EQ(FindSubsystem<CanvasRenderer>()->stats().glErrors, 0);
         return pixels;
     }
     // An image with its bottom-left corner at (x, y) in screen pixels.
@@ -154,7 +154,8 @@ TEST_F(CanvasRendererTest, SortingTintGroupAlphaAndMasksShapeWhatIsDrawn)
     EXPECT_EQ(At(pixels, 170, 110).r, 255);
     EXPECT_EQ(At(pixels, 170, 95).r, 0);
     EXPECT_EQ(At(pixels, 185, 125).r, 0);
-    EXPECT_TRUE(CanvasRenderer::Get()->stencilMasks()); // the window has stencil bits: masks clip by shape
+    EXPECT_TRUE(GetOrAddSubsystem<CanvasRenderer>()
+                    ->stencilMasks()); // the window has stencil bits: masks clip by shape
 }
 
 class GuiDrawer : public Behaviour {
@@ -184,7 +185,7 @@ TEST_F(CanvasRendererTest, ImmediateGuiDrawsFromTheTopLeft)
         }
     }
     EXPECT_GT(lit, 40);
-    EXPECT_EQ(CanvasRenderer::Find()->stats().guiCommands, 2);
+    EXPECT_EQ(FindSubsystem<CanvasRenderer>()->stats().guiCommands, 2);
 }
 
 TEST_F(CanvasRendererTest, ScaledTextureMatchesTheBilinearSamplesOnTheCpu)

@@ -79,7 +79,7 @@ protected:
     {
         return At(pixels, static_cast<int>(screen.x), static_cast<int>(screen.y));
     }
-    const RenderStats& stats() const { return RenderWorld::Find()->stats(); }
+    const RenderStats& stats() const { return FindSubsystem<RenderWorld>()->stats(); }
 
     Camera* MakeCamera(Vector3 position, Vector3 euler = Vector3::zero, Color background = kBackground)
     {
