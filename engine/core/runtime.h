@@ -179,8 +179,8 @@ public:
 
     // Subsystems, one of each type. Finding and making them is safe from any thread: a subsystem is
     // made once, under a lock, even when several threads ask at once, and a find takes no lock. A
-    // subsystem that hooks into the frame or makes scene objects is made on the main thread: its
-    // first use on another thread is refused (AddFrameHook throws there).
+    // subsystem that hooks into the frame is made on the main thread: its first use on another
+    // thread is refused (AddFrameHook throws there).
     //
     // The Runtime's T, made when missing.
     template <SubsystemType T>
