@@ -36,18 +36,7 @@ void BM_FrameOfEveryHookedSubsystem(benchmark::State& state)
     engine::GameObject::Create("Animated")->AddComponent<engine::Animator>();
     runtime.RunFrames(3, 0.02); // first-frame growth
 
-    const uint64_t before = bench::Allocations();
-    uint64_t frames = 0;
-    for (auto _ : state) {
-        runtime.RunFrame(0.02);
-        ++frames;
-    }
-    const uint64_t allocated = bench::Allocations() - before;
-    state.counters["allocs_per_frame"]
-        = frames > 0 ? static_cast<double>(allocated) / static_cast<double>(frames) : 0;
-    if (allocated != 0) {
-        state.SkipWithError("the steady-state frame allocated");
-    }
+    bench::RunWithoutAllocating(state, "frame", [&runtime] { runtime.RunFrame(0.02); });
 }
 BENCHMARK(BM_FrameOfEveryHookedSubsystem)->Unit(benchmark::kMicrosecond);
 
