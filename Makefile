@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: play test bench deps release format format-check clean
+.PHONY: play test tsan bench deps release format format-check clean
 
 deps:
 	@tools/install-deps
@@ -19,6 +19,22 @@ test: deps
 	    -DLANESPLIT_TESTS=ON -DLANESPLIT_DEV=ON -DLANESPLIT_SANITIZE=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 	@cd build/test && ctest -j$(JOBS) --timeout 120 --no-tests=error --output-on-failure
+
+# The tests that use threads, per test binary (binary=gtest filter); `make tsan` runs them under
+# ThreadSanitizer. A test that starts a thread, or uses a facade from one, belongs here.
+TSAN_TESTS := \
+    engine_tests=Runtime*:LogTest.LinesFromSeveralThreads*:SpscQueueTest.*:AudioDeviceTest.*:HttpRequestTest.*:HttpTeardownTest.*:OfflineTest.* \
+    platform_tests=* \
+    framework_tests=MonoManagerTest.*:WorkerTest.*
+
+tsan: deps
+	@cmake -S . -B build/tsan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug \
+	    -DLANESPLIT_TESTS=ON -DLANESPLIT_DEV=ON -DLANESPLIT_TSAN=ON >/dev/null
+	@cmake --build build/tsan -j $(JOBS) --target $(foreach t,$(TSAN_TESTS),$(firstword $(subst =, ,$(t))))
+	@for entry in $(TSAN_TESTS); do \
+	    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+	        build/tsan/tests/$${entry%%=*} --gtest_filter="$${entry#*=}" --gtest_brief=1 || exit 1; \
+	done
 
 bench: deps
 	@cmake -S . -B build/bench $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DLANESPLIT_BENCH=ON >/dev/null

@@ -214,7 +214,7 @@ int main(int argc, char** argv)
     }
     engine::LogCapture logCapture;
     // Real reachability and the browser opener; headless runs record the pages they would open.
-    engine::net::Network::Get().SetHeadless(options.headless);
+    engine::GetOrAddSubsystem<engine::net::Network>()->SetHeadless(options.headless);
 
     engine::WindowOptions windowOptions;
     windowOptions.offscreen = options.headless;
@@ -232,13 +232,13 @@ int main(int argc, char** argv)
     // The developer console: an overlay (back-quote key), and standard input when it is a
     // terminal or --console asks for it.
     platform::console::Start(options.console);
-    lanesplit::AddStandInCommands(platform::console::Console::Get());
+    lanesplit::AddStandInCommands(*engine::GetOrAddSubsystem<platform::console::Console>());
 #endif
 
     // The renderer draws every camera, even in a scene with nothing else to draw.
     if (window) {
-        engine::SceneRenderer::Get();
-        engine::CanvasRenderer::Get();
+        engine::GetOrAddSubsystem<engine::SceneRenderer>();
+        engine::GetOrAddSubsystem<engine::CanvasRenderer>();
     }
 
     // Until the game's own scenes exist, the showcase is what opens.
@@ -299,7 +299,7 @@ int main(int argc, char** argv)
             window->Present();
         }
         if (engine::Application::quitRequested()) {
-            exitCode = engine::ApplicationState::Get().exitCode;
+            exitCode = engine::GetOrAddSubsystem<engine::ApplicationState>()->exitCode;
             break;
         }
         const int32_t target = engine::Time::targetFrameRate();

@@ -417,7 +417,7 @@ bool ScriptRunner::Run(const Command& command, const Hooks& hooks)
             }
             line["objects"] = roots;
         } else if (args[0] == "prefs") {
-            engine::io::PreferencesStore* prefs = engine::io::PreferencesStore::Current();
+            engine::io::PreferencesStore* prefs = engine::GetOrAddSubsystem<engine::io::PreferencesStore>();
             line["prefs"] = prefs != nullptr
                 ? nlohmann::ordered_json::parse(prefs->Serialize(), nullptr, false)
                 : nlohmann::ordered_json::object();

@@ -115,7 +115,7 @@ void RunRace(benchmark::State& state, int tumblers)
     engine::Runtime runtime(engine::RuntimeOptions{.seed = 1});
     runtime.log().SetConsoleEnabled(false);
     Race race = BuildRace(tumblers);
-    engine::PhysicsWorld* world = engine::PhysicsWorld::Get();
+    engine::PhysicsWorld* world = engine::GetOrAddSubsystem<engine::PhysicsWorld>();
     for (int i = 0; i < 500; ++i) {
         Drive(race);
         world->Step();

@@ -64,7 +64,7 @@ BENCHMARK(BM_Save500Keys)->Unit(benchmark::kMicrosecond);
 void BM_Serialize500Keys(benchmark::State& state)
 {
     TemporaryRuntime runtime;
-    const engine::io::PreferencesStore* store = engine::io::PreferencesStore::Current();
+    const engine::io::PreferencesStore* store = engine::GetOrAddSubsystem<engine::io::PreferencesStore>();
     for (auto _ : state) {
         benchmark::DoNotOptimize(store->Serialize());
     }

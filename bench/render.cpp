@@ -46,7 +46,7 @@ struct ShowcaseSession {
         options.height = kHeight;
         options.offscreen = true;
         window = engine::Window::Open(options, error);
-        engine::SceneRenderer::Get();
+        engine::GetOrAddSubsystem<engine::SceneRenderer>();
         lanesplit::RegisterShowcase();
         engine::SceneManager::LoadScene("Showcase");
     }
@@ -80,7 +80,7 @@ void BM_ShowcaseFrame(benchmark::State& state)
         session.Frame();
         ++frames;
     }
-    const engine::RenderStats& stats = engine::SceneRenderer::Find()->stats();
+    const engine::RenderStats& stats = engine::FindSubsystem<engine::SceneRenderer>()->stats();
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["draws"] = stats.drawCalls;
     state.counters["renderers"] = stats.renderersDrawn;

@@ -96,7 +96,7 @@ void BM_UIRichText2000Characters(benchmark::State& state)
 {
     engine::Runtime runtime(engine::RuntimeOptions{.seed = 1});
     runtime.log().SetConsoleEnabled(false);
-    engine::ScreenState::Get()->SetSize(1280, 720);
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(1280, 720);
     auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
     auto* text = engine::GameObject::Create("Text")->AddComponent<engine::UIRichText>();
     text->transform()->SetParent(canvas->transform(), false);

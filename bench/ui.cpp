@@ -46,7 +46,7 @@ struct UiSession {
         options.height = kHeight;
         options.offscreen = true;
         window = engine::Window::Open(options, error);
-        engine::CanvasRenderer::Get();
+        engine::GetOrAddSubsystem<engine::CanvasRenderer>();
         auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
         const auto sprite
             = engine::Sprite::CreateRoundedRect(32, 32, 8.0f, engine::Color32{255, 255, 255, 255});
@@ -126,7 +126,7 @@ void Run(benchmark::State& state, bool changing)
     }
     // Read before the counters below are filled in: they allocate too.
     const uint64_t allocated = bench::Allocations() - allocationsBefore;
-    const engine::CanvasRenderStats& stats = engine::CanvasRenderer::Find()->stats();
+    const engine::CanvasRenderStats& stats = engine::FindSubsystem<engine::CanvasRenderer>()->stats();
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["graphics"] = stats.graphics;
     state.counters["draws"] = stats.drawCalls;

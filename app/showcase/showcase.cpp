@@ -405,7 +405,7 @@ public:
 void BuildInterface()
 {
     // The UI draws over the 3D frame.
-    engine::CanvasRenderer::Get();
+    engine::GetOrAddSubsystem<engine::CanvasRenderer>();
     GameObject* events = GameObject::Create("EventSystem");
     events->AddComponent<engine::EventSystem>();
     events->AddComponent<engine::StandaloneInputModule>();

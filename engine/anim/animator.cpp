@@ -17,25 +17,13 @@ class AnimatorSystem : public Subsystem {
 public:
     AnimatorSystem()
     {
-        hook_ = Runtime::current()->AddFrameHook(FrameHook::Animators, [this] { Step(); });
+        hook_ = Runtime::current()->AddFrameHook(FrameOrder::animators, [this] { Step(); });
     }
     ~AnimatorSystem() override
     {
         if (Runtime* runtime = Runtime::current()) {
             runtime->RemoveFrameHook(hook_);
         }
-    }
-
-    static AnimatorSystem* Get()
-    {
-        Runtime* runtime = Runtime::current();
-        if (runtime == nullptr) {
-            return nullptr;
-        }
-        if (auto* existing = runtime->GetSubsystem<AnimatorSystem>()) {
-            return existing;
-        }
-        return runtime->AddSubsystem(std::make_unique<AnimatorSystem>());
     }
 
     void Add(Behaviour* behaviour) { members_.push_back(behaviour); }
@@ -175,14 +163,14 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorContr
 
 void Animator::OnActivated()
 {
-    if (AnimatorSystem* system = AnimatorSystem::Get()) {
+    if (AnimatorSystem* system = GetOrAddSubsystem<AnimatorSystem>()) {
         system->Add(this);
     }
 }
 
 void Animator::OnDeactivated()
 {
-    if (AnimatorSystem* system = AnimatorSystem::Get()) {
+    if (AnimatorSystem* system = GetOrAddSubsystem<AnimatorSystem>()) {
         system->Remove(this);
     }
 }
@@ -608,7 +596,7 @@ bool Animation::IsPlaying(std::string_view clipName) const
 
 void Animation::OnActivated()
 {
-    if (AnimatorSystem* system = AnimatorSystem::Get()) {
+    if (AnimatorSystem* system = GetOrAddSubsystem<AnimatorSystem>()) {
         system->Add(this);
     }
 }
@@ -622,7 +610,7 @@ void Animation::Start()
 
 void Animation::OnDeactivated()
 {
-    if (AnimatorSystem* system = AnimatorSystem::Get()) {
+    if (AnimatorSystem* system = GetOrAddSubsystem<AnimatorSystem>()) {
         system->Remove(this);
     }
 }

@@ -10,7 +10,7 @@ namespace engine {
 AudioBus::AudioBus(std::string name)
     : Object(std::move(name))
 {
-    AudioWorld* world = AudioWorld::Get();
+    AudioWorld* world = GetOrAddSubsystem<AudioWorld>();
     if (world == nullptr) {
         Debug::LogError("AudioBus " + this->name() + " needs a Runtime; it plays straight to the output");
         return;
@@ -22,7 +22,7 @@ AudioBus::AudioBus(std::string name)
 AudioBus::~AudioBus()
 {
     if (index_ > 0 && !world_.expired()) {
-        if (AudioWorld* world = AudioWorld::Find()) {
+        if (AudioWorld* world = FindSubsystem<AudioWorld>()) {
             world->ReleaseBus(index_);
         }
     }
@@ -41,7 +41,7 @@ void AudioBus::SetVolume(float volume)
         command.op = MixerOp::SetBusVolume;
         command.slot = static_cast<uint16_t>(index_);
         command.values[0] = volume_;
-        AudioWorld::Find()->Send(command);
+        FindSubsystem<AudioWorld>()->Send(command);
     }
 }
 
@@ -53,20 +53,20 @@ void AudioBus::SetReverbZones(bool on)
         command.op = MixerOp::SetBusReverb;
         command.slot = static_cast<uint16_t>(index_);
         command.flag = on;
-        AudioWorld::Find()->Send(command);
+        FindSubsystem<AudioWorld>()->Send(command);
     }
 }
 
 void AudioReverbZone::OnActivated()
 {
-    if (AudioWorld* world = AudioWorld::Get()) {
+    if (AudioWorld* world = GetOrAddSubsystem<AudioWorld>()) {
         world->ChangeReverbZones(1);
     }
 }
 
 void AudioReverbZone::OnDeactivated()
 {
-    if (AudioWorld* world = AudioWorld::Find()) {
+    if (AudioWorld* world = FindSubsystem<AudioWorld>()) {
         world->ChangeReverbZones(-1);
     }
 }

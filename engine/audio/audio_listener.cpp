@@ -6,40 +6,40 @@ namespace engine {
 
 float AudioListener::volume()
 {
-    const AudioWorld* world = AudioWorld::Find();
+    const AudioWorld* world = FindSubsystem<AudioWorld>();
     return world != nullptr ? world->volume() : 1.0f;
 }
 
 void AudioListener::SetVolume(float volume)
 {
-    if (AudioWorld* world = AudioWorld::Get()) {
+    if (AudioWorld* world = GetOrAddSubsystem<AudioWorld>()) {
         world->SetVolume(volume);
     }
 }
 
 bool AudioListener::pause()
 {
-    const AudioWorld* world = AudioWorld::Find();
+    const AudioWorld* world = FindSubsystem<AudioWorld>();
     return world != nullptr && world->paused();
 }
 
 void AudioListener::SetPause(bool paused)
 {
-    if (AudioWorld* world = AudioWorld::Get()) {
+    if (AudioWorld* world = GetOrAddSubsystem<AudioWorld>()) {
         world->SetPaused(paused);
     }
 }
 
 void AudioListener::OnActivated()
 {
-    if (AudioWorld* world = AudioWorld::Get()) {
+    if (AudioWorld* world = GetOrAddSubsystem<AudioWorld>()) {
         world->AddListener(this);
     }
 }
 
 void AudioListener::OnDeactivated()
 {
-    if (AudioWorld* world = AudioWorld::Find()) {
+    if (AudioWorld* world = FindSubsystem<AudioWorld>()) {
         world->RemoveListener(this);
     }
 }

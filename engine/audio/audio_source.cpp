@@ -29,14 +29,14 @@ AudioSource::AudioSource(const AudioSource& other)
 AudioSource::~AudioSource()
 {
     // Deactivation normally gives the voice back; this covers a source torn down without it.
-    if (voice_ >= 0 && world_ != nullptr && world_ == AudioWorld::Find()) {
+    if (voice_ >= 0 && world_ != nullptr && world_ == FindSubsystem<AudioWorld>()) {
         world_->ReleaseVoice(voice_);
     }
 }
 
 void AudioSource::OnActivated()
 {
-    world_ = AudioWorld::Get();
+    world_ = GetOrAddSubsystem<AudioWorld>();
     if (world_ == nullptr) {
         return;
     }

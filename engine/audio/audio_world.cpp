@@ -30,8 +30,7 @@ AudioWorld::AudioWorld()
     listeners_.reserve(4);
     retained_.reserve(kRetainedBeforeDrain * 2);
     // After LateUpdate, so sources and the listener are where the frame left them.
-    hook_ = Runtime::current()->AddFrameHook(
-        FrameHook::LateTweens, [this] { OnFrame(); }, 1000);
+    hook_ = Runtime::current()->AddFrameHook(FrameOrder::audio, [this] { OnFrame(); });
 }
 
 AudioWorld::~AudioWorld()
@@ -45,24 +44,6 @@ AudioWorld::~AudioWorld()
 void AudioWorld::Shutdown()
 {
     CloseDevice();
-}
-
-AudioWorld* AudioWorld::Find()
-{
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<AudioWorld>() : nullptr;
-}
-
-AudioWorld* AudioWorld::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    if (auto* existing = runtime->GetSubsystem<AudioWorld>()) {
-        return existing;
-    }
-    return runtime->AddSubsystem(std::make_unique<AudioWorld>());
 }
 
 bool AudioWorld::OpenDevice(const AudioDeviceOptions& options)

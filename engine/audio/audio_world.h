@@ -34,11 +34,6 @@ public:
     AudioWorld& operator=(const AudioWorld&) = delete;
     void Shutdown() override;
 
-    // The current Runtime's world, created on first use; nullptr without a Runtime.
-    static AudioWorld* Get();
-    // The same without creating it.
-    static AudioWorld* Find();
-
     Mixer& mixer() { return *mixer_; }
     AudioBackend backend() const { return backend_; }
 

@@ -147,20 +147,20 @@ void SendParams(AudioWorld& world, int slot, const EngineSoundParams& params)
 
 void EngineSound::Define(EngineSoundDesc desc)
 {
-    if (AudioWorld* world = AudioWorld::Get()) {
+    if (AudioWorld* world = GetOrAddSubsystem<AudioWorld>()) {
         world->engineSounds().Define(std::move(desc));
     }
 }
 
 bool EngineSound::IsDefined(std::string_view event)
 {
-    AudioWorld* world = AudioWorld::Find();
+    AudioWorld* world = FindSubsystem<AudioWorld>();
     return world != nullptr && world->engineSounds().Find(event) != nullptr;
 }
 
 void EngineSound::Start(std::string_view event)
 {
-    AudioWorld* world = AudioWorld::Get();
+    AudioWorld* world = GetOrAddSubsystem<AudioWorld>();
     if (world == nullptr) {
         return;
     }
@@ -213,7 +213,7 @@ void EngineSound::Start(std::string_view event)
 
 void EngineSound::Stop(std::string_view event)
 {
-    AudioWorld* world = AudioWorld::Find();
+    AudioWorld* world = FindSubsystem<AudioWorld>();
     if (world == nullptr) {
         return;
     }
@@ -233,14 +233,14 @@ void EngineSound::Stop(std::string_view event)
 
 bool EngineSound::IsPlaying(std::string_view event)
 {
-    AudioWorld* world = AudioWorld::Find();
+    AudioWorld* world = FindSubsystem<AudioWorld>();
     return world != nullptr && world->engineSounds().Playing(event) != nullptr;
 }
 
 template <typename Change>
 void EngineSound::ChangeParams(std::string_view event, Change change)
 {
-    AudioWorld* world = AudioWorld::Find();
+    AudioWorld* world = FindSubsystem<AudioWorld>();
     if (world == nullptr) {
         return;
     }
@@ -281,7 +281,7 @@ void EngineSound::SetPitch(std::string_view event, float pitch)
 
 EngineSoundParams EngineSound::parameters(std::string_view event)
 {
-    AudioWorld* world = AudioWorld::Find();
+    AudioWorld* world = FindSubsystem<AudioWorld>();
     if (world == nullptr) {
         return {};
     }

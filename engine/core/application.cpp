@@ -52,17 +52,17 @@ bool IsOpenableUrl(std::string_view url)
     return true;
 }
 
-ApplicationState& ApplicationState::Get()
+namespace {
+
+ApplicationState& State()
 {
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        throw InvalidOperationException("the application state needs a Runtime");
+    if (ApplicationState* state = GetOrAddSubsystem<ApplicationState>()) {
+        return *state;
     }
-    if (auto* existing = runtime->GetSubsystem<ApplicationState>()) {
-        return *existing;
-    }
-    return *runtime->AddSubsystem(std::make_unique<ApplicationState>());
+    throw InvalidOperationException("the application state needs a Runtime");
 }
+
+} // namespace
 
 std::string Application::version()
 {
@@ -80,34 +80,34 @@ bool Application::offline()
 
 void Application::Quit(int32_t exitCode)
 {
-    ApplicationState& state = ApplicationState::Get();
+    ApplicationState& state = State();
     state.quitRequested = true;
     state.exitCode = exitCode;
 }
 
 bool Application::quitRequested()
 {
-    return ApplicationState::Get().quitRequested;
+    return State().quitRequested;
 }
 
 bool Application::isFocused()
 {
-    return ApplicationState::Get().focused;
+    return State().focused;
 }
 
 bool Application::runInBackground()
 {
-    return ApplicationState::Get().runInBackground;
+    return State().runInBackground;
 }
 
 void Application::SetRunInBackground(bool run)
 {
-    ApplicationState::Get().runInBackground = run;
+    State().runInBackground = run;
 }
 
 NetworkReachability Application::internetReachability()
 {
-    ApplicationState& state = ApplicationState::Get();
+    ApplicationState& state = State();
     if (state.reachability) {
         return state.reachability();
     }
@@ -121,7 +121,7 @@ void Application::OpenURL(std::string_view url)
             "OpenURL: only http and https addresses are opened, not '" + std::string(url) + "'");
         return;
     }
-    ApplicationState& state = ApplicationState::Get();
+    ApplicationState& state = State();
     if (state.urlOpener) {
         state.urlOpener(url);
     } else {
@@ -131,17 +131,17 @@ void Application::OpenURL(std::string_view url)
 
 Event<bool>& Application::focusChanged()
 {
-    return ApplicationState::Get().focusChanged;
+    return State().focusChanged;
 }
 
 Event<>& Application::lowMemory()
 {
-    return ApplicationState::Get().lowMemory;
+    return State().lowMemory;
 }
 
 void Application::NotifyFocus(bool focused)
 {
-    ApplicationState& state = ApplicationState::Get();
+    ApplicationState& state = State();
     if (state.focused == focused) {
         return;
     }
@@ -152,7 +152,7 @@ void Application::NotifyFocus(bool focused)
 
 void Application::NotifyPause(bool paused)
 {
-    ApplicationState& state = ApplicationState::Get();
+    ApplicationState& state = State();
     if (state.paused == paused) {
         return;
     }
@@ -162,12 +162,12 @@ void Application::NotifyPause(bool paused)
 
 void Application::NotifyLowMemory()
 {
-    ApplicationState::Get().lowMemory.Invoke();
+    State().lowMemory.Invoke();
 }
 
 void Application::NotifyQuitting()
 {
-    ApplicationState& state = ApplicationState::Get();
+    ApplicationState& state = State();
     if (state.quitSent) {
         return;
     }

@@ -23,8 +23,6 @@ enum class NetworkReachability : int32_t {
 // The Runtime-owned state behind `Application`.
 class ApplicationState : public Subsystem {
 public:
-    static ApplicationState& Get(); // needs a Runtime
-
     bool quitRequested = false;
     bool quitSent = false;
     int32_t exitCode = 0;

@@ -225,7 +225,7 @@ void GameObject::Deactivate(Component* component, bool hostStopped)
         }
     }
     if (hostStopped && behaviour != nullptr) {
-        if (RoutineScheduler* routines = RoutineScheduler::Find()) {
+        if (RoutineScheduler* routines = FindSubsystem<RoutineScheduler>()) {
             routines->StopAll(behaviour);
         }
         Guarded(component, [behaviour] { behaviour->OnHostStopped(); });

@@ -28,15 +28,14 @@ struct RoutineScheduler::Entry {
 RoutineScheduler::RoutineScheduler()
 {
     Runtime* runtime = Runtime::current();
-    hooks_[0] = runtime->AddFrameHook(FrameHook::FixedRoutines, [this] {
+    hooks_[0] = runtime->AddFrameHook(FrameOrder::fixedRoutines, [this] {
         ++fixedSteps_;
         RunPhase(Phase::FixedStep);
     });
-    hooks_[1] = runtime->AddFrameHook(FrameHook::Routines, [this] { RunPhase(Phase::Frame); });
-    // Delayed calls run first among the tweens and delayed calls.
-    hooks_[2] = runtime->AddFrameHook(
-        FrameHook::Tweens, [this] { RunDelayedCalls(); }, -1000);
-    hooks_[3] = runtime->AddFrameHook(FrameHook::EndOfFrame, [this] { RunPhase(Phase::EndOfFrame); });
+    hooks_[1] = runtime->AddFrameHook(FrameOrder::routines, [this] { RunPhase(Phase::Frame); });
+    hooks_[2] = runtime->AddFrameHook(FrameOrder::delayedCalls, [this] { RunDelayedCalls(); });
+    hooks_[3]
+        = runtime->AddFrameHook(FrameOrder::endOfFrameRoutines, [this] { RunPhase(Phase::EndOfFrame); });
 }
 
 RoutineScheduler::~RoutineScheduler()
@@ -46,24 +45,6 @@ RoutineScheduler::~RoutineScheduler()
             runtime->RemoveFrameHook(id);
         }
     }
-}
-
-RoutineScheduler* RoutineScheduler::Find()
-{
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<RoutineScheduler>() : nullptr;
-}
-
-RoutineScheduler* RoutineScheduler::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    if (auto* existing = runtime->GetSubsystem<RoutineScheduler>()) {
-        return existing;
-    }
-    return runtime->AddSubsystem(std::make_unique<RoutineScheduler>());
 }
 
 RoutineScheduler::Entry* RoutineScheduler::FindEntry(int32_t id) const
@@ -373,7 +354,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine)
             this);
         return {};
     }
-    return RoutineScheduler::Get()->Start(this, std::move(routine));
+    return GetOrAddSubsystem<RoutineScheduler>()->Start(this, std::move(routine));
 }
 
 RoutineHandle Behaviour::StartRoutine(std::string_view name, const Boxed& argument)
@@ -395,32 +376,33 @@ RoutineHandle Behaviour::StartRoutine(std::string_view name, const Boxed& argume
             this);
         return {};
     }
-    return RoutineScheduler::Get()->Start(this, entry->call(*this, argument), std::string(name));
+    return GetOrAddSubsystem<RoutineScheduler>()->Start(
+        this, entry->call(*this, argument), std::string(name));
 }
 
 bool Behaviour::IsRoutineRunning(RoutineHandle handle) const
 {
-    const RoutineScheduler* scheduler = RoutineScheduler::Find();
+    const RoutineScheduler* scheduler = FindSubsystem<RoutineScheduler>();
     return scheduler != nullptr && scheduler->IsRunning(handle);
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle)
 {
-    if (RoutineScheduler* scheduler = RoutineScheduler::Find()) {
+    if (RoutineScheduler* scheduler = FindSubsystem<RoutineScheduler>()) {
         scheduler->Stop(handle);
     }
 }
 
 void Behaviour::StopRoutine(std::string_view name)
 {
-    if (RoutineScheduler* scheduler = RoutineScheduler::Find()) {
+    if (RoutineScheduler* scheduler = FindSubsystem<RoutineScheduler>()) {
         scheduler->Stop(this, name);
     }
 }
 
 void Behaviour::StopAllRoutines()
 {
-    if (RoutineScheduler* scheduler = RoutineScheduler::Find()) {
+    if (RoutineScheduler* scheduler = FindSubsystem<RoutineScheduler>()) {
         scheduler->StopAll(this);
     }
 }
@@ -432,14 +414,14 @@ void Behaviour::Invoke(std::string_view method, float delay)
 
 void Behaviour::InvokeRepeating(std::string_view method, float delay, float repeatRate)
 {
-    if (RoutineScheduler* scheduler = RoutineScheduler::Get()) {
+    if (RoutineScheduler* scheduler = GetOrAddSubsystem<RoutineScheduler>()) {
         scheduler->Schedule(this, std::string(method), delay, repeatRate);
     }
 }
 
 void Behaviour::CancelInvoke()
 {
-    if (RoutineScheduler* scheduler = RoutineScheduler::Find()) {
+    if (RoutineScheduler* scheduler = FindSubsystem<RoutineScheduler>()) {
         scheduler->Cancel(this, {});
     }
 }
@@ -449,20 +431,20 @@ void Behaviour::CancelInvoke(std::string_view method)
     if (method.empty()) {
         return;
     }
-    if (RoutineScheduler* scheduler = RoutineScheduler::Find()) {
+    if (RoutineScheduler* scheduler = FindSubsystem<RoutineScheduler>()) {
         scheduler->Cancel(this, method);
     }
 }
 
 bool Behaviour::IsInvoking() const
 {
-    const RoutineScheduler* scheduler = RoutineScheduler::Find();
+    const RoutineScheduler* scheduler = FindSubsystem<RoutineScheduler>();
     return scheduler != nullptr && scheduler->IsPending(this, {});
 }
 
 bool Behaviour::IsInvoking(std::string_view method) const
 {
-    const RoutineScheduler* scheduler = RoutineScheduler::Find();
+    const RoutineScheduler* scheduler = FindSubsystem<RoutineScheduler>();
     return !method.empty() && scheduler != nullptr && scheduler->IsPending(this, method);
 }
 

@@ -21,11 +21,6 @@ public:
     RoutineScheduler();
     ~RoutineScheduler() override;
 
-    // The current Runtime's scheduler, created when missing (nullptr without a Runtime).
-    static RoutineScheduler* Get();
-    // The current Runtime's scheduler if one exists.
-    static RoutineScheduler* Find();
-
     RoutineHandle Start(Behaviour* host, Routine routine, std::string name = {});
     void Stop(RoutineHandle handle);
     void Stop(const Behaviour* host, std::string_view name);

@@ -20,6 +20,7 @@ std::atomic<Runtime*> currentRuntime{nullptr};
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options))
+    , mainThread_(std::this_thread::get_id())
 {
     Runtime* expected = nullptr;
     if (!currentRuntime.compare_exchange_strong(expected, this)) {
@@ -39,16 +40,19 @@ Runtime::Runtime(RuntimeOptions options)
 Runtime::~Runtime()
 {
     // Worker threads stop first, so nothing calls into the objects being torn down.
-    for (auto it = subsystems_.rbegin(); it != subsystems_.rend(); ++it) {
-        it->subsystem->Shutdown();
+    for (SubsystemNode* node = newestSubsystem_.load(); node != nullptr; node = node->older) {
+        node->subsystem->Shutdown();
     }
     while (!scenes_.empty()) {
         DestroyScene(scenes_.back().get());
     }
     graveyard_.clear();
     pendingDestroys_.clear();
-    while (!subsystems_.empty()) {
-        subsystems_.pop_back();
+    // Newest first; each is unlinked before it goes, so what it looks up on its way out is still
+    // alive. One that makes a subsystem on its way out sees it go next.
+    while (SubsystemNode* node = newestSubsystem_.load()) {
+        newestSubsystem_.store(node->older);
+        delete node;
     }
     currentRuntime.store(nullptr);
 }
@@ -159,33 +163,100 @@ void Runtime::Post(std::function<void()> action)
     posted_.push_back(std::move(action));
 }
 
-int Runtime::AddFrameHook(FrameHook hook, std::function<void()> callback, int order)
+Subsystem* Runtime::FindSubsystem(std::type_index type) const
 {
-    auto& list = hooks_[static_cast<size_t>(hook)];
+    for (SubsystemNode* node = newestSubsystem_.load(std::memory_order_acquire); node != nullptr;
+         node = node->older) {
+        if (node->type == type) {
+            return node->subsystem.get();
+        }
+    }
+    return nullptr;
+}
+
+void Runtime::AddSubsystem(std::type_index type, std::unique_ptr<Subsystem> subsystem)
+{
+    std::lock_guard lock(subsystemMutex_);
+    if (FindSubsystem(type) != nullptr) {
+        throw InvalidOperationException("the Runtime has a " + DisplayTypeName(type.name()) + " already");
+    }
+    auto* node = new SubsystemNode{type, std::move(subsystem), newestSubsystem_.load()};
+    newestSubsystem_.store(node, std::memory_order_release);
+}
+
+void Runtime::InsertHook(std::vector<HookEntry>& list, HookEntry entry)
+{
+    auto at = std::upper_bound(list.begin(), list.end(), entry.order,
+        [](int value, const HookEntry& existing) { return value < existing.order; });
+    list.insert(at, std::move(entry));
+}
+
+int Runtime::AddFrameHook(FrameSlot slot, std::function<void()> callback)
+{
+    if (!IsMainThread()) {
+        throw InvalidOperationException("frame hooks are added on the main thread: a subsystem that hooks "
+                                        "into the frame is first used there");
+    }
+    HookList& list = hooks_[static_cast<size_t>(slot.hook)];
     const int id = ++lastHookId_;
-    auto at = std::upper_bound(list.begin(), list.end(), order,
-        [](int value, const HookEntry& entry) { return value < entry.order; });
-    list.insert(at, HookEntry{id, order, std::move(callback)});
+    HookEntry entry{id, slot.order, false, std::move(callback)};
+    if (list.running) {
+        list.added.push_back(std::move(entry));
+    } else {
+        InsertHook(list.entries, std::move(entry));
+    }
     return id;
 }
 
 void Runtime::RemoveFrameHook(int id)
 {
-    for (auto& list : hooks_) {
-        std::erase_if(list, [id](const HookEntry& entry) { return entry.id == id; });
+    if (!IsMainThread()) {
+        throw InvalidOperationException("frame hooks are removed on the main thread");
+    }
+    const auto matches = [id](const HookEntry& entry) { return entry.id == id; };
+    for (HookList& list : hooks_) {
+        if (std::erase_if(list.added, matches) > 0) {
+            return;
+        }
+        const auto it = std::find_if(list.entries.begin(), list.entries.end(), matches);
+        if (it == list.entries.end()) {
+            continue;
+        }
+        if (list.running) {
+            // The pass is walking the list, and the hook may be the one running: it goes after.
+            it->removed = true;
+            list.sweep = true;
+        } else {
+            list.entries.erase(it);
+        }
+        return;
     }
 }
 
 void Runtime::RunHooks(FrameHook hook)
 {
-    const auto& list = hooks_[static_cast<size_t>(hook)];
-    for (size_t i = 0; i < list.size(); ++i) {
+    HookList& list = hooks_[static_cast<size_t>(hook)];
+    list.running = true;
+    // Hooks added during the pass wait in `added`, so the entries stay where they are.
+    for (HookEntry& entry : list.entries) {
+        if (entry.removed) {
+            continue;
+        }
         try {
-            list[i].callback();
+            entry.callback();
         } catch (const std::exception& error) {
             Debug::LogException(error);
         }
     }
+    list.running = false;
+    if (list.sweep) {
+        list.sweep = false;
+        std::erase_if(list.entries, [](const HookEntry& entry) { return entry.removed; });
+    }
+    for (HookEntry& entry : list.added) {
+        InsertHook(list.entries, std::move(entry));
+    }
+    list.added.clear();
 }
 
 template <typename F>
@@ -323,7 +394,7 @@ void Runtime::RunFrame(Ticks realDelta)
 
     RunPendingStarts();
     RunPosted();
-    RunHooks(FrameHook::Completions);
+    RunHooks(FrameHook::BeforeUpdate);
     ForEachRunningBehaviour([](Behaviour* b) { b->Update(); });
     RunHooks(FrameHook::Routines);
     RunHooks(FrameHook::Tweens);

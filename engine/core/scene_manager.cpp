@@ -34,7 +34,7 @@ void RefuseLoad(std::string_view what)
 
 SceneManager::SceneManager()
 {
-    hook_ = RequireRuntime().AddFrameHook(FrameHook::SceneLoads, [this] { ProcessRequests(); });
+    hook_ = RequireRuntime().AddFrameHook(FrameOrder::sceneLoads, [this] { ProcessRequests(); });
 }
 
 SceneManager::~SceneManager()
@@ -46,11 +46,7 @@ SceneManager::~SceneManager()
 
 SceneManager& SceneManager::Get()
 {
-    Runtime& runtime = RequireRuntime();
-    if (auto* existing = runtime.GetSubsystem<SceneManager>()) {
-        return *existing;
-    }
-    return *runtime.AddSubsystem(std::make_unique<SceneManager>());
+    return *RequireRuntime().GetOrAddSubsystem<SceneManager>();
 }
 
 int32_t SceneManager::AddToBuild(std::string name, SceneBuilder builder)

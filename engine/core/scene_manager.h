@@ -30,9 +30,6 @@ public:
     SceneManager();
     ~SceneManager() override;
 
-    // The current Runtime's scene manager, created when missing. Needs a Runtime.
-    static SceneManager& Get();
-
     // The build list: index 0 is the first scene the game opens.
     static int32_t AddToBuild(std::string name, SceneBuilder builder);
     static int32_t sceneCountInBuildSettings();
@@ -79,6 +76,9 @@ public:
     Event<Scene*, Scene*> activeSceneChanged;
 
 private:
+    // The current Runtime's, made when missing; throws without a Runtime.
+    static SceneManager& Get();
+
     struct BuildEntry {
         std::string name;
         SceneBuilder builder;

@@ -5,19 +5,6 @@
 
 namespace engine {
 
-ScreenState* ScreenState::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    auto* state = runtime->GetSubsystem<ScreenState>();
-    if (state == nullptr) {
-        state = runtime->AddSubsystem(std::make_unique<ScreenState>());
-    }
-    return state;
-}
-
 void ScreenState::SetSize(int32_t width, int32_t height)
 {
     width_ = std::max(width, 1);
@@ -26,7 +13,7 @@ void ScreenState::SetSize(int32_t width, int32_t height)
 
 Vector2 ScreenState::Size()
 {
-    const ScreenState* state = Get();
+    const ScreenState* state = GetOrAddSubsystem<ScreenState>();
     return state != nullptr ? Vector2(static_cast<float>(state->width()), static_cast<float>(state->height()))
                             : Vector2(static_cast<float>(defaultWidth), static_cast<float>(defaultHeight));
 }
@@ -49,7 +36,7 @@ ScreenOrientation ScreenState::orientation() const
 
 Rect Screen::safeArea()
 {
-    const ScreenState* state = ScreenState::Get();
+    const ScreenState* state = GetOrAddSubsystem<ScreenState>();
     return state != nullptr ? state->safeArea()
                             : Rect(0.0f, 0.0f, static_cast<float>(ScreenState::defaultWidth),
                                 static_cast<float>(ScreenState::defaultHeight));
@@ -57,51 +44,51 @@ Rect Screen::safeArea()
 
 ScreenOrientation Screen::orientation()
 {
-    const ScreenState* state = ScreenState::Get();
+    const ScreenState* state = GetOrAddSubsystem<ScreenState>();
     return state != nullptr ? state->orientation() : ScreenOrientation::LandscapeLeft;
 }
 
 void Screen::SetOrientation(ScreenOrientation orientation)
 {
-    if (ScreenState* state = ScreenState::Get()) {
+    if (ScreenState* state = GetOrAddSubsystem<ScreenState>()) {
         state->SetOrientation(orientation);
     }
 }
 
 int32_t Screen::width()
 {
-    const ScreenState* state = ScreenState::Get();
+    const ScreenState* state = GetOrAddSubsystem<ScreenState>();
     return state != nullptr ? state->width() : ScreenState::defaultWidth;
 }
 
 int32_t Screen::height()
 {
-    const ScreenState* state = ScreenState::Get();
+    const ScreenState* state = GetOrAddSubsystem<ScreenState>();
     return state != nullptr ? state->height() : ScreenState::defaultHeight;
 }
 
 float Screen::dpi()
 {
-    const ScreenState* state = ScreenState::Get();
+    const ScreenState* state = GetOrAddSubsystem<ScreenState>();
     return state != nullptr ? state->dpi() : ScreenState::defaultDpi;
 }
 
 int32_t Screen::sleepTimeout()
 {
-    const ScreenState* state = ScreenState::Get();
+    const ScreenState* state = GetOrAddSubsystem<ScreenState>();
     return state != nullptr ? state->sleepTimeout() : SystemSetting;
 }
 
 void Screen::SetSleepTimeout(int32_t timeout)
 {
-    if (ScreenState* state = ScreenState::Get()) {
+    if (ScreenState* state = GetOrAddSubsystem<ScreenState>()) {
         state->SetSleepTimeout(timeout);
     }
 }
 
 void Screen::SetSize(int32_t width, int32_t height)
 {
-    if (ScreenState* state = ScreenState::Get()) {
+    if (ScreenState* state = GetOrAddSubsystem<ScreenState>()) {
         state->SetSize(width, height);
     }
 }

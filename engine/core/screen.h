@@ -26,9 +26,6 @@ public:
     static constexpr int32_t defaultHeight = 720;
     static constexpr float defaultDpi = 96.0f;
 
-    // The current Runtime's, created on first use; nullptr without a Runtime.
-    static ScreenState* Get();
-
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
     float dpi() const { return dpi_; }

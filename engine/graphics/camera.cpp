@@ -16,19 +16,6 @@ public:
     std::vector<Camera*> cameras;
 };
 
-CameraRegistry* FindRegistry(bool create)
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    auto* registry = runtime->GetSubsystem<CameraRegistry>();
-    if (registry == nullptr && create) {
-        registry = runtime->AddSubsystem(std::make_unique<CameraRegistry>());
-    }
-    return registry;
-}
-
 // A distance in front of the camera that is never exactly zero, so projections stay finite.
 float NonZero(float distance)
 {
@@ -45,21 +32,21 @@ Camera::~Camera() = default;
 
 void Camera::OnActivated()
 {
-    if (CameraRegistry* registry = FindRegistry(true)) {
+    if (CameraRegistry* registry = GetOrAddSubsystem<CameraRegistry>()) {
         registry->cameras.push_back(this);
     }
 }
 
 void Camera::OnDeactivated()
 {
-    if (CameraRegistry* registry = FindRegistry(false)) {
+    if (CameraRegistry* registry = FindSubsystem<CameraRegistry>()) {
         std::erase(registry->cameras, this);
     }
 }
 
 Camera* Camera::main()
 {
-    if (const CameraRegistry* registry = FindRegistry(false)) {
+    if (const CameraRegistry* registry = FindSubsystem<CameraRegistry>()) {
         for (Camera* camera : registry->cameras) {
             if (camera->CompareTag("MainCamera")) {
                 return camera;
@@ -71,14 +58,14 @@ Camera* Camera::main()
 
 int32_t Camera::allCamerasCount()
 {
-    const CameraRegistry* registry = FindRegistry(false);
+    const CameraRegistry* registry = FindSubsystem<CameraRegistry>();
     return registry != nullptr ? static_cast<int32_t>(registry->cameras.size()) : 0;
 }
 
 void Camera::GetAllCameras(std::vector<Camera*>& out)
 {
     out.clear();
-    if (const CameraRegistry* registry = FindRegistry(false)) {
+    if (const CameraRegistry* registry = FindSubsystem<CameraRegistry>()) {
         out.insert(out.end(), registry->cameras.begin(), registry->cameras.end());
     }
 }

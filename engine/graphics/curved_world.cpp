@@ -10,7 +10,7 @@ CurvedWorldController::~CurvedWorldController() = default;
 
 CurvedWorldController* CurvedWorldController::active()
 {
-    const RenderWorld* world = RenderWorld::Find();
+    const RenderWorld* world = FindSubsystem<RenderWorld>();
     return world != nullptr ? world->curvedWorld() : nullptr;
 }
 
@@ -49,14 +49,14 @@ Bounds CurvedWorldController::Bend(const Bounds& bounds, Vector3 pivot, float ho
 
 void CurvedWorldController::OnActivated()
 {
-    if (RenderWorld* world = RenderWorld::Get()) {
+    if (RenderWorld* world = GetOrAddSubsystem<RenderWorld>()) {
         world->Add(this);
     }
 }
 
 void CurvedWorldController::OnDeactivated()
 {
-    if (RenderWorld* world = RenderWorld::Find()) {
+    if (RenderWorld* world = FindSubsystem<RenderWorld>()) {
         world->Remove(this);
     }
 }

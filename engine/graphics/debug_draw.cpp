@@ -14,24 +14,12 @@ namespace {
 struct GizmoState : public Subsystem {
     Color color = Color::white;
     Matrix4x4 matrix = Matrix4x4::identity;
-
-    static GizmoState* Get()
-    {
-        Runtime* runtime = Runtime::current();
-        if (runtime == nullptr) {
-            return nullptr;
-        }
-        if (auto* existing = runtime->GetSubsystem<GizmoState>()) {
-            return existing;
-        }
-        return runtime->AddSubsystem(std::make_unique<GizmoState>());
-    }
 };
 
 void GizmoLine(const Vector3& from, const Vector3& to)
 {
-    GizmoState* state = GizmoState::Get();
-    DebugDrawing* drawing = DebugDrawing::Get();
+    GizmoState* state = GetOrAddSubsystem<GizmoState>();
+    DebugDrawing* drawing = GetOrAddSubsystem<DebugDrawing>();
     if (state == nullptr || drawing == nullptr) {
         return;
     }
@@ -44,8 +32,7 @@ void GizmoLine(const Vector3& from, const Vector3& to)
 DebugDrawing::DebugDrawing()
 {
     // Expired lines go at the end of a frame, after the frame that drew them was rendered.
-    hook_ = Runtime::current()->AddFrameHook(
-        FrameHook::EndOfFrame, [this] { DropExpired(); }, 1000);
+    hook_ = Runtime::current()->AddFrameHook(FrameOrder::debugLines, [this] { DropExpired(); });
 }
 
 DebugDrawing::~DebugDrawing()
@@ -53,18 +40,6 @@ DebugDrawing::~DebugDrawing()
     if (Runtime* runtime = Runtime::current()) {
         runtime->RemoveFrameHook(hook_);
     }
-}
-
-DebugDrawing* DebugDrawing::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    if (auto* existing = runtime->GetSubsystem<DebugDrawing>()) {
-        return existing;
-    }
-    return runtime->AddSubsystem(std::make_unique<DebugDrawing>());
 }
 
 void DebugDrawing::AddLine(const Vector3& start, const Vector3& end, const Color& color, float duration)
@@ -81,7 +56,7 @@ void DebugDrawing::DropExpired()
 
 void DebugDraw::DrawLine(const Vector3& start, const Vector3& end, const Color& color, float duration)
 {
-    if (DebugDrawing* drawing = DebugDrawing::Get()) {
+    if (DebugDrawing* drawing = GetOrAddSubsystem<DebugDrawing>()) {
         drawing->AddLine(start, end, color, duration);
     }
 }
@@ -93,26 +68,26 @@ void DebugDraw::DrawRay(const Vector3& start, const Vector3& direction, const Co
 
 Color Gizmos::color()
 {
-    const GizmoState* state = GizmoState::Get();
+    const GizmoState* state = GetOrAddSubsystem<GizmoState>();
     return state != nullptr ? state->color : Color::white;
 }
 
 void Gizmos::SetColor(const Color& color)
 {
-    if (GizmoState* state = GizmoState::Get()) {
+    if (GizmoState* state = GetOrAddSubsystem<GizmoState>()) {
         state->color = color;
     }
 }
 
 Matrix4x4 Gizmos::matrix()
 {
-    const GizmoState* state = GizmoState::Get();
+    const GizmoState* state = GetOrAddSubsystem<GizmoState>();
     return state != nullptr ? state->matrix : Matrix4x4::identity;
 }
 
 void Gizmos::SetMatrix(const Matrix4x4& matrix)
 {
-    if (GizmoState* state = GizmoState::Get()) {
+    if (GizmoState* state = GetOrAddSubsystem<GizmoState>()) {
         state->matrix = matrix;
     }
 }

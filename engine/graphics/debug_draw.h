@@ -24,8 +24,6 @@ class DebugDrawing : public Subsystem {
 public:
     DebugDrawing();
     ~DebugDrawing() override;
-    // The current Runtime's, created on first use; nullptr without a Runtime.
-    static DebugDrawing* Get();
 
     void AddLine(const Vector3& start, const Vector3& end, const Color& color, float duration);
     std::span<const DebugLine> lines() const { return lines_; }

@@ -8,7 +8,7 @@ namespace engine {
 ImmediateGui::ImmediateGui()
 {
     // A new frame of OnGUI calls starts from nothing.
-    hook_ = Runtime::current()->AddFrameHook(FrameHook::BeforeGUI, [this] {
+    hook_ = Runtime::current()->AddFrameHook(FrameOrder::immediateGui, [this] {
         commands_.clear();
         layoutY = 0.0f;
     });
@@ -19,18 +19,6 @@ ImmediateGui::~ImmediateGui()
     if (Runtime* runtime = Runtime::current()) {
         runtime->RemoveFrameHook(hook_);
     }
-}
-
-ImmediateGui* ImmediateGui::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    if (auto* existing = runtime->GetSubsystem<ImmediateGui>()) {
-        return existing;
-    }
-    return runtime->AddSubsystem(std::make_unique<ImmediateGui>());
 }
 
 void ImmediateGui::Add(GuiCommand command)
@@ -48,33 +36,33 @@ std::vector<GuiCommand> ImmediateGui::DrawOrder() const
 
 Color GUI::color()
 {
-    const ImmediateGui* gui = ImmediateGui::Get();
+    const ImmediateGui* gui = GetOrAddSubsystem<ImmediateGui>();
     return gui != nullptr ? gui->color : Color::white;
 }
 
 void GUI::SetColor(const Color& color)
 {
-    if (ImmediateGui* gui = ImmediateGui::Get()) {
+    if (ImmediateGui* gui = GetOrAddSubsystem<ImmediateGui>()) {
         gui->color = color;
     }
 }
 
 int32_t GUI::depth()
 {
-    const ImmediateGui* gui = ImmediateGui::Get();
+    const ImmediateGui* gui = GetOrAddSubsystem<ImmediateGui>();
     return gui != nullptr ? gui->depth : 0;
 }
 
 void GUI::SetDepth(int32_t depth)
 {
-    if (ImmediateGui* gui = ImmediateGui::Get()) {
+    if (ImmediateGui* gui = GetOrAddSubsystem<ImmediateGui>()) {
         gui->depth = depth;
     }
 }
 
 void GUI::DrawTexture(const Rect& position, const Texture* texture)
 {
-    ImmediateGui* gui = ImmediateGui::Get();
+    ImmediateGui* gui = GetOrAddSubsystem<ImmediateGui>();
     if (gui == nullptr || texture == nullptr) {
         return;
     }
@@ -83,21 +71,21 @@ void GUI::DrawTexture(const Rect& position, const Texture* texture)
 
 void GUI::Label(const Rect& position, std::string_view text)
 {
-    if (ImmediateGui* gui = ImmediateGui::Get()) {
+    if (ImmediateGui* gui = GetOrAddSubsystem<ImmediateGui>()) {
         gui->Add({GuiCommandKind::Label, position, nullptr, gui->color, gui->depth, std::string(text)});
     }
 }
 
 void GUILayout::Space(float pixels)
 {
-    if (ImmediateGui* gui = ImmediateGui::Get()) {
+    if (ImmediateGui* gui = GetOrAddSubsystem<ImmediateGui>()) {
         gui->layoutY += pixels;
     }
 }
 
 void GUILayout::Label(std::string_view text)
 {
-    if (ImmediateGui* gui = ImmediateGui::Get()) {
+    if (ImmediateGui* gui = GetOrAddSubsystem<ImmediateGui>()) {
         gui->Add({GuiCommandKind::Label, Rect(0.0f, gui->layoutY, kWidth, kLineHeight), nullptr, gui->color,
             gui->depth, std::string(text)});
         gui->layoutY += kLineHeight;
@@ -115,7 +103,7 @@ std::string GUILayout::TextField(std::string_view text, int32_t maxLength)
         }
         shown.resize(cut);
     }
-    if (ImmediateGui* gui = ImmediateGui::Get()) {
+    if (ImmediateGui* gui = GetOrAddSubsystem<ImmediateGui>()) {
         gui->Add({GuiCommandKind::TextField, Rect(0.0f, gui->layoutY, kWidth, kLineHeight), nullptr,
             gui->color, gui->depth, shown});
         gui->layoutY += kLineHeight;

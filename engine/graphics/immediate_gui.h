@@ -36,8 +36,6 @@ class ImmediateGui : public Subsystem {
 public:
     ImmediateGui();
     ~ImmediateGui() override;
-    // The current Runtime's, created on first use; nullptr without a Runtime.
-    static ImmediateGui* Get();
 
     // The frame's commands in draw order: by depth, highest first; equal depths in call order.
     std::vector<GuiCommand> DrawOrder() const;

@@ -15,14 +15,14 @@ void LensFlare::SetBrightness(float brightness)
 
 void LensFlare::OnActivated()
 {
-    if (RenderWorld* world = RenderWorld::Get()) {
+    if (RenderWorld* world = GetOrAddSubsystem<RenderWorld>()) {
         world->Add(this);
     }
 }
 
 void LensFlare::OnDeactivated()
 {
-    if (RenderWorld* world = RenderWorld::Find()) {
+    if (RenderWorld* world = FindSubsystem<RenderWorld>()) {
         world->Remove(this);
     }
 }

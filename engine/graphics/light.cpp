@@ -24,14 +24,14 @@ void Light::SetSpotAngle(float degrees)
 
 void Light::OnActivated()
 {
-    if (RenderWorld* world = RenderWorld::Get()) {
+    if (RenderWorld* world = GetOrAddSubsystem<RenderWorld>()) {
         world->Add(this);
     }
 }
 
 void Light::OnDeactivated()
 {
-    if (RenderWorld* world = RenderWorld::Find()) {
+    if (RenderWorld* world = FindSubsystem<RenderWorld>()) {
         world->Remove(this);
     }
 }

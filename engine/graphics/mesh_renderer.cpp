@@ -25,14 +25,14 @@ MeshFilter* MeshRenderer::meshFilter() const
 
 void MeshRenderer::OnActivated()
 {
-    if (RenderWorld* world = RenderWorld::Get()) {
+    if (RenderWorld* world = GetOrAddSubsystem<RenderWorld>()) {
         world->Add(this);
     }
 }
 
 void MeshRenderer::OnDeactivated()
 {
-    if (RenderWorld* world = RenderWorld::Find()) {
+    if (RenderWorld* world = FindSubsystem<RenderWorld>()) {
         world->Remove(this);
     }
 }

@@ -28,14 +28,14 @@ ParticleSystem* ParticleSystemRenderer::particleSystem() const
 
 void ParticleSystemRenderer::OnActivated()
 {
-    if (RenderWorld* world = RenderWorld::Get()) {
+    if (RenderWorld* world = GetOrAddSubsystem<RenderWorld>()) {
         world->Add(this);
     }
 }
 
 void ParticleSystemRenderer::OnDeactivated()
 {
-    if (RenderWorld* world = RenderWorld::Find()) {
+    if (RenderWorld* world = FindSubsystem<RenderWorld>()) {
         world->Remove(this);
     }
 }

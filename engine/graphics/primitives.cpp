@@ -106,19 +106,6 @@ class PrimitiveCache : public Subsystem {
 public:
     std::array<std::shared_ptr<Mesh>, 6> meshes;
     std::shared_ptr<Material> material;
-
-    static PrimitiveCache* Get()
-    {
-        Runtime* runtime = Runtime::current();
-        if (runtime == nullptr) {
-            return nullptr;
-        }
-        auto* cache = runtime->GetSubsystem<PrimitiveCache>();
-        if (cache == nullptr) {
-            cache = runtime->AddSubsystem(std::make_unique<PrimitiveCache>());
-        }
-        return cache;
-    }
 };
 
 const char* NameOf(PrimitiveType type)
@@ -300,7 +287,7 @@ std::shared_ptr<Mesh> Primitives::RoadStrip(const RoadStripOptions& options)
 
 std::shared_ptr<Mesh> Primitives::Shared(PrimitiveType type)
 {
-    PrimitiveCache* cache = PrimitiveCache::Get();
+    PrimitiveCache* cache = GetOrAddSubsystem<PrimitiveCache>();
     const auto slot = static_cast<size_t>(type);
     if (cache != nullptr && slot < cache->meshes.size() && cache->meshes[slot] != nullptr) {
         return cache->meshes[slot];
@@ -344,7 +331,7 @@ GameObject* Primitives::CreatePrimitive(
     PrimitiveType type, std::string name, std::shared_ptr<Material> material)
 {
     if (material == nullptr) {
-        PrimitiveCache* cache = PrimitiveCache::Get();
+        PrimitiveCache* cache = GetOrAddSubsystem<PrimitiveCache>();
         if (cache != nullptr && cache->material == nullptr) {
             cache->material = LitMaterial(Color::white, "Default-Material");
         }

@@ -11,31 +11,23 @@ const RenderSettingsState kDefaults;
 
 const RenderSettingsState& Read()
 {
-    const RenderSettingsState* state = RenderSettingsState::Get();
+    const RenderSettingsState* state = GetOrAddSubsystem<RenderSettingsState>();
     return state != nullptr ? *state : kDefaults;
 }
 
 template <typename F>
 void Write(F&& change)
 {
-    if (RenderSettingsState* state = RenderSettingsState::Get()) {
+    if (RenderSettingsState* state = GetOrAddSubsystem<RenderSettingsState>()) {
         change(*state);
     }
 }
 
 } // namespace
 
-RenderSettingsState* RenderSettingsState::Get()
+std::unique_ptr<RenderSettingsState> RenderSettingsState::MakeDefault()
 {
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    auto* state = runtime->GetSubsystem<RenderSettingsState>();
-    if (state == nullptr) {
-        state = runtime->AddSubsystem(std::make_unique<RenderSettingsState>());
-    }
-    return state;
+    return std::make_unique<RenderSettingsState>();
 }
 
 bool RenderSettings::fog()

@@ -20,8 +20,8 @@ enum class FogMode : int32_t {
 
 class RenderSettingsState : public Subsystem {
 public:
-    // The current Runtime's, created on first use; nullptr without a Runtime.
-    static RenderSettingsState* Get();
+    // Made with the render world: a scene that sets how it looks is drawn.
+    static std::unique_ptr<RenderSettingsState> MakeDefault();
 
     bool fog = false;
     FogMode fogMode = FogMode::ExponentialSquared;

@@ -16,25 +16,6 @@ void AddOnce(std::vector<T*>& list, T* item)
 
 } // namespace
 
-RenderWorld* RenderWorld::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    auto* world = runtime->GetSubsystem<RenderWorld>();
-    if (world == nullptr) {
-        world = runtime->AddSubsystem(std::make_unique<RenderWorld>());
-    }
-    return world;
-}
-
-RenderWorld* RenderWorld::Find()
-{
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<RenderWorld>() : nullptr;
-}
-
 void RenderWorld::Add(MeshRenderer* renderer)
 {
     AddOnce(meshRenderers_, renderer);

@@ -17,11 +17,6 @@ class ParticleSystemRenderer;
 
 class RenderWorld final : public Subsystem {
 public:
-    // The current Runtime's, created on first use; nullptr without a Runtime.
-    static RenderWorld* Get();
-    // The current Runtime's when it exists.
-    static RenderWorld* Find();
-
     void Add(MeshRenderer* renderer);
     void Remove(MeshRenderer* renderer);
     void Add(ParticleSystemRenderer* renderer);

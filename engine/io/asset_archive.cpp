@@ -14,14 +14,10 @@ class ArchiveStore : public Subsystem {
 public:
     static ArchiveStore& Get()
     {
-        Runtime* runtime = Runtime::current();
-        if (runtime == nullptr) {
-            throw InvalidOperationException("archives need a Runtime");
+        if (ArchiveStore* store = GetOrAddSubsystem<ArchiveStore>()) {
+            return *store;
         }
-        if (auto* existing = runtime->GetSubsystem<ArchiveStore>()) {
-            return *existing;
-        }
-        return *runtime->AddSubsystem(std::make_unique<ArchiveStore>());
+        throw InvalidOperationException("archives need a Runtime");
     }
 
     static std::shared_ptr<AssetArchive> Open(const std::string& path);

@@ -139,16 +139,9 @@ PreferencesStore::PreferencesStore(fs::path file)
     Load();
 }
 
-PreferencesStore* PreferencesStore::Current()
+std::unique_ptr<PreferencesStore> PreferencesStore::MakeDefault()
 {
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    if (auto* store = runtime->GetSubsystem<PreferencesStore>()) {
-        return store;
-    }
-    return runtime->AddSubsystem(std::make_unique<PreferencesStore>(DataFolder() / "prefs.json"));
+    return std::make_unique<PreferencesStore>(DataFolder() / "prefs.json");
 }
 
 void PreferencesStore::Load()
@@ -426,66 +419,66 @@ bool PreferencesStore::Save()
 
 void Preferences::SetInt(std::string_view key, int32_t value)
 {
-    if (auto* store = io::PreferencesStore::Current()) {
+    if (auto* store = GetOrAddSubsystem<io::PreferencesStore>()) {
         store->SetInt(key, value);
     }
 }
 
 void Preferences::SetFloat(std::string_view key, float value)
 {
-    if (auto* store = io::PreferencesStore::Current()) {
+    if (auto* store = GetOrAddSubsystem<io::PreferencesStore>()) {
         store->SetFloat(key, value);
     }
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value)
 {
-    if (auto* store = io::PreferencesStore::Current()) {
+    if (auto* store = GetOrAddSubsystem<io::PreferencesStore>()) {
         store->SetString(key, value);
     }
 }
 
 int32_t Preferences::GetInt(std::string_view key, int32_t defaultValue)
 {
-    const auto* store = io::PreferencesStore::Current();
+    const auto* store = GetOrAddSubsystem<io::PreferencesStore>();
     return store != nullptr ? store->GetInt(key, defaultValue) : defaultValue;
 }
 
 float Preferences::GetFloat(std::string_view key, float defaultValue)
 {
-    const auto* store = io::PreferencesStore::Current();
+    const auto* store = GetOrAddSubsystem<io::PreferencesStore>();
     return store != nullptr ? store->GetFloat(key, defaultValue) : defaultValue;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue)
 {
-    const auto* store = io::PreferencesStore::Current();
+    const auto* store = GetOrAddSubsystem<io::PreferencesStore>();
     return store != nullptr ? store->GetString(key, defaultValue) : std::string(defaultValue);
 }
 
 bool Preferences::HasKey(std::string_view key)
 {
-    const auto* store = io::PreferencesStore::Current();
+    const auto* store = GetOrAddSubsystem<io::PreferencesStore>();
     return store != nullptr && store->HasKey(key);
 }
 
 void Preferences::DeleteKey(std::string_view key)
 {
-    if (auto* store = io::PreferencesStore::Current()) {
+    if (auto* store = GetOrAddSubsystem<io::PreferencesStore>()) {
         store->DeleteKey(key);
     }
 }
 
 void Preferences::DeleteAll()
 {
-    if (auto* store = io::PreferencesStore::Current()) {
+    if (auto* store = GetOrAddSubsystem<io::PreferencesStore>()) {
         store->DeleteAll();
     }
 }
 
 bool Preferences::Save()
 {
-    auto* store = io::PreferencesStore::Current();
+    auto* store = GetOrAddSubsystem<io::PreferencesStore>();
     return store != nullptr && store->Save();
 }
 

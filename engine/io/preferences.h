@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -18,8 +19,8 @@ namespace engine {
 
 namespace io {
 
-// The store behind engine::Preferences; the Runtime owns one, made on first use (on the main
-// thread). Its values may be read and written from any thread.
+// The store behind engine::Preferences; the Runtime owns one, made on first use from any thread.
+// Its values may be read and written from any thread.
 class PreferencesStore : public Subsystem {
 public:
     // Loads `file`; a missing file gives an empty store, a damaged one falls back to "<file>.bak",
@@ -27,8 +28,8 @@ public:
     // (see damaged_file.h), so no save overwrites it.
     explicit PreferencesStore(std::filesystem::path file);
 
-    // The current Runtime's store (made when missing), nullptr without a Runtime.
-    static PreferencesStore* Current();
+    // The store on "prefs.json" of the data folder.
+    static std::unique_ptr<PreferencesStore> MakeDefault();
 
     void SetInt(std::string_view key, int32_t value);
     void SetFloat(std::string_view key, float value);

@@ -23,14 +23,10 @@ public:
 
     static ResourceStore& Get()
     {
-        Runtime* runtime = Runtime::current();
-        if (runtime == nullptr) {
-            throw InvalidOperationException("resources need a Runtime");
+        if (ResourceStore* store = GetOrAddSubsystem<ResourceStore>()) {
+            return *store;
         }
-        if (auto* existing = runtime->GetSubsystem<ResourceStore>()) {
-            return *existing;
-        }
-        return *runtime->AddSubsystem(std::make_unique<ResourceStore>());
+        throw InvalidOperationException("resources need a Runtime");
     }
 
     Object* Load(std::string_view path)

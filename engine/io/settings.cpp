@@ -96,17 +96,10 @@ SettingsStore::SettingsStore(const fs::path& shipped, const fs::path& overrides)
 
 SettingsStore::~SettingsStore() = default;
 
-SettingsStore* SettingsStore::Current()
+std::unique_ptr<SettingsStore> SettingsStore::MakeDefault()
 {
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    if (auto* store = runtime->GetSubsystem<SettingsStore>()) {
-        return store;
-    }
-    return runtime->AddSubsystem(std::make_unique<SettingsStore>(
-        ContentFolder() / "data" / "settings.json", DataFolder() / "settings.json"));
+    return std::make_unique<SettingsStore>(
+        ContentFolder() / "data" / "settings.json", DataFolder() / "settings.json");
 }
 
 bool SettingsStore::Has(std::string_view key) const
@@ -167,31 +160,31 @@ bool SettingsStore::GetBool(std::string_view key, bool fallback) const
 
 bool Settings::Has(std::string_view key)
 {
-    const auto* store = io::SettingsStore::Current();
+    const auto* store = GetOrAddSubsystem<io::SettingsStore>();
     return store != nullptr && store->Has(key);
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view defaultValue)
 {
-    const auto* store = io::SettingsStore::Current();
+    const auto* store = GetOrAddSubsystem<io::SettingsStore>();
     return store != nullptr ? store->GetString(key, defaultValue) : std::string(defaultValue);
 }
 
 int32_t Settings::GetInt(std::string_view key, int32_t defaultValue)
 {
-    const auto* store = io::SettingsStore::Current();
+    const auto* store = GetOrAddSubsystem<io::SettingsStore>();
     return store != nullptr ? store->GetInt(key, defaultValue) : defaultValue;
 }
 
 float Settings::GetFloat(std::string_view key, float defaultValue)
 {
-    const auto* store = io::SettingsStore::Current();
+    const auto* store = GetOrAddSubsystem<io::SettingsStore>();
     return store != nullptr ? store->GetFloat(key, defaultValue) : defaultValue;
 }
 
 bool Settings::GetBool(std::string_view key, bool defaultValue)
 {
-    const auto* store = io::SettingsStore::Current();
+    const auto* store = GetOrAddSubsystem<io::SettingsStore>();
     return store != nullptr ? store->GetBool(key, defaultValue) : defaultValue;
 }
 

@@ -22,8 +22,8 @@ public:
     SettingsStore(const std::filesystem::path& shipped, const std::filesystem::path& overrides);
     ~SettingsStore() override;
 
-    // The current Runtime's settings (loaded when missing), nullptr without a Runtime.
-    static SettingsStore* Current();
+    // The shipped settings overridden by the data folder's.
+    static std::unique_ptr<SettingsStore> MakeDefault();
 
     bool Has(std::string_view key) const;
     // A missing key, or one whose value has another type, gives `fallback`. Integers read as

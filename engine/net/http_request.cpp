@@ -368,7 +368,7 @@ std::string HttpRequest::Begin(const std::string& url, HttpMethod method, bool w
     transfer_ = std::move(transfer);
     transferMethod_ = method;
     transferHasBody_ = withBody;
-    Network::Get().Start(easy, shared_from_this(), [this](int code) { Finish(code); });
+    GetOrAddSubsystem<Network>()->Start(easy, shared_from_this(), [this](int code) { Finish(code); });
     return {};
 }
 
@@ -380,7 +380,7 @@ void HttpRequest::Abort()
     std::shared_ptr<HttpRequest> self = shared_from_this();
     sent_ = true;
     if (transfer_) {
-        if (Network* network = Network::Find()) {
+        if (Network* network = FindSubsystem<Network>()) {
             network->Cancel(transfer_->easy);
         }
         transfer_.reset();

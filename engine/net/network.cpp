@@ -49,22 +49,22 @@ Network::Network()
     curl_global_init(CURL_GLOBAL_DEFAULT);
     impl_->multi = curl_multi_init();
     impl_->active.reserve(16);
-    hook_ = runtime->AddFrameHook(FrameHook::Completions, [this] { Poll(); });
+    hook_ = runtime->AddFrameHook(FrameOrder::network, [this] { Poll(); });
 
     // The application state goes through whichever network layer the current Runtime has.
-    ApplicationState& state = ApplicationState::Get();
+    ApplicationState& state = *runtime->GetOrAddSubsystem<ApplicationState>();
     state.reachability = [] {
-        if (Network* network = Find()) {
+        if (Network* network = FindSubsystem<Network>()) {
             return network->reachability();
         }
         return Application::offline() ? NetworkReachability::NotReachable
                                       : NetworkReachability::ReachableViaLocalAreaNetwork;
     };
     state.urlOpener = [](std::string_view url) {
-        if (Network* network = Find()) {
+        if (Network* network = FindSubsystem<Network>()) {
             network->OpenURL(url);
         } else {
-            ApplicationState::Get().openedUrls.emplace_back(url);
+            GetOrAddSubsystem<ApplicationState>()->openedUrls.emplace_back(url);
         }
     };
 }
@@ -80,24 +80,6 @@ Network::~Network()
     if (Runtime* runtime = Runtime::current()) {
         runtime->RemoveFrameHook(hook_);
     }
-}
-
-Network* Network::Find()
-{
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<Network>() : nullptr;
-}
-
-Network& Network::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        throw InvalidOperationException("the network layer needs a Runtime");
-    }
-    if (auto* existing = runtime->GetSubsystem<Network>()) {
-        return *existing;
-    }
-    return *runtime->AddSubsystem(std::make_unique<Network>());
 }
 
 void Network::Shutdown()
@@ -145,7 +127,7 @@ bool Network::OpenURL(std::string_view url)
         return false;
     }
     if (headless()) {
-        ApplicationState::Get().openedUrls.emplace_back(url);
+        GetOrAddSubsystem<ApplicationState>()->openedUrls.emplace_back(url);
         return true;
     }
     const pid_t child = LaunchBrowser(url);

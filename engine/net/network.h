@@ -24,11 +24,6 @@ public:
     Network(const Network&) = delete;
     Network& operator=(const Network&) = delete;
 
-    // The current Runtime's network layer, nullptr when it has none yet.
-    static Network* Find();
-    // The current Runtime's network layer, created when missing; needs a Runtime.
-    static Network& Get();
-
     void Shutdown() override;
 
     // Simulated reachability (tests) when set; else "not reachable" offline; else what the

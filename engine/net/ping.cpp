@@ -73,7 +73,7 @@ void Ping::Begin(double seconds)
             seconds = kDefaultTimeoutSeconds;
         }
     }
-    Network& network = Network::Get();
+    Network& network = *runtime->GetOrAddSubsystem<Network>();
     auto transfer = std::make_unique<Transfer>();
     std::string refusal = transfer->easy == nullptr ? "Cannot create a transfer" : std::string();
     if (refusal.empty() && (port_ <= 0 || port_ > 65535)) {

@@ -42,7 +42,7 @@ ParticleWorld::ParticleWorld()
 {
     systems_.reserve(64);
     // After Update and the tweens, so the systems see this frame's poses and settings.
-    hook_ = Runtime::current()->AddFrameHook(FrameHook::Animators, [this] {
+    hook_ = Runtime::current()->AddFrameHook(FrameOrder::particles, [this] {
         const float delta = Time::deltaTime();
         for (size_t i = 0; i < systems_.size(); ++i) {
             systems_[i]->Simulate(delta);
@@ -55,24 +55,6 @@ ParticleWorld::~ParticleWorld()
     if (Runtime* runtime = Runtime::current()) {
         runtime->RemoveFrameHook(hook_);
     }
-}
-
-ParticleWorld* ParticleWorld::Find()
-{
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<ParticleWorld>() : nullptr;
-}
-
-ParticleWorld* ParticleWorld::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    if (auto* existing = runtime->GetSubsystem<ParticleWorld>()) {
-        return existing;
-    }
-    return runtime->AddSubsystem(std::make_unique<ParticleWorld>());
 }
 
 void ParticleWorld::Add(ParticleSystem* system)
@@ -104,7 +86,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
 ParticleSystem::~ParticleSystem()
 {
     if (registered_) {
-        if (ParticleWorld* world = ParticleWorld::Find()) {
+        if (ParticleWorld* world = FindSubsystem<ParticleWorld>()) {
             world->Remove(this);
         }
     }
@@ -112,7 +94,7 @@ ParticleSystem::~ParticleSystem()
 
 void ParticleSystem::OnActivated()
 {
-    if (ParticleWorld* world = ParticleWorld::Get()) {
+    if (ParticleWorld* world = GetOrAddSubsystem<ParticleWorld>()) {
         world->Add(this);
         registered_ = true;
     }
@@ -124,7 +106,7 @@ void ParticleSystem::OnActivated()
 void ParticleSystem::OnDeactivated()
 {
     if (registered_) {
-        if (ParticleWorld* world = ParticleWorld::Find()) {
+        if (ParticleWorld* world = FindSubsystem<ParticleWorld>()) {
             world->Remove(this);
         }
         registered_ = false;

@@ -40,8 +40,6 @@ class ParticleWorld final : public Subsystem {
 public:
     ParticleWorld();
     ~ParticleWorld() override;
-    static ParticleWorld* Get();
-    static ParticleWorld* Find();
 
     // Systems simulated each frame: the active and enabled ones.
     int32_t systemCount() const { return static_cast<int32_t>(systems_.size()); }

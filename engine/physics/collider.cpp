@@ -44,20 +44,20 @@ void Collider::SetIsTrigger(bool value)
 
 Rigidbody* Collider::attachedRigidbody() const
 {
-    const PhysicsWorld* world = PhysicsWorld::Find();
+    const PhysicsWorld* world = FindSubsystem<PhysicsWorld>();
     return world != nullptr ? world->AttachedRigidbody(this) : nullptr;
 }
 
 void Collider::OnActivated()
 {
-    if (PhysicsWorld* world = PhysicsWorld::Get()) {
+    if (PhysicsWorld* world = GetOrAddSubsystem<PhysicsWorld>()) {
         world->AddCollider(this);
     }
 }
 
 void Collider::OnDeactivated()
 {
-    if (PhysicsWorld* world = PhysicsWorld::Find()) {
+    if (PhysicsWorld* world = FindSubsystem<PhysicsWorld>()) {
         world->RemoveCollider(this);
     }
 }
@@ -65,7 +65,7 @@ void Collider::OnDeactivated()
 void Collider::ShapeChanged()
 {
     if (record_ != nullptr) {
-        if (PhysicsWorld* world = PhysicsWorld::Find()) {
+        if (PhysicsWorld* world = FindSubsystem<PhysicsWorld>()) {
             world->ColliderChanged(this);
         }
     }

@@ -14,14 +14,14 @@ Collider2D::~Collider2D() = default;
 
 void Collider2D::OnActivated()
 {
-    if (Physics2DWorld* world = Physics2DWorld::Get()) {
+    if (Physics2DWorld* world = engine::GetOrAddSubsystem<Physics2DWorld>()) {
         world->Add(this);
     }
 }
 
 void Collider2D::OnDeactivated()
 {
-    if (Physics2DWorld* world = Physics2DWorld::Find()) {
+    if (Physics2DWorld* world = engine::FindSubsystem<Physics2DWorld>()) {
         world->Remove(this);
     }
 }
@@ -29,7 +29,7 @@ void Collider2D::OnDeactivated()
 int32_t Collider2D::Cast(const Vector2& direction, const ContactFilter2D& filter,
     std::span<RaycastHit2D> results, float distance) const
 {
-    Physics2DWorld* world = Physics2DWorld::Get();
+    Physics2DWorld* world = engine::GetOrAddSubsystem<Physics2DWorld>();
     if (world == nullptr || !isActiveAndEnabled()) {
         return 0;
     }

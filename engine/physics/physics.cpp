@@ -14,47 +14,47 @@ Transform* RaycastHit::transform() const
 
 Vector3 Physics::gravity()
 {
-    const PhysicsWorld* world = PhysicsWorld::Get();
+    const PhysicsWorld* world = GetOrAddSubsystem<PhysicsWorld>();
     return world != nullptr ? world->gravity() : Vector3(0.0f, -9.81f, 0.0f);
 }
 
 void Physics::SetGravity(const Vector3& value)
 {
-    if (PhysicsWorld* world = PhysicsWorld::Get()) {
+    if (PhysicsWorld* world = GetOrAddSubsystem<PhysicsWorld>()) {
         world->SetGravity(value);
     }
 }
 
 bool Physics::queriesHitTriggers()
 {
-    const PhysicsWorld* world = PhysicsWorld::Get();
+    const PhysicsWorld* world = GetOrAddSubsystem<PhysicsWorld>();
     return world == nullptr || world->queriesHitTriggers();
 }
 
 void Physics::SetQueriesHitTriggers(bool value)
 {
-    if (PhysicsWorld* world = PhysicsWorld::Get()) {
+    if (PhysicsWorld* world = GetOrAddSubsystem<PhysicsWorld>()) {
         world->SetQueriesHitTriggers(value);
     }
 }
 
 void Physics::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore)
 {
-    if (PhysicsWorld* world = PhysicsWorld::Get()) {
+    if (PhysicsWorld* world = GetOrAddSubsystem<PhysicsWorld>()) {
         world->IgnoreLayerCollision(layer1, layer2, ignore);
     }
 }
 
 bool Physics::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2)
 {
-    const PhysicsWorld* world = PhysicsWorld::Get();
+    const PhysicsWorld* world = GetOrAddSubsystem<PhysicsWorld>();
     return world != nullptr && world->GetIgnoreLayerCollision(layer1, layer2);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int32_t layerMask,
     QueryTriggerInteraction triggers)
 {
-    PhysicsWorld* world = PhysicsWorld::Get();
+    PhysicsWorld* world = GetOrAddSubsystem<PhysicsWorld>();
     return world != nullptr && world->Raycast(origin, direction, maxDistance, layerMask, triggers, nullptr);
 }
 
@@ -62,7 +62,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     int32_t layerMask, QueryTriggerInteraction triggers)
 {
     hit = RaycastHit{};
-    PhysicsWorld* world = PhysicsWorld::Get();
+    PhysicsWorld* world = GetOrAddSubsystem<PhysicsWorld>();
     return world != nullptr && world->Raycast(origin, direction, maxDistance, layerMask, triggers, &hit);
 }
 
@@ -75,7 +75,7 @@ bool Physics::Raycast(
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
     float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers)
 {
-    PhysicsWorld* world = PhysicsWorld::Get();
+    PhysicsWorld* world = GetOrAddSubsystem<PhysicsWorld>();
     if (world == nullptr) {
         return {};
     }
@@ -87,7 +87,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
 int32_t Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction,
     std::span<RaycastHit> results, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers)
 {
-    PhysicsWorld* world = PhysicsWorld::Get();
+    PhysicsWorld* world = GetOrAddSubsystem<PhysicsWorld>();
     if (world == nullptr) {
         return 0;
     }
@@ -102,7 +102,7 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
     float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers)
 {
     hit = RaycastHit{};
-    PhysicsWorld* world = PhysicsWorld::Get();
+    PhysicsWorld* world = GetOrAddSubsystem<PhysicsWorld>();
     return world != nullptr
         && world->SphereCast(origin, radius, direction, maxDistance, layerMask, triggers, &hit);
 }
@@ -110,7 +110,7 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
     float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers)
 {
-    PhysicsWorld* world = PhysicsWorld::Get();
+    PhysicsWorld* world = GetOrAddSubsystem<PhysicsWorld>();
     if (world == nullptr) {
         return {};
     }
@@ -122,7 +122,7 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radi
 int32_t Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
     std::span<RaycastHit> results, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers)
 {
-    PhysicsWorld* world = PhysicsWorld::Get();
+    PhysicsWorld* world = GetOrAddSubsystem<PhysicsWorld>();
     if (world == nullptr) {
         return 0;
     }
@@ -135,7 +135,7 @@ int32_t Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const V
 
 void Physics::SyncTransforms()
 {
-    if (PhysicsWorld* world = PhysicsWorld::Find()) {
+    if (PhysicsWorld* world = FindSubsystem<PhysicsWorld>()) {
         world->SyncTransforms();
     }
 }

@@ -227,20 +227,20 @@ Vector2 ContactPoint2D(const Shape& mover, const Shape& target, Vector2 normal)
 
 void Physics2D::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore)
 {
-    if (Physics2DWorld* world = Physics2DWorld::Get()) {
+    if (Physics2DWorld* world = GetOrAddSubsystem<Physics2DWorld>()) {
         world->IgnoreLayerCollision(layer1, layer2, ignore);
     }
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2)
 {
-    const Physics2DWorld* world = Physics2DWorld::Get();
+    const Physics2DWorld* world = GetOrAddSubsystem<Physics2DWorld>();
     return world != nullptr && world->GetIgnoreLayerCollision(layer1, layer2);
 }
 
 int32_t Physics2D::GetLayerCollisionMask(int32_t layer)
 {
-    const Physics2DWorld* world = Physics2DWorld::Get();
+    const Physics2DWorld* world = GetOrAddSubsystem<Physics2DWorld>();
     return world != nullptr ? world->LayerCollisionMask(layer) : LayerMask::kEverything;
 }
 
@@ -248,24 +248,6 @@ Physics2DWorld::Physics2DWorld()
 {
     std::fill(std::begin(collide_), std::end(collide_), 0xffffffffu);
     hits_.reserve(16);
-}
-
-Physics2DWorld* Physics2DWorld::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    if (auto* world = runtime->GetSubsystem<Physics2DWorld>()) {
-        return world;
-    }
-    return runtime->AddSubsystem(std::make_unique<Physics2DWorld>());
-}
-
-Physics2DWorld* Physics2DWorld::Find()
-{
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<Physics2DWorld>() : nullptr;
 }
 
 bool Physics2DWorld::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const

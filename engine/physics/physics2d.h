@@ -23,8 +23,6 @@ public:
 class Physics2DWorld final : public Subsystem {
 public:
     Physics2DWorld();
-    static Physics2DWorld* Get();
-    static Physics2DWorld* Find();
 
     bool GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const;
     void IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore);

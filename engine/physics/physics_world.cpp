@@ -1765,7 +1765,7 @@ PhysicsWorld::PhysicsWorld()
     , impl_(std::make_unique<Impl>())
 {
     if (runtime_ != nullptr) {
-        hookId_ = runtime_->AddFrameHook(FrameHook::FixedPhysics, [this] { Step(); });
+        hookId_ = runtime_->AddFrameHook(FrameOrder::physics, [this] { Step(); });
     }
 }
 
@@ -1774,24 +1774,6 @@ PhysicsWorld::~PhysicsWorld()
     if (runtime_ != nullptr && hookId_ != 0) {
         runtime_->RemoveFrameHook(hookId_);
     }
-}
-
-PhysicsWorld* PhysicsWorld::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    if (auto* world = runtime->GetSubsystem<PhysicsWorld>()) {
-        return world;
-    }
-    return runtime->AddSubsystem(std::make_unique<PhysicsWorld>());
-}
-
-PhysicsWorld* PhysicsWorld::Find()
-{
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<PhysicsWorld>() : nullptr;
 }
 
 void PhysicsWorld::Step()

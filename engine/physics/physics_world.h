@@ -21,11 +21,6 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // The current Runtime's world, created on first use; nullptr without a Runtime.
-    static PhysicsWorld* Get();
-    // The current Runtime's world when it exists.
-    static PhysicsWorld* Find();
-
     // One physics step of Time::fixedDeltaTime(), then the callbacks. The fixed-step hook calls it.
     void Step();
     void SyncTransforms();

@@ -26,7 +26,7 @@ Rigidbody::~Rigidbody() = default;
 void Rigidbody::SettingsChanged()
 {
     if (record_ != nullptr) {
-        if (PhysicsWorld* world = PhysicsWorld::Find()) {
+        if (PhysicsWorld* world = FindSubsystem<PhysicsWorld>()) {
             world->RigidbodyChanged(this);
         }
     }
@@ -78,35 +78,35 @@ void Rigidbody::SetCenterOfMass(const Vector3& value)
 
 Vector3 Rigidbody::velocity() const
 {
-    const PhysicsWorld* world = record_ != nullptr ? PhysicsWorld::Find() : nullptr;
+    const PhysicsWorld* world = record_ != nullptr ? FindSubsystem<PhysicsWorld>() : nullptr;
     return world != nullptr ? world->Velocity(this) : velocity_;
 }
 
 void Rigidbody::SetVelocity(const Vector3& value)
 {
     velocity_ = value;
-    if (PhysicsWorld* world = record_ != nullptr ? PhysicsWorld::Find() : nullptr) {
+    if (PhysicsWorld* world = record_ != nullptr ? FindSubsystem<PhysicsWorld>() : nullptr) {
         world->SetVelocity(this, value);
     }
 }
 
 Vector3 Rigidbody::angularVelocity() const
 {
-    const PhysicsWorld* world = record_ != nullptr ? PhysicsWorld::Find() : nullptr;
+    const PhysicsWorld* world = record_ != nullptr ? FindSubsystem<PhysicsWorld>() : nullptr;
     return world != nullptr ? world->AngularVelocity(this) : angularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& value)
 {
     angularVelocity_ = value;
-    if (PhysicsWorld* world = record_ != nullptr ? PhysicsWorld::Find() : nullptr) {
+    if (PhysicsWorld* world = record_ != nullptr ? FindSubsystem<PhysicsWorld>() : nullptr) {
         world->SetAngularVelocity(this, value);
     }
 }
 
 Vector3 Rigidbody::centerOfMass() const
 {
-    const PhysicsWorld* world = record_ != nullptr ? PhysicsWorld::Find() : nullptr;
+    const PhysicsWorld* world = record_ != nullptr ? FindSubsystem<PhysicsWorld>() : nullptr;
     if (world != nullptr) {
         return world->CenterOfMass(this);
     }
@@ -120,7 +120,7 @@ Vector3 Rigidbody::worldCenterOfMass() const
 
 Vector3 Rigidbody::position() const
 {
-    const PhysicsWorld* world = record_ != nullptr ? PhysicsWorld::Find() : nullptr;
+    const PhysicsWorld* world = record_ != nullptr ? FindSubsystem<PhysicsWorld>() : nullptr;
     if (world == nullptr) {
         return transform()->position();
     }
@@ -132,7 +132,7 @@ Vector3 Rigidbody::position() const
 
 Quaternion Rigidbody::rotation() const
 {
-    const PhysicsWorld* world = record_ != nullptr ? PhysicsWorld::Find() : nullptr;
+    const PhysicsWorld* world = record_ != nullptr ? FindSubsystem<PhysicsWorld>() : nullptr;
     if (world == nullptr) {
         return transform()->rotation();
     }
@@ -144,21 +144,21 @@ Quaternion Rigidbody::rotation() const
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode)
 {
-    if (PhysicsWorld* world = record_ != nullptr ? PhysicsWorld::Find() : nullptr) {
+    if (PhysicsWorld* world = record_ != nullptr ? FindSubsystem<PhysicsWorld>() : nullptr) {
         world->ApplyForce(this, force, mode, nullptr);
     }
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode)
 {
-    if (PhysicsWorld* world = record_ != nullptr ? PhysicsWorld::Find() : nullptr) {
+    if (PhysicsWorld* world = record_ != nullptr ? FindSubsystem<PhysicsWorld>() : nullptr) {
         world->ApplyForce(this, force, mode, &position);
     }
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode)
 {
-    if (PhysicsWorld* world = record_ != nullptr ? PhysicsWorld::Find() : nullptr) {
+    if (PhysicsWorld* world = record_ != nullptr ? FindSubsystem<PhysicsWorld>() : nullptr) {
         world->ApplyTorque(this, torque, mode);
     }
 }
@@ -175,14 +175,14 @@ void Rigidbody::MoveRotation(const Quaternion& rotation)
 
 void Rigidbody::OnActivated()
 {
-    if (PhysicsWorld* world = PhysicsWorld::Get()) {
+    if (PhysicsWorld* world = GetOrAddSubsystem<PhysicsWorld>()) {
         world->AddRigidbody(this);
     }
 }
 
 void Rigidbody::OnDeactivated()
 {
-    if (PhysicsWorld* world = PhysicsWorld::Find()) {
+    if (PhysicsWorld* world = FindSubsystem<PhysicsWorld>()) {
         world->RemoveRigidbody(this);
     }
 }

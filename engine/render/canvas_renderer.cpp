@@ -564,8 +564,7 @@ void CanvasRenderer::State::AddSprites(const Camera& camera)
 void CanvasRenderer::State::AddDebugLines()
 {
 #ifdef LANESPLIT_DEV
-    Runtime* runtime = Runtime::current();
-    const DebugDrawing* drawing = runtime != nullptr ? runtime->GetSubsystem<DebugDrawing>() : nullptr;
+    const DebugDrawing* drawing = FindSubsystem<DebugDrawing>();
     if (drawing == nullptr || drawing->lines().empty()) {
         return;
     }
@@ -619,8 +618,7 @@ void CanvasRenderer::State::AddText(
 
 void CanvasRenderer::State::AddGui(int32_t screenWidth, int32_t screenHeight)
 {
-    Runtime* runtime = Runtime::current();
-    const ImmediateGui* gui = runtime != nullptr ? runtime->GetSubsystem<ImmediateGui>() : nullptr;
+    const ImmediateGui* gui = FindSubsystem<ImmediateGui>();
     if (gui == nullptr || gui->commands().empty()) {
         return;
     }
@@ -775,10 +773,8 @@ CanvasRenderer::CanvasRenderer()
 {
     state_->stats = &stats_;
     if (Runtime* runtime = Runtime::current()) {
-        renderHook_ = runtime->AddFrameHook(
-            FrameHook::Render, [this] { Render(); }, 1000);
-        guiHook_ = runtime->AddFrameHook(
-            FrameHook::AfterGUI, [this] { RenderGui(); }, 1000);
+        renderHook_ = runtime->AddFrameHook(FrameOrder::canvases, [this] { Render(); });
+        guiHook_ = runtime->AddFrameHook(FrameOrder::canvasGui, [this] { RenderGui(); });
     }
 }
 
@@ -792,25 +788,6 @@ CanvasRenderer::~CanvasRenderer()
             runtime->RemoveFrameHook(guiHook_);
         }
     }
-}
-
-CanvasRenderer* CanvasRenderer::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    auto* renderer = runtime->GetSubsystem<CanvasRenderer>();
-    if (renderer == nullptr) {
-        renderer = runtime->AddSubsystem(std::make_unique<CanvasRenderer>());
-    }
-    return renderer;
-}
-
-CanvasRenderer* CanvasRenderer::Find()
-{
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<CanvasRenderer>() : nullptr;
 }
 
 bool CanvasRenderer::stencilMasks() const

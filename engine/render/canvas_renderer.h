@@ -1,13 +1,13 @@
 #pragma once
 // The 2D passes drawn over the 3D renderer's frame into the current OpenGL context:
-// - at the Render hook (order 1000, after the cameras): for every enabled camera in increasing
+// - at FrameOrder::canvases (after the cameras): for every enabled camera in increasing
 //   depth, the sprite renderers it sees (by sorting order, then far to near), world-space
 //   canvases on its layers, the screen-space-camera canvases that name it, and in developer
 //   builds the debug lines; then the overlay canvases (and camera canvases without a camera) over
 //   the whole screen. Canvases draw by sorting order; inside one, graphics in hierarchy order,
 //   tinted by their fade colour and canvas-group alpha, clipped by rectangle masks (scissor) and
 //   masks (stencil when the framebuffer has one, else the mask's rectangle by scissor).
-// - at the AfterGUI hook: the immediate-mode GUI commands of the frame's OnGUI calls.
+// - at FrameOrder::canvasGui: the immediate-mode GUI commands of the frame's OnGUI calls.
 // Without a current GL context it draws nothing. It leaves the GL state as a fresh context has it.
 //
 // Created on first use (Get); whoever opens the window creates it next to the 3D renderer.
@@ -36,10 +36,6 @@ public:
     ~CanvasRenderer() override;
     CanvasRenderer(const CanvasRenderer&) = delete;
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
-
-    // The current Runtime's, created on first use; nullptr without a Runtime.
-    static CanvasRenderer* Get();
-    static CanvasRenderer* Find();
 
     // Sprites, canvases and debug lines now; the Render hook calls it.
     void Render();

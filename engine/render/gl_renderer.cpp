@@ -683,7 +683,7 @@ void GlRenderer::State::Sweep()
 
 void GlRenderer::State::CollectFrame(const RenderWorld& world)
 {
-    const RenderSettingsState* settings = RenderSettingsState::Get();
+    const RenderSettingsState* settings = GetOrAddSubsystem<RenderSettingsState>();
     ambient = settings->ambientLight;
     fogMode = settings->fog ? static_cast<int32_t>(settings->fogMode) : 0;
     fogColor = settings->fogColor;

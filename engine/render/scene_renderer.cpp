@@ -6,11 +6,11 @@
 namespace engine {
 
 SceneRenderer::SceneRenderer()
-    : world_(RenderWorld::Get())
+    : world_(GetOrAddSubsystem<RenderWorld>())
     , gl_(std::make_unique<GlRenderer>())
 {
     if (Runtime* runtime = Runtime::current()) {
-        hook_ = runtime->AddFrameHook(FrameHook::Render, [this] { Render(); });
+        hook_ = runtime->AddFrameHook(FrameOrder::world, [this] { Render(); });
     }
 }
 
@@ -21,25 +21,6 @@ SceneRenderer::~SceneRenderer()
             runtime->RemoveFrameHook(hook_);
         }
     }
-}
-
-SceneRenderer* SceneRenderer::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    auto* renderer = runtime->GetSubsystem<SceneRenderer>();
-    if (renderer == nullptr) {
-        renderer = runtime->AddSubsystem(std::make_unique<SceneRenderer>());
-    }
-    return renderer;
-}
-
-SceneRenderer* SceneRenderer::Find()
-{
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<SceneRenderer>() : nullptr;
 }
 
 void SceneRenderer::Render()

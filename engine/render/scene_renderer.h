@@ -5,10 +5,10 @@
 // meshes, opaque surfaces front to back, the sky, transparent surfaces and particles back to front,
 // lens flares). Without a current GL context (headless runs without a window) it draws nothing.
 //
-// Created on first use (Get); whoever opens the window creates it, so every camera is drawn even
-// in a scene with nothing else to draw. It leaves the GL state as it found a fresh context (no
-// depth test, blending, culling or scissor; program and vertex array 0; viewport the whole screen)
-// for the drawing that follows it.
+// Created on first use (GetOrAddSubsystem); whoever opens the window creates it, so every camera is drawn
+// even in a scene with nothing else to draw. It leaves the GL state as it found a fresh context (no depth
+// test, blending, culling or scissor; program and vertex array 0; viewport the whole screen) for the drawing
+// that follows it.
 
 #include "engine/core/runtime.h"
 
@@ -37,11 +37,6 @@ public:
     ~SceneRenderer() override;
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
-
-    // The current Runtime's, created on first use; nullptr without a Runtime.
-    static SceneRenderer* Get();
-    // The current Runtime's when it exists.
-    static SceneRenderer* Find();
 
     // Draws the cameras now; the frame hook calls it.
     void Render();

@@ -232,7 +232,7 @@ std::shared_ptr<Font> Font::LoadDefault(
 
 std::shared_ptr<Font> Font::GetDefault()
 {
-    TextSystem* system = TextSystem::Get();
+    TextSystem* system = GetOrAddSubsystem<TextSystem>();
     return system != nullptr ? system->defaultFont() : nullptr;
 }
 

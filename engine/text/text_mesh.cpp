@@ -90,14 +90,14 @@ TextGenerationSettings TextMesh::Settings() const
 void TextMesh::OnActivated()
 {
     output_.Attach(*gameObject());
-    if (TextSystem* system = TextSystem::Get()) {
+    if (TextSystem* system = GetOrAddSubsystem<TextSystem>()) {
         system->Add(this);
     }
 }
 
 void TextMesh::OnDeactivated()
 {
-    if (TextSystem* system = TextSystem::Find()) {
+    if (TextSystem* system = FindSubsystem<TextSystem>()) {
         system->Remove(this);
     }
 }

@@ -22,29 +22,9 @@ constexpr std::string_view kFallbackFamily = "WenQuanYi Micro Hei";
 
 } // namespace
 
-TextSystem* TextSystem::Find()
-{
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<TextSystem>() : nullptr;
-}
-
-TextSystem* TextSystem::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    auto* system = runtime->GetSubsystem<TextSystem>();
-    if (system == nullptr) {
-        system = runtime->AddSubsystem(std::make_unique<TextSystem>());
-    }
-    return system;
-}
-
 TextSystem::TextSystem()
 {
-    renderHook_ = Runtime::current()->AddFrameHook(
-        FrameHook::Render, [this] { PrepareForRender(); }, -1001);
+    renderHook_ = Runtime::current()->AddFrameHook(FrameOrder::text, [this] { PrepareForRender(); });
 }
 
 TextSystem::~TextSystem()

@@ -1,7 +1,7 @@
 #pragma once
 // The text state of a Runtime: the default font, and the live text components, which get a look
-// once a frame before anything is drawn (FrameHook::Render, order -1001, ahead of the UI's mesh
-// rebuild): UI texts whose canvas scale changed ask for a rebuild at the new raster size, and 3D
+// once a frame before anything is drawn (FrameOrder::text, after the layout and ahead of the UI's
+// mesh rebuild): UI texts whose canvas scale changed ask for a rebuild at the new raster size, and 3D
 // texts rebuild their meshes when stale and hand their materials the current atlas textures.
 //
 // The default font reads its files from the settings (the fall-back values are the Debian font
@@ -29,11 +29,6 @@ public:
         virtual ~Client() = default;
         virtual void PrepareForRender() = 0;
     };
-
-    // The current Runtime's, created on first use; nullptr without a Runtime.
-    static TextSystem* Get();
-    // The current Runtime's if it exists already.
-    static TextSystem* Find();
 
     TextSystem();
     ~TextSystem() override;

@@ -38,7 +38,7 @@ void WorldRichText::OnActivated()
         gameObject()->AddComponent<RectTransform>()->SetSizeDelta(Vector2(20.0f, 5.0f));
     }
     output_.Attach(*gameObject());
-    if (TextSystem* system = TextSystem::Get()) {
+    if (TextSystem* system = GetOrAddSubsystem<TextSystem>()) {
         system->Add(this);
     }
 }
@@ -46,7 +46,7 @@ void WorldRichText::OnActivated()
 void WorldRichText::OnDeactivated()
 {
     Behaviour::OnDeactivated();
-    if (TextSystem* system = TextSystem::Find()) {
+    if (TextSystem* system = FindSubsystem<TextSystem>()) {
         system->Remove(this);
     }
 }

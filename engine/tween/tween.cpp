@@ -98,7 +98,7 @@ TweenRecord* Handle::Get() const
 
 TweenRecord* NewRecord(Plugin plugin, float duration)
 {
-    TweenManager* manager = TweenManager::Get();
+    TweenManager* manager = GetOrAddSubsystem<TweenManager>();
     if (manager == nullptr) {
         return nullptr;
     }

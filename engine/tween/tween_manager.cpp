@@ -131,15 +131,15 @@ void ResetRecord(TweenRecord& r)
 TweenManager::TweenManager()
 {
     runtime_ = Runtime::current();
-    hooks_[0] = runtime_->AddFrameHook(FrameHook::Tweens, [this] {
+    hooks_[0] = runtime_->AddFrameHook(FrameOrder::tweens, [this] {
         const TimeState& t = runtime_->time();
         RunPass(UpdateType::Normal, t.scaledDelta, t.unscaledDelta);
     });
-    hooks_[1] = runtime_->AddFrameHook(FrameHook::LateTweens, [this] {
+    hooks_[1] = runtime_->AddFrameHook(FrameOrder::lateTweens, [this] {
         const TimeState& t = runtime_->time();
         RunPass(UpdateType::Late, t.scaledDelta, t.unscaledDelta);
     });
-    hooks_[2] = runtime_->AddFrameHook(FrameHook::FixedTweens, [this] {
+    hooks_[2] = runtime_->AddFrameHook(FrameOrder::fixedTweens, [this] {
         const TimeState& t = runtime_->time();
         // A fixed step's real length: the step undone by the time scale (no steps run at scale 0).
         const Ticks unscaled = t.timeScale > 0.0f ? static_cast<Ticks>(std::llround(
@@ -156,24 +156,6 @@ TweenManager::~TweenManager()
             runtime_->RemoveFrameHook(id);
         }
     }
-}
-
-TweenManager* TweenManager::Find()
-{
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<TweenManager>() : nullptr;
-}
-
-TweenManager* TweenManager::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    if (auto* existing = runtime->GetSubsystem<TweenManager>()) {
-        return existing;
-    }
-    return runtime->AddSubsystem(std::make_unique<TweenManager>());
 }
 
 void TweenManager::Reserve(int32_t capacity)
@@ -857,12 +839,12 @@ int32_t TweenManager::playingCount() const
 
 void Tweens::Init()
 {
-    TweenManager::Get();
+    GetOrAddSubsystem<TweenManager>();
 }
 
 void Tweens::SetTweensCapacity(int32_t capacity)
 {
-    if (TweenManager* manager = TweenManager::Get()) {
+    if (TweenManager* manager = GetOrAddSubsystem<TweenManager>()) {
         manager->Reserve(capacity);
     }
 }
@@ -871,13 +853,13 @@ namespace {
 
 TweenManager::Defaults* DefaultsOrNull()
 {
-    TweenManager* manager = TweenManager::Get();
+    TweenManager* manager = GetOrAddSubsystem<TweenManager>();
     return manager != nullptr ? &manager->defaults() : nullptr;
 }
 
 TweenManager::Defaults DefaultsOrIdle()
 {
-    TweenManager* manager = TweenManager::Find();
+    TweenManager* manager = FindSubsystem<TweenManager>();
     return manager != nullptr ? manager->defaults() : TweenManager::Defaults{};
 }
 
@@ -939,13 +921,13 @@ void Tweens::SetDefaultUpdateType(UpdateType updateType, bool isIndependentUpdat
 
 int32_t Tweens::KillAll(bool complete)
 {
-    TweenManager* manager = TweenManager::Find();
+    TweenManager* manager = FindSubsystem<TweenManager>();
     return manager != nullptr ? manager->KillWhere([](const TweenRecord&) { return true; }, complete) : 0;
 }
 
 int32_t Tweens::Kill(const Object* target, bool complete)
 {
-    TweenManager* manager = TweenManager::Find();
+    TweenManager* manager = FindSubsystem<TweenManager>();
     if (manager == nullptr || target == nullptr) {
         return 0;
     }
@@ -954,7 +936,7 @@ int32_t Tweens::Kill(const Object* target, bool complete)
 
 int32_t Tweens::Kill(std::string_view id, bool complete)
 {
-    TweenManager* manager = TweenManager::Find();
+    TweenManager* manager = FindSubsystem<TweenManager>();
     if (manager == nullptr) {
         return 0;
     }
@@ -963,7 +945,7 @@ int32_t Tweens::Kill(std::string_view id, bool complete)
 
 bool Tweens::IsTweening(const Object* target, bool alsoCheckIfIsPlaying)
 {
-    const TweenManager* manager = TweenManager::Find();
+    const TweenManager* manager = FindSubsystem<TweenManager>();
     if (manager == nullptr || target == nullptr) {
         return false;
     }
@@ -973,7 +955,7 @@ bool Tweens::IsTweening(const Object* target, bool alsoCheckIfIsPlaying)
 
 bool Tweens::IsTweening(std::string_view id, bool alsoCheckIfIsPlaying)
 {
-    const TweenManager* manager = TweenManager::Find();
+    const TweenManager* manager = FindSubsystem<TweenManager>();
     if (manager == nullptr) {
         return false;
     }
@@ -983,19 +965,19 @@ bool Tweens::IsTweening(std::string_view id, bool alsoCheckIfIsPlaying)
 
 int32_t Tweens::TotalActiveTweens()
 {
-    const TweenManager* manager = TweenManager::Find();
+    const TweenManager* manager = FindSubsystem<TweenManager>();
     return manager != nullptr ? manager->activeCount() : 0;
 }
 
 int32_t Tweens::TotalPlayingTweens()
 {
-    const TweenManager* manager = TweenManager::Find();
+    const TweenManager* manager = FindSubsystem<TweenManager>();
     return manager != nullptr ? manager->playingCount() : 0;
 }
 
 void Tweens::ManualUpdate(float deltaTime, float unscaledDeltaTime)
 {
-    if (TweenManager* manager = TweenManager::Find()) {
+    if (TweenManager* manager = FindSubsystem<TweenManager>()) {
         manager->ManualUpdate(SecondsToTicks(deltaTime), SecondsToTicks(unscaledDeltaTime));
     }
 }

@@ -35,11 +35,6 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // The current Runtime's manager, created when missing (nullptr without a Runtime).
-    static TweenManager* Get();
-    // The current Runtime's manager if one exists.
-    static TweenManager* Find();
-
     Defaults& defaults() { return defaults_; }
     void Reserve(int32_t capacity);
 

@@ -72,9 +72,9 @@ Canvas::~Canvas() = default;
 
 void Canvas::ForceUpdateCanvases()
 {
-    if (UISystem* ui = UISystem::Get()) {
+    if (UISystem* ui = GetOrAddSubsystem<UISystem>()) {
         ui->UpdateLayout();
-        if (LayoutSystem* layout = LayoutSystem::Find()) {
+        if (LayoutSystem* layout = FindSubsystem<LayoutSystem>()) {
             layout->Update();
         }
         ui->UpdateGraphics();
@@ -84,7 +84,7 @@ void Canvas::ForceUpdateCanvases()
 void Canvas::OnActivated()
 {
     gameObject()->AddComponent<RectTransform>();
-    if (UISystem* ui = UISystem::Get()) {
+    if (UISystem* ui = GetOrAddSubsystem<UISystem>()) {
         ui->Add(this);
     }
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler != nullptr && scaler->isActiveAndEnabled()) {
@@ -95,7 +95,7 @@ void Canvas::OnActivated()
 
 void Canvas::OnDeactivated()
 {
-    if (UISystem* ui = UISystem::Find()) {
+    if (UISystem* ui = FindSubsystem<UISystem>()) {
         ui->Remove(this);
     }
 }

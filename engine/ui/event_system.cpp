@@ -14,7 +14,7 @@ EventSystem::~EventSystem() = default;
 
 EventSystem* EventSystem::current()
 {
-    const UISystem* ui = UISystem::Find();
+    const UISystem* ui = FindSubsystem<UISystem>();
     return ui != nullptr ? ui->currentEventSystem() : nullptr;
 }
 
@@ -57,7 +57,7 @@ bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const
 {
     results.clear();
-    const UISystem* ui = UISystem::Find();
+    const UISystem* ui = FindSubsystem<UISystem>();
     if (ui == nullptr) {
         return;
     }
@@ -86,14 +86,14 @@ void EventSystem::Process()
 
 void EventSystem::OnActivated()
 {
-    if (UISystem* ui = UISystem::Get()) {
+    if (UISystem* ui = GetOrAddSubsystem<UISystem>()) {
         ui->Add(this);
     }
 }
 
 void EventSystem::OnDeactivated()
 {
-    if (UISystem* ui = UISystem::Find()) {
+    if (UISystem* ui = FindSubsystem<UISystem>()) {
         ui->Remove(this);
     }
 }

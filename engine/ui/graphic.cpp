@@ -23,7 +23,7 @@ std::shared_ptr<Material> Graphic::material() const
     if (material_) {
         return material_;
     }
-    UISystem* ui = UISystem::Get();
+    UISystem* ui = GetOrAddSubsystem<UISystem>();
     return ui != nullptr ? ui->defaultMaterial() : nullptr;
 }
 
@@ -186,7 +186,7 @@ void Graphic::AdvanceFade(float deltaTime, float unscaledDeltaTime)
 void Graphic::OnActivated()
 {
     gameObject()->AddComponent<RectTransform>();
-    if (UISystem* ui = UISystem::Get()) {
+    if (UISystem* ui = GetOrAddSubsystem<UISystem>()) {
         ui->Add(this);
     }
     SetAllDirty();
@@ -195,7 +195,7 @@ void Graphic::OnActivated()
 void Graphic::OnDeactivated()
 {
     fade_.running = false;
-    if (UISystem* ui = UISystem::Find()) {
+    if (UISystem* ui = FindSubsystem<UISystem>()) {
         ui->Remove(this);
     }
 }

@@ -42,14 +42,14 @@ BaseRaycaster::~BaseRaycaster() = default;
 
 void BaseRaycaster::OnActivated()
 {
-    if (UISystem* ui = UISystem::Get()) {
+    if (UISystem* ui = GetOrAddSubsystem<UISystem>()) {
         ui->Add(this);
     }
 }
 
 void BaseRaycaster::OnDeactivated()
 {
-    if (UISystem* ui = UISystem::Find()) {
+    if (UISystem* ui = FindSubsystem<UISystem>()) {
         ui->Remove(this);
     }
 }
@@ -99,7 +99,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         if (viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f || viewport.y > 1.0f) {
             return;
         }
-        const UISystem* ui = UISystem::Find();
+        const UISystem* ui = FindSubsystem<UISystem>();
         const float reach = query.camera->farClipPlane() - query.camera->nearClipPlane();
         const auto block = [&](const UISystem::BlockingQuery& blocker) {
             float distance = 0.0f;

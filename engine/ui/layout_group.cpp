@@ -121,7 +121,7 @@ bool LayoutGroup::isRootLayoutGroup() const
 void LayoutGroup::OnActivated()
 {
     Behaviour::OnActivated();
-    if (LayoutSystem* system = LayoutSystem::Get()) {
+    if (LayoutSystem* system = GetOrAddSubsystem<LayoutSystem>()) {
         system->Add(this);
     }
     laidOut_ = false;
@@ -129,7 +129,7 @@ void LayoutGroup::OnActivated()
 
 void LayoutGroup::OnDeactivated()
 {
-    if (LayoutSystem* system = LayoutSystem::Find()) {
+    if (LayoutSystem* system = FindSubsystem<LayoutSystem>()) {
         system->Remove(this);
     }
     Behaviour::OnDeactivated();

@@ -142,38 +142,19 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot)
     Control(layoutRoot, 1);
 }
 
-LayoutSystem* LayoutSystem::Find()
-{
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<LayoutSystem>() : nullptr;
-}
-
-LayoutSystem* LayoutSystem::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    auto* system = runtime->GetSubsystem<LayoutSystem>();
-    if (system == nullptr) {
-        system = runtime->AddSubsystem(std::make_unique<LayoutSystem>());
-    }
-    return system;
-}
-
 LayoutSystem::LayoutSystem()
 {
-    // Just before the UI's own hooks (input at Completions 100, drawing at Render -1000); the
-    // canvases are fitted first so that roots stretched over them see this frame's size.
+    // Just before the UI's own hooks (FrameOrder::uiEvents and uiGraphics); the canvases are fitted
+    // first so that roots stretched over them see this frame's size.
     Runtime* runtime = Runtime::current();
     auto pass = [this] {
-        if (UISystem* ui = UISystem::Find()) {
+        if (UISystem* ui = FindSubsystem<UISystem>()) {
             ui->UpdateLayout();
         }
         Update();
     };
-    eventsHook_ = runtime->AddFrameHook(FrameHook::Completions, pass, 99);
-    renderHook_ = runtime->AddFrameHook(FrameHook::Render, pass, -1001);
+    eventsHook_ = runtime->AddFrameHook(FrameOrder::layoutForEvents, pass);
+    renderHook_ = runtime->AddFrameHook(FrameOrder::layout, pass);
 }
 
 LayoutSystem::~LayoutSystem()

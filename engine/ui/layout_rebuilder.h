@@ -34,11 +34,6 @@ struct LayoutRebuilder {
 
 class LayoutSystem : public Subsystem {
 public:
-    // The current Runtime's, created on first use; nullptr without a Runtime.
-    static LayoutSystem* Get();
-    // The current Runtime's if it exists already.
-    static LayoutSystem* Find();
-
     LayoutSystem();
     ~LayoutSystem() override;
     LayoutSystem(const LayoutSystem&) = delete;

@@ -151,7 +151,7 @@ void Text::OnPopulateMesh(VertexHelper& vertexHelper)
 void Text::OnActivated()
 {
     MaskableGraphic::OnActivated();
-    if (TextSystem* system = TextSystem::Get()) {
+    if (TextSystem* system = GetOrAddSubsystem<TextSystem>()) {
         system->Add(this);
     }
 }
@@ -159,7 +159,7 @@ void Text::OnActivated()
 void Text::OnDeactivated()
 {
     MaskableGraphic::OnDeactivated();
-    if (TextSystem* system = TextSystem::Find()) {
+    if (TextSystem* system = FindSubsystem<TextSystem>()) {
         system->Remove(this);
     }
 }

@@ -47,7 +47,7 @@ void UIRichText::WriteGeometry(int32_t /*subMesh*/)
 void UIRichText::OnActivated()
 {
     MaskableGraphic::OnActivated();
-    if (TextSystem* system = TextSystem::Get()) {
+    if (TextSystem* system = GetOrAddSubsystem<TextSystem>()) {
         system->Add(this);
     }
 }
@@ -55,7 +55,7 @@ void UIRichText::OnActivated()
 void UIRichText::OnDeactivated()
 {
     MaskableGraphic::OnDeactivated();
-    if (TextSystem* system = TextSystem::Find()) {
+    if (TextSystem* system = FindSubsystem<TextSystem>()) {
         system->Remove(this);
     }
 }

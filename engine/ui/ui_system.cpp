@@ -14,30 +14,11 @@
 
 namespace engine {
 
-UISystem* UISystem::Find()
-{
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<UISystem>() : nullptr;
-}
-
-UISystem* UISystem::Get()
-{
-    Runtime* runtime = Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    auto* ui = runtime->GetSubsystem<UISystem>();
-    if (ui == nullptr) {
-        ui = runtime->AddSubsystem(std::make_unique<UISystem>());
-    }
-    return ui;
-}
-
 UISystem::UISystem()
 {
     // World colliders in front of a canvas block its graphics (when there is a physics world).
     blocking3D_ = [](const Ray& ray, float maxDistance, int32_t layerMask, float& distance) {
-        if (PhysicsWorld::Find() == nullptr) {
+        if (FindSubsystem<PhysicsWorld>() == nullptr) {
             return false;
         }
         RaycastHit hit;
@@ -48,16 +29,12 @@ UISystem::UISystem()
         return true;
     };
     Runtime* runtime = Runtime::current();
-    eventsHook_ = runtime->AddFrameHook(
-        FrameHook::Completions, [this] { ProcessEvents(); }, 100);
-    renderHook_ = runtime->AddFrameHook(
-        FrameHook::Render,
-        [this] {
-            UpdateLayout();
-            AdvanceFades();
-            UpdateGraphics();
-        },
-        -1000);
+    eventsHook_ = runtime->AddFrameHook(FrameOrder::uiEvents, [this] { ProcessEvents(); });
+    renderHook_ = runtime->AddFrameHook(FrameOrder::uiGraphics, [this] {
+        UpdateLayout();
+        AdvanceFades();
+        UpdateGraphics();
+    });
 }
 
 UISystem::~UISystem()

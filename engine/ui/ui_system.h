@@ -1,10 +1,10 @@
 #pragma once
 // The UI's per-Runtime state: the live canvases, graphics, raycasters and event systems, the
 // default UI material, and the two points of the frame where the UI runs:
-// - FrameHook::Completions (order 100), after the pending Start calls, posted actions and time have
+// - FrameOrder::uiEvents, after the pending Start calls, posted actions and time have
 //   advanced and before any Update: canvases are laid out to the screen and the current event
 //   system turns this frame's input into pointer events, so every Update sees their results;
-// - FrameHook::Render (order -1000), before the renderer's own Render hooks: canvases are laid out
+// - FrameOrder::uiGraphics, before the renderer's own Render hooks: canvases are laid out
 //   again, colour fades advance and stale graphic meshes are rebuilt.
 
 #include "engine/core/bounds.h"
@@ -59,11 +59,6 @@ public:
     // `layerMask`) and how far along it.
     using BlockingQuery
         = std::function<bool(const Ray& ray, float maxDistance, int32_t layerMask, float& distance)>;
-
-    // The current Runtime's, created on first use; nullptr without a Runtime.
-    static UISystem* Get();
-    // The current Runtime's if it exists already.
-    static UISystem* Find();
 
     UISystem();
     ~UISystem() override;

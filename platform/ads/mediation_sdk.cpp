@@ -46,58 +46,18 @@ void Retire(engine::GameObject* object)
 
 } // namespace
 
-MediationSdk* MediationSdk::Get()
-{
-    engine::Runtime* runtime = engine::Runtime::current();
-    if (runtime == nullptr) {
-        return nullptr;
-    }
-    auto* sdk = runtime->GetSubsystem<MediationSdk>();
-    if (sdk == nullptr) {
-        sdk = runtime->AddSubsystem(std::make_unique<MediationSdk>());
-    }
-    return sdk;
-}
-
-MediationSdk* MediationSdk::Find()
-{
-    engine::Runtime* runtime = engine::Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<MediationSdk>() : nullptr;
-}
-
 MediationSdk::MediationSdk()
     : runtime_(engine::Runtime::current())
+    , thread_(*runtime_->GetOrAddSubsystem<CallbackThread>())
     , config_(LoadAdsConfig())
 {
-    hook_ = runtime_->AddFrameHook(
-        engine::FrameHook::Completions,
-        [this] {
-            if (drainEachFrame_) {
-                Drain();
-            }
-        },
-        -100);
 }
 
-MediationSdk::~MediationSdk()
-{
-    thread_.Stop();
-    runtime_->RemoveFrameHook(hook_);
-}
-
-void MediationSdk::Shutdown()
-{
-    thread_.Stop();
-}
+MediationSdk::~MediationSdk() = default;
 
 engine::Ticks MediationSdk::now() const
 {
     return runtime_->time().unscaledTime;
-}
-
-size_t MediationSdk::Drain()
-{
-    return thread_.Drain(now());
 }
 
 void MediationSdk::SetConfig(AdsConfig config)

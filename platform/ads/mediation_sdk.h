@@ -6,9 +6,9 @@
 // labelled as simulated advertisements (SimulatedAdOverlay); views are labelled rectangles
 // (SimulatedAdView).
 //
-// Callbacks come through one callback thread, as a real SDK's would from its own thread: each is
-// queued there with the unscaled time at which it is due and runs on the main thread when Drain is
-// called; the stand-in drains once a frame (FrameHook::Completions) unless a test turns that off.
+// Callbacks come through the stand-ins' callback thread (platform::CallbackThread), as a real SDK's
+// would from its own thread: each is timed there for the unscaled time at which it is due and runs
+// on the main thread at the first drain from then (each frame, or the thread's Drain in tests).
 // Every request answers through a callback on a later drain, never inside the call.
 //
 // Every call is made on the main thread. Calls for a unit the SDK does not hold (hiding a view that
@@ -18,9 +18,9 @@
 #include "engine/core/time.h"
 #include "platform/ads/ad_types.h"
 #include "platform/ads/ads_config.h"
-#include "platform/ads/callback_thread.h"
 #include "platform/ads/simulated_ad_overlay.h"
 #include "platform/ads/simulated_ad_view.h"
+#include "platform/common/callback_thread.h"
 
 #include <array>
 #include <cstdint>
@@ -49,19 +49,11 @@ struct ControlResult {
 
 class MediationSdk : public engine::Subsystem {
 public:
-    // The current Runtime's, created on first use (reading sim/ads.json); nullptr without a Runtime.
-    static MediationSdk* Get();
-    // The current Runtime's if it exists already.
-    static MediationSdk* Find();
-
-    // Needs a Runtime; use Get().
+    // Reads sim/ads.json; needs a Runtime (engine::GetOrAddSubsystem makes it).
     MediationSdk();
     ~MediationSdk() override;
     MediationSdk(const MediationSdk&) = delete;
     MediationSdk& operator=(const MediationSdk&) = delete;
-    // Joins the callback thread.
-    void Shutdown() override;
-
     AdCallbacks& callbacks() { return callbacks_; }
 
     // Start-up: onSdkInitialized answers with the configuration's country code (after the
@@ -117,13 +109,6 @@ public:
     void ReloadConfig();
     SimulationMode mode() const { return config_.mode; }
     void SetMode(SimulationMode mode) { config_.mode = mode; }
-
-    // Runs the callbacks due by now; returns how many ran.
-    size_t Drain();
-    bool drainEachFrame() const { return drainEachFrame_; }
-    void SetDrainEachFrame(bool value) { drainEachFrame_ = value; }
-    // Callbacks queued and not yet run.
-    size_t queuedCallbackCount() const { return thread_.pendingCount(); }
 
     bool initialized() const { return initialized_; }
     // Manual mode: answers a pending start-up with `countryCode` (the configured one when empty).
@@ -183,7 +168,10 @@ private:
     Unit* FindUnit(AdFormat format, std::string_view id);
     const Unit* FindUnit(AdFormat format, std::string_view id) const;
     AdInfo Info(const Unit& unit) const;
-    void Post(engine::Ticks due, std::function<void()> callback) { thread_.Post(due, std::move(callback)); }
+    void Post(engine::Ticks due, std::function<void()> callback)
+    {
+        thread_.PostAt(due, RunOn::MainThread, std::move(callback));
+    }
     bool NextLoadFills(AdFormat format);
 
     void StartLoad(Unit& unit);
@@ -210,7 +198,7 @@ private:
     Unit* FindPending(std::string_view id);
 
     engine::Runtime* runtime_ = nullptr;
-    int hook_ = 0;
+    CallbackThread& thread_;
     AdsConfig config_;
     AdCallbacks callbacks_;
     std::array<UnitMap, kAdFormatCount> units_;
@@ -219,9 +207,7 @@ private:
     bool initRequested_ = false;
     bool initialized_ = false;
     SdkConfiguration sdkConfiguration_;
-    bool drainEachFrame_ = true;
     engine::Ref<engine::GameObject> viewCanvas_;
-    CallbackThread thread_; // last: its worker stops before the rest goes
 };
 
 } // namespace platform::ads

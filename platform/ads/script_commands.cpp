@@ -51,7 +51,7 @@ bool HandleScriptCommand(const std::vector<std::string>& args, std::string& erro
     if (!CheckScriptCommand(args, error)) {
         return false;
     }
-    MediationSdk* sdk = MediationSdk::Get();
+    MediationSdk* sdk = engine::GetOrAddSubsystem<MediationSdk>();
     if (sdk == nullptr) {
         error = "no Runtime";
         return false;

@@ -4,7 +4,6 @@
 #include "engine/core/runtime.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/json.h"
-#include "platform/common/services.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -75,47 +74,47 @@ std::optional<DependencyStatus> ParseDependencyStatus(std::string_view text)
 
 void App::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done)
 {
-    if (auto* service = AnalyticsService::Current()) {
+    if (auto* service = engine::GetOrAddSubsystem<AnalyticsService>()) {
         service->CheckAndFixDependencies(std::move(done));
     }
 }
 
 App* App::defaultInstance()
 {
-    auto* service = AnalyticsService::Current();
+    auto* service = engine::GetOrAddSubsystem<AnalyticsService>();
     return service != nullptr ? service->defaultApp() : nullptr;
 }
 
 bool CrashReporting::reportUncaughtExceptionsAsFatal()
 {
-    auto* service = AnalyticsService::Current();
+    auto* service = engine::GetOrAddSubsystem<AnalyticsService>();
     return service != nullptr && service->reportUncaughtExceptionsAsFatal();
 }
 
 void CrashReporting::SetReportUncaughtExceptionsAsFatal(bool fatal)
 {
-    if (auto* service = AnalyticsService::Current()) {
+    if (auto* service = engine::GetOrAddSubsystem<AnalyticsService>()) {
         service->SetReportUncaughtExceptionsAsFatal(fatal);
     }
 }
 
 void Analytics::LogEvent(std::string_view name)
 {
-    if (auto* service = AnalyticsService::Current()) {
+    if (auto* service = engine::GetOrAddSubsystem<AnalyticsService>()) {
         service->LogEvent(name, std::nullopt);
     }
 }
 
 void Analytics::LogEvent(std::string_view name, std::span<const Parameter> parameters)
 {
-    if (auto* service = AnalyticsService::Current()) {
+    if (auto* service = engine::GetOrAddSubsystem<AnalyticsService>()) {
         service->LogEvent(name, parameters);
     }
 }
 
 void Analytics::SetUserProperty(std::string_view name, std::string_view value)
 {
-    if (auto* service = AnalyticsService::Current()) {
+    if (auto* service = engine::GetOrAddSubsystem<AnalyticsService>()) {
         service->SetUserProperty(name, value);
     }
 }
@@ -151,10 +150,9 @@ AnalyticsService::~AnalyticsService()
     }
 }
 
-AnalyticsService* AnalyticsService::Current()
+std::unique_ptr<AnalyticsService> AnalyticsService::MakeDefault()
 {
-    Services* services = Services::Current();
-    return services != nullptr ? &services->analytics() : nullptr;
+    return std::make_unique<AnalyticsService>(*engine::GetOrAddSubsystem<CallbackThread>());
 }
 
 void AnalyticsService::CheckAndFixDependencies(std::function<void(DependencyStatus)> done)

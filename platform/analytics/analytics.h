@@ -122,8 +122,8 @@ struct Analytics {
     static void SetUserProperty(std::string_view name, std::string_view value);
 };
 
-// The stand-in behind the calls above; one per Runtime, owned by platform::Services.
-class AnalyticsService {
+// The stand-in behind the calls above; one per Runtime, made on first use.
+class AnalyticsService : public engine::Subsystem {
 public:
     struct Config {
         SimMode mode = SimMode::Scripted;
@@ -133,12 +133,12 @@ public:
 
     // Reads sim/analytics.json and starts reporting the engine's exceptions.
     explicit AnalyticsService(CallbackThread& callbacks);
-    ~AnalyticsService();
+    ~AnalyticsService() override;
     AnalyticsService(const AnalyticsService&) = delete;
     AnalyticsService& operator=(const AnalyticsService&) = delete;
 
-    // The current Runtime's (made with platform::Services when missing); nullptr without a Runtime.
-    static AnalyticsService* Current();
+    // Answers on the Runtime's callback thread.
+    static std::unique_ptr<AnalyticsService> MakeDefault();
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> done);
     App* defaultApp() { return &app_; }

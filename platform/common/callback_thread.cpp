@@ -10,23 +10,30 @@ namespace platform {
 
 namespace {
 
-// A Drain whose answers keep posting work due at once would never end.
-constexpr int kMaxDrainRounds = 10000;
-
 constexpr engine::Ticks kNothingTimed = std::numeric_limits<engine::Ticks>::max();
 
 } // namespace
 
-CallbackThread::CallbackThread(std::function<void()> onStart)
+CallbackThread::CallbackThread()
     : mainThread_(std::this_thread::get_id())
 {
     now_.store(engine::Time::unscaledTimeTicks());
-    thread_ = std::thread([this, start = std::move(onStart)]() mutable { Run(std::move(start)); });
+    if (engine::Runtime* runtime = engine::Runtime::current()) {
+        hook_ = runtime->AddFrameHook(engine::FrameOrder::platformCallbacks, [this] {
+            if (drainEachFrame_) {
+                Tick(engine::Time::unscaledTimeTicks());
+            }
+        });
+    }
+    thread_ = std::thread([this] { Run(); });
 }
 
 CallbackThread::~CallbackThread()
 {
     Stop();
+    if (engine::Runtime* runtime = engine::Runtime::current(); runtime != nullptr && hook_ != 0) {
+        runtime->RemoveFrameHook(hook_);
+    }
 }
 
 void CallbackThread::Post(std::function<void()> work)
@@ -85,7 +92,9 @@ bool CallbackThread::Tick(engine::Ticks now)
     if (now < nextDue_.load()) {
         return false; // nothing timed, or nothing due yet: no lock, no allocation
     }
-    std::vector<Timed> due;
+    // The batch keeps its capacity from drain to drain (a drain run from inside one starts afresh).
+    std::vector<Timed> due = std::move(released_);
+    due.clear();
     {
         std::lock_guard lock(mutex_);
         auto split = std::stable_partition(
@@ -100,6 +109,7 @@ bool CallbackThread::Tick(engine::Ticks now)
         nextDue_.store(next);
     }
     if (due.empty()) {
+        released_ = std::move(due);
         return false;
     }
     std::sort(due.begin(), due.end(),
@@ -111,7 +121,15 @@ bool CallbackThread::Tick(engine::Ticks now)
             Enqueue(timed.due, std::move(timed.work));
         }
     }
+    due.clear();
+    released_ = std::move(due);
     return true;
+}
+
+void CallbackThread::WaitUntilIdle()
+{
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && !running_); });
 }
 
 void CallbackThread::Drain()
@@ -119,19 +137,10 @@ void CallbackThread::Drain()
     if (IsCallbackThread()) {
         return; // waiting for itself would never end
     }
-    for (int round = 0; round < kMaxDrainRounds; ++round) {
-        {
-            std::unique_lock lock(mutex_);
-            idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && !running_); });
-            if (stopping_) {
-                return;
-            }
-        }
-        if (!Tick(now())) {
-            return;
-        }
+    WaitUntilIdle();
+    if (Tick(now())) {
+        WaitUntilIdle();
     }
-    engine::Debug::LogError("Platform: Drain gave up: the answers keep posting work that is due at once");
 }
 
 void CallbackThread::Stop()
@@ -157,12 +166,9 @@ void CallbackThread::Stop()
     // The dropped work's captures are released here, outside the lock.
 }
 
-void CallbackThread::Run(std::function<void()> onStart)
+void CallbackThread::Run()
 {
     threadId_.store(std::this_thread::get_id());
-    if (onStart) {
-        onStart();
-    }
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

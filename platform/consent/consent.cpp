@@ -1,7 +1,6 @@
 #include "platform/consent/consent.h"
 
 #include "engine/core/log.h"
-#include "platform/common/services.h"
 #include "platform/consent/consent_dialog.h"
 
 #include <array>
@@ -140,40 +139,40 @@ std::optional<PrivacyOptionsRequirementStatus> ParsePrivacyOptionsRequirementSta
 
 void ConsentInformation::Update(const ConsentRequestParameters& request, FormCallback onUpdated)
 {
-    if (auto* service = ConsentService::Current()) {
+    if (auto* service = engine::GetOrAddSubsystem<ConsentService>()) {
         service->Update(request, std::move(onUpdated));
     }
 }
 
 ConsentStatus ConsentInformation::consentStatus()
 {
-    auto* service = ConsentService::Current();
+    auto* service = engine::GetOrAddSubsystem<ConsentService>();
     return service != nullptr ? service->consentStatus() : ConsentStatus::Unknown;
 }
 
 bool ConsentInformation::CanRequestAds()
 {
-    auto* service = ConsentService::Current();
+    auto* service = engine::GetOrAddSubsystem<ConsentService>();
     return service != nullptr && service->CanRequestAds();
 }
 
 PrivacyOptionsRequirementStatus ConsentInformation::privacyOptionsRequirementStatus()
 {
-    auto* service = ConsentService::Current();
+    auto* service = engine::GetOrAddSubsystem<ConsentService>();
     return service != nullptr ? service->privacyOptionsRequirementStatus()
                               : PrivacyOptionsRequirementStatus::Unknown;
 }
 
 void ConsentForm::LoadAndShowConsentFormIfRequired(FormCallback onDismissed)
 {
-    if (auto* service = ConsentService::Current()) {
+    if (auto* service = engine::GetOrAddSubsystem<ConsentService>()) {
         service->LoadAndShowConsentFormIfRequired(std::move(onDismissed));
     }
 }
 
 void ConsentForm::ShowPrivacyOptionsForm(FormCallback onDismissed)
 {
-    if (auto* service = ConsentService::Current()) {
+    if (auto* service = engine::GetOrAddSubsystem<ConsentService>()) {
         service->ShowPrivacyOptionsForm(std::move(onDismissed));
     }
 }
@@ -192,10 +191,9 @@ ConsentService::~ConsentService()
     }
 }
 
-ConsentService* ConsentService::Current()
+std::unique_ptr<ConsentService> ConsentService::MakeDefault()
 {
-    Services* services = Services::Current();
-    return services != nullptr ? &services->consent() : nullptr;
+    return std::make_unique<ConsentService>(*engine::GetOrAddSubsystem<CallbackThread>());
 }
 
 void ConsentService::Update(const ConsentRequestParameters& request, FormCallback onUpdated)

@@ -103,8 +103,8 @@ struct ConsentForm {
     static void ShowPrivacyOptionsForm(FormCallback onDismissed);
 };
 
-// The stand-in behind the calls above; one per Runtime, owned by platform::Services.
-class ConsentService {
+// The stand-in behind the calls above; one per Runtime, made on first use.
+class ConsentService : public engine::Subsystem {
 public:
     struct UpdateOutcome {
         ConsentStatus status = ConsentStatus::NotRequired;
@@ -123,12 +123,12 @@ public:
 
     // Reads sim/consent.json.
     explicit ConsentService(CallbackThread& callbacks);
-    ~ConsentService();
+    ~ConsentService() override;
     ConsentService(const ConsentService&) = delete;
     ConsentService& operator=(const ConsentService&) = delete;
 
-    // The current Runtime's (made with platform::Services when missing); nullptr without a Runtime.
-    static ConsentService* Current();
+    // Answers on the Runtime's callback thread.
+    static std::unique_ptr<ConsentService> MakeDefault();
 
     void Update(const ConsentRequestParameters& request, FormCallback onUpdated);
     ConsentStatus consentStatus() const;

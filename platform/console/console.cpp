@@ -101,9 +101,12 @@ std::string BadArgument(size_t index, std::string_view typeName, std::string_vie
 
 void Start(bool forceStdin)
 {
-    Console& console = Console::Get();
+    Console* console = engine::GetOrAddSubsystem<Console>();
+    if (console == nullptr) {
+        throw engine::InvalidOperationException("the developer console needs a Runtime");
+    }
     if (forceStdin || ::isatty(STDIN_FILENO) == 1) {
-        console.StartReading(STDIN_FILENO);
+        console->StartReading(STDIN_FILENO);
     }
 }
 
@@ -138,7 +141,7 @@ Console::Console()
     commands_.push_back(std::move(quit));
 
     engine::Runtime* runtime = engine::Runtime::current();
-    hook_ = runtime->AddFrameHook(engine::FrameHook::Input, [this] { OnInput(); });
+    hook_ = runtime->AddFrameHook(engine::FrameOrder::console, [this] { OnInput(); });
     // Runs on the logging thread under the sink's lock: it only keeps the line.
     listener_ = runtime->log().AddListener([this](const engine::LogEntry& entry) {
         std::lock_guard lock(outputMutex_);
@@ -157,24 +160,6 @@ Console::~Console()
         runtime->RemoveFrameHook(hook_);
         runtime->log().RemoveListener(listener_);
     }
-}
-
-Console* Console::Find()
-{
-    engine::Runtime* runtime = engine::Runtime::current();
-    return runtime != nullptr ? runtime->GetSubsystem<Console>() : nullptr;
-}
-
-Console& Console::Get()
-{
-    engine::Runtime* runtime = engine::Runtime::current();
-    if (runtime == nullptr) {
-        throw engine::InvalidOperationException("the developer console needs a Runtime");
-    }
-    if (auto* console = runtime->GetSubsystem<Console>()) {
-        return *console;
-    }
-    return *runtime->AddSubsystem(std::make_unique<Console>());
 }
 
 void Console::Add(Command command)

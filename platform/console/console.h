@@ -99,11 +99,6 @@ public:
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 
-    // The current Runtime's console, nullptr when it has none.
-    static Console* Find();
-    // The current Runtime's console, made when missing; needs a Runtime. Main thread.
-    static Console& Get();
-
     // Registers a command whose arguments are int32_t or bool; a name registered again replaces the
     // earlier command.
     template <typename... Args>

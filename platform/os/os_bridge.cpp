@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
-#include "platform/common/services.h"
 #include "platform/common/sim_config.h"
 
 #include <cstdio>
@@ -21,20 +20,20 @@ struct OsFile {
 
 std::optional<float> GetAdaptiveBannerHeight(int32_t widthDp, bool portrait)
 {
-    auto* bridge = OsBridge::Current();
+    auto* bridge = engine::GetOrAddSubsystem<OsBridge>();
     return bridge != nullptr ? bridge->GetAdaptiveBannerHeight(widthDp, portrait) : std::nullopt;
 }
 
 void StartActivity(std::string_view action, int32_t flags)
 {
-    if (auto* bridge = OsBridge::Current()) {
+    if (auto* bridge = engine::GetOrAddSubsystem<OsBridge>()) {
         bridge->StartActivity(action, flags);
     }
 }
 
 float ScreenDpi()
 {
-    auto* bridge = OsBridge::Current();
+    auto* bridge = engine::GetOrAddSubsystem<OsBridge>();
     return bridge != nullptr ? bridge->ScreenDpi() : engine::Screen::dpi();
 }
 
@@ -43,12 +42,6 @@ OsBridge::OsBridge()
     const auto file = ReadSimFile<OsFile>("os.json");
     config_.adaptiveBannerHeight = file.adaptiveBannerHeight;
     config_.screenDpi = file.screenDpi;
-}
-
-OsBridge* OsBridge::Current()
-{
-    Services* services = Services::Current();
-    return services != nullptr ? &services->os() : nullptr;
 }
 
 std::optional<float> OsBridge::GetAdaptiveBannerHeight(int32_t widthDp, bool portrait)

@@ -7,6 +7,8 @@
 // in dp; without it the plug-in counts as missing (the default). "screenDpi" replaces the density
 // the screen reports.
 
+#include "engine/core/runtime.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,8 +26,8 @@ void StartActivity(std::string_view action, int32_t flags);
 // The screen density the platform reports, in dots per inch: the file's, else the screen's.
 float ScreenDpi();
 
-// The stand-in behind the calls above; one per Runtime, owned by platform::Services. Main thread.
-class OsBridge {
+// The stand-in behind the calls above; one per Runtime, made on first use. Main thread.
+class OsBridge : public engine::Subsystem {
 public:
     struct Config {
         std::optional<float> adaptiveBannerHeight;
@@ -42,9 +44,6 @@ public:
 
     // Reads sim/os.json.
     OsBridge();
-
-    // The current Runtime's (made with platform::Services when missing); nullptr without a Runtime.
-    static OsBridge* Current();
 
     std::optional<float> GetAdaptiveBannerHeight(int32_t widthDp, bool portrait);
     void StartActivity(std::string_view action, int32_t flags);

@@ -2,7 +2,6 @@
 
 #include "engine/core/text.h"
 #include "engine/io/json.h"
-#include "platform/common/services.h"
 
 #include <array>
 #include <utility>
@@ -141,10 +140,14 @@ RemoteConfig::RemoteConfig(CallbackThread& callbacks)
 {
 }
 
+std::unique_ptr<RemoteConfig> RemoteConfig::MakeDefault()
+{
+    return std::make_unique<RemoteConfig>(*engine::GetOrAddSubsystem<CallbackThread>());
+}
+
 RemoteConfig* RemoteConfig::defaultInstance()
 {
-    Services* services = Services::Current();
-    return services != nullptr ? &services->remoteConfig() : nullptr;
+    return engine::GetOrAddSubsystem<RemoteConfig>();
 }
 
 void RemoteConfig::SetDefaultsAsync(const std::map<std::string, DefaultValue>& defaults, Done done)

@@ -54,7 +54,7 @@ struct ConfigInfo {
 // A default handed to the service: a text, a 64-bit integer, a double or a boolean.
 using DefaultValue = std::variant<std::string, int64_t, double, bool>;
 
-class RemoteConfig {
+class RemoteConfig : public engine::Subsystem {
 public:
     struct FetchOutcome {
         TaskStatus status = TaskStatus::RanToCompletion;
@@ -81,8 +81,10 @@ public:
     RemoteConfig(const RemoteConfig&) = delete;
     RemoteConfig& operator=(const RemoteConfig&) = delete;
 
-    // The current Runtime's service (made with platform::Services when missing); nullptr without a
-    // Runtime. Its operations may be called from any thread that may call the platform.
+    // Answers on the Runtime's callback thread.
+    static std::unique_ptr<RemoteConfig> MakeDefault();
+    // The current Runtime's service (made when missing); nullptr without a Runtime. Its operations
+    // may be called from any thread that may call the platform.
     static RemoteConfig* defaultInstance();
 
     // Replaces the defaults when the operation ends. Integers are kept in decimal, doubles as their

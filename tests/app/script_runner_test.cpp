@@ -219,7 +219,7 @@ TEST_F(ScriptRunnerTest, TheStandInsCommandsServeScriptsAndTheConsole)
     EXPECT_THAT(error, ::testing::StartsWith("s.txt:1: expected 'ads start', "));
 
 #ifdef LANESPLIT_DEV
-    platform::console::Console& console = platform::console::Console::Get();
+    platform::console::Console& console = *engine::GetOrAddSubsystem<platform::console::Console>();
     AddStandInCommands(console);
     log().Clear();
     console.Execute("help");

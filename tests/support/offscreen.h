@@ -39,7 +39,7 @@ protected:
         window_ = engine::Window::Open(options, error);
         ASSERT_NE(window_, nullptr) << error;
         // Whoever opens the window creates the 3D passes, as the game does.
-        engine::SceneRenderer::Get();
+        engine::GetOrAddSubsystem<engine::SceneRenderer>();
     }
     // The Runtime (and the renderers' GPU objects) go while the context is still there.
     void TearDown() override

@@ -16,7 +16,7 @@ namespace engine::testing {
 
 class AudioTest : public lanesplit::testing::HeadlessTest {
 protected:
-    AudioWorld& world() { return *AudioWorld::Get(); }
+    AudioWorld& world() { return *GetOrAddSubsystem<AudioWorld>(); }
 
     // Interleaved stereo.
     std::vector<float> Pull(int frames)

@@ -167,7 +167,7 @@ TEST_F(RoutineTest, DeactivatingTheHostStopsItsRoutinesDisablingItDoesNot)
     host->gameObject()->SetActive(true);
     Frames(2);
     EXPECT_EQ(counter, 5);
-    EXPECT_EQ(RoutineScheduler::Find()->RunningCount(host), 0);
+    EXPECT_EQ(FindSubsystem<RoutineScheduler>()->RunningCount(host), 0);
 
     // Starting on an inactive object is refused.
     host->gameObject()->SetActive(false);
@@ -199,7 +199,7 @@ TEST_F(RoutineTest, StoppingByHandleAndByName)
     Frames(3);
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 2);
-    EXPECT_FALSE(RoutineScheduler::Find()->IsRunning(handle));
+    EXPECT_FALSE(FindSubsystem<RoutineScheduler>()->IsRunning(handle));
     EXPECT_FALSE(host->StartRoutine("Missing"));
 }
 
@@ -254,7 +254,7 @@ TEST_F(RoutineTest, AnErrorInARoutineIsLoggedAndEndsIt)
     host->StartRoutine(Throws());
     Frames(2);
     EXPECT_EQ(log().Count("routine failed"), 1u);
-    EXPECT_EQ(RoutineScheduler::Find()->RunningCount(host), 0);
+    EXPECT_EQ(FindSubsystem<RoutineScheduler>()->RunningCount(host), 0);
 }
 
 TEST_F(RoutineTest, DelayedCallsByNameFireOnScaledTimeAndCanBeCancelled)

@@ -73,7 +73,7 @@ TEST_F(SceneTest, ASingleLoadReplacesTheScenesAndKeepsTheKeptObjects)
     Noter* kept = Make("Root");
     SceneManager::DontDestroyOnLoad(kept->gameObject());
     std::vector<std::string> loaded;
-    SceneManager::Get().sceneLoaded += Action<Scene*, LoadSceneMode>(
+    GetOrAddSubsystem<SceneManager>()->sceneLoaded += Action<Scene*, LoadSceneMode>(
         [&loaded](Scene* scene, LoadSceneMode) { loaded.push_back(scene->name()); });
     Frame();
     journal.clear();
@@ -165,7 +165,7 @@ TEST_F(SceneTest, AdditiveLoadsUnloadsAndRefusals)
 TEST_F(SceneTest, UnloadsFindTheirSceneByHandleWhenTheyRunAndAnnounceEachSceneOnce)
 {
     std::vector<std::string> unloaded;
-    SceneManager::Get().sceneUnloaded += Action<Scene*>([&unloaded](Scene* scene) {
+    GetOrAddSubsystem<SceneManager>()->sceneUnloaded += Action<Scene*>([&unloaded](Scene* scene) {
         unloaded.push_back(scene->name() + (scene->isLoaded() ? " loaded" : "")); // still readable here
     });
     SceneManager::LoadScene("Menu");
@@ -244,7 +244,7 @@ TEST_F(SceneTest, ApplicationEventsReachActiveBehaviours)
     EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable); // tests run offline
     Application::OpenURL("https://example.org/page");
     Application::OpenURL("file:///etc/passwd");
-    EXPECT_THAT(ApplicationState::Get().openedUrls, ElementsAre("https://example.org/page"));
+    EXPECT_THAT(GetOrAddSubsystem<ApplicationState>()->openedUrls, ElementsAre("https://example.org/page"));
     EXPECT_EQ(log().lines(LogType::Warning).size(), 1u);
     Application::Quit(3);
     EXPECT_TRUE(Application::quitRequested());
@@ -263,7 +263,7 @@ TEST_F(SceneTest, TheScreenReportsItsSizeSafeAreaAndOrientation)
     EXPECT_EQ(Screen::width(), 1080);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
     EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 1080, 1920)); // a window has no notch
-    ScreenState::Get()->SetSafeArea(Rect(0, 48, 1080, 1800));
+    GetOrAddSubsystem<ScreenState>()->SetSafeArea(Rect(0, 48, 1080, 1800));
     EXPECT_EQ(Screen::safeArea(), Rect(0, 48, 1080, 1800));
     Screen::SetSize(1280, 720);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
@@ -291,7 +291,7 @@ class SceneRoundTripTest : public lanesplit::testing::HeadlessTest {
 protected:
     SceneRoundTripTest()
     {
-        ScreenState::Get()->SetSize(800, 600);
+        engine::GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
         SceneManager::AddToBuild("Menu", [](Scene&) { BuildSceneUi("MenuObject"); });
         SceneManager::AddToBuild("Race", [](Scene&) { BuildSceneUi("RaceObject"); });
         Resources::RegisterPrefab("UI/Panel", [this] {
@@ -307,7 +307,7 @@ protected:
             play->AddComponent<Button>()->onClick() += Action<>(controller, &PanelController::OnPlay);
             return panel;
         });
-        SceneManager::Get().sceneUnloaded
+        GetOrAddSubsystem<SceneManager>()->sceneUnloaded
             += Action<Scene*>([this](Scene* scene) { unloaded.push_back(scene->name()); });
     }
 

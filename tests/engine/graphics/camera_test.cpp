@@ -11,7 +11,7 @@ namespace {
 
 class CameraTest : public lanesplit::testing::HeadlessTest {
 protected:
-    CameraTest() { ScreenState::Get()->SetSize(1280, 720); }
+    CameraTest() { GetOrAddSubsystem<ScreenState>()->SetSize(1280, 720); }
 
     Camera* MakeCamera(const char* name, Vector3 position, Vector3 euler)
     {

@@ -34,7 +34,7 @@ TEST_F(ImmediateGuiTest, OnGuiRecordsTheFramesCommandsAndLowerDepthDrawsLast)
     GameObject::Create("Overlay")->AddComponent<Overlay>();
     Frame();
     Frame(); // each frame starts afresh
-    ImmediateGui* gui = ImmediateGui::Get();
+    ImmediateGui* gui = GetOrAddSubsystem<ImmediateGui>();
     ASSERT_EQ(gui->commands().size(), 3u);
     const auto order = gui->DrawOrder();
     EXPECT_EQ(order.back().kind, GuiCommandKind::Texture); // depth -1: in front

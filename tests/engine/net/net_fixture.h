@@ -39,7 +39,7 @@ protected:
         return operation.isDone();
     }
 
-    Network& network() { return Network::Get(); }
+    Network& network() { return *GetOrAddSubsystem<Network>(); }
 };
 
 } // namespace net

@@ -33,7 +33,7 @@ TEST_F(UrlOpenerTest, RefusesEverythingButHttpAndHttps)
         EXPECT_FALSE(network().OpenURL(url));
         Application::OpenURL(url);
     }
-    EXPECT_TRUE(ApplicationState::Get().openedUrls.empty());
+    EXPECT_TRUE(GetOrAddSubsystem<ApplicationState>()->openedUrls.empty());
     EXPECT_GE(log().Count("OpenURL: only http and https addresses are opened"), std::size(refused));
 }
 
@@ -43,7 +43,7 @@ TEST_F(UrlOpenerTest, RecordsInsteadOfLaunchingWhenHeadlessOrOffline)
     EXPECT_TRUE(network().headless());
     Application::OpenURL("https://play.example.com/store/apps/details?id=lanesplit");
     EXPECT_TRUE(network().OpenURL("HTTP://Example.com/"));
-    EXPECT_EQ(ApplicationState::Get().openedUrls,
+    EXPECT_EQ(GetOrAddSubsystem<ApplicationState>()->openedUrls,
         (std::vector<std::string>{
             "https://play.example.com/store/apps/details?id=lanesplit", "HTTP://Example.com/"}));
 }
@@ -55,17 +55,17 @@ TEST_F(UrlOpenerTest, SchemesCountInAnyLetterCaseWithOrWithoutTheNetworkLayer)
     for (const std::string& url : urls) {
         Application::OpenURL(url);
     }
-    EXPECT_EQ(ApplicationState::Get().openedUrls, urls);
+    EXPECT_EQ(GetOrAddSubsystem<ApplicationState>()->openedUrls, urls);
     EXPECT_EQ(log().Count("OpenURL"), 0u);
 
-    ApplicationState::Get().openedUrls.clear();
+    GetOrAddSubsystem<ApplicationState>()->openedUrls.clear();
     network();
     for (const std::string& url : urls) {
         SCOPED_TRACE(url);
         EXPECT_TRUE(IsOpenableUrl(url));
         Application::OpenURL(url);
     }
-    EXPECT_EQ(ApplicationState::Get().openedUrls, urls);
+    EXPECT_EQ(GetOrAddSubsystem<ApplicationState>()->openedUrls, urls);
     EXPECT_EQ(log().Count("OpenURL"), 0u);
 }
 

@@ -295,7 +295,7 @@ TEST_F(ParticleSystemTest, OnlyActiveSystemsAreSimulated)
     system->gameObject()->SetActive(false);
     Frames(10);
     EXPECT_EQ(system->particleCount(), count);
-    EXPECT_EQ(ParticleWorld::Find()->systemCount(), 0);
+    EXPECT_EQ(FindSubsystem<ParticleWorld>()->systemCount(), 0);
     system->gameObject()->SetActive(true);
     Frames(10);
     EXPECT_GT(system->particleCount(), count);

@@ -29,7 +29,7 @@ struct UIVariant {
 
     void Create()
     {
-        ScreenState::Get()->SetSize(800, 600);
+        GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
         canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
         component = GameObject::Create("Text")->AddComponent<UIRichText>();
         component->transform()->SetParent(canvas->transform(), false);

@@ -36,7 +36,7 @@ class UITextTest : public lanesplit::testing::HeadlessTest {
 protected:
     UITextTest()
     {
-        ScreenState::Get()->SetSize(800, 600);
+        GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
         canvas_ = GameObject::Create("Canvas")->AddComponent<Canvas>();
         text_ = GameObject::Create("Label")->AddComponent<Text>();
         text_->transform()->SetParent(canvas_->transform(), false);
@@ -194,7 +194,7 @@ TEST_F(TextMeshTest, GlyphsOnSeveralAtlasPagesDrawAsOneSubMeshEach)
 {
     // Pages of 64 texels hold a few glyphs each.
     auto font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, 64);
-    ScreenState::Get()->SetSize(800, 600);
+    GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
     auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
     auto* ui = GameObject::Create("Label")->AddComponent<UIRichText>();
     ui->transform()->SetParent(canvas->transform(), false);

@@ -61,7 +61,7 @@ TEST_F(CanvasTest, ScaleWithScreenSizeMatchesWidthOrHeight)
     for (const Case& c : cases) {
         SCOPED_TRACE(
             std::to_string(c.width) + "x" + std::to_string(c.height) + " match " + std::to_string(c.match));
-        ScreenState::Get()->SetSize(c.width, c.height);
+        GetOrAddSubsystem<ScreenState>()->SetSize(c.width, c.height);
         scaler->SetMatchWidthOrHeight(c.match);
         Frame();
         EXPECT_NEAR(canvas_->scaleFactor(), c.factor, 1e-4f);
@@ -71,7 +71,7 @@ TEST_F(CanvasTest, ScaleWithScreenSizeMatchesWidthOrHeight)
         ExpectFillCovers({0.0f, 0.0f}, {static_cast<float>(c.width), static_cast<float>(c.height)}, nullptr);
     }
 
-    ScreenState::Get()->SetSize(1920, 1080);
+    GetOrAddSubsystem<ScreenState>()->SetSize(1920, 1080);
     scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
     EXPECT_NEAR(scaler->ScaleFactorFor({1920.0f, 1080.0f}), 1080.0f / 1920.0f, 1e-5f);
     scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Shrink);
@@ -85,7 +85,7 @@ TEST_F(CanvasTest, ScaleWithScreenSizeMatchesWidthOrHeight)
 
 TEST_F(CanvasTest, CameraCanvasFillsTheCameraViewOnItsPlane)
 {
-    ScreenState::Get()->SetSize(800, 600);
+    GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
     GameObject* eye = GameObject::Create("UICamera");
     eye->transform()->SetPosition({3.0f, 1.0f, -10.0f});
     eye->transform()->SetEulerAngles({0.0f, 30.0f, 0.0f});

@@ -68,7 +68,7 @@ class EventSystemTest : public lanesplit::testing::HeadlessTest {
 protected:
     EventSystemTest()
     {
-        ScreenState::Get()->SetSize(800, 600);
+        GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
         GameObject* system = GameObject::Create("EventSystem");
         events_ = system->AddComponent<EventSystem>();
         system->AddComponent<StandaloneInputModule>();
@@ -326,7 +326,7 @@ TEST_F(EventSystemTest, WorldCollidersInFrontBlockWhenAsked)
     Canvas::ForceUpdateCanvases();
 
     float wall = 5.0f;
-    UISystem::Get()->SetBlockingQuery3D([&wall](const Ray&, float, int32_t, float& distance) {
+    GetOrAddSubsystem<UISystem>()->SetBlockingQuery3D([&wall](const Ray&, float, int32_t, float& distance) {
         distance = wall;
         return true;
     });
@@ -355,7 +355,7 @@ TEST_F(EventSystemTest, TheFirstEnabledEventSystemIsCurrent)
     EXPECT_EQ(EventSystem::current(), second);
     events_->SetEnabled(true);
     EXPECT_EQ(EventSystem::current(), second);
-    EXPECT_EQ(UISystem::Get()->eventSystemCount(), 2);
+    EXPECT_EQ(GetOrAddSubsystem<UISystem>()->eventSystemCount(), 2);
 }
 
 } // namespace

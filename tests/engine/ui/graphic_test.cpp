@@ -46,7 +46,7 @@ class GraphicTest : public lanesplit::testing::HeadlessTest {
 protected:
     GraphicTest()
     {
-        ScreenState::Get()->SetSize(800, 600);
+        GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
         canvas_ = GameObject::Create("Canvas")->AddComponent<Canvas>();
         image_ = GameObject::Create("Image")->AddComponent<Image>();
         image_->transform()->SetParent(canvas_->transform(), false);

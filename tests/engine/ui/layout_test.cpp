@@ -102,7 +102,7 @@ class LayoutTest : public lanesplit::testing::HeadlessTest {
 protected:
     LayoutTest()
     {
-        ScreenState::Get()->SetSize(800, 600);
+        GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
         canvas_ = GameObject::Create("Canvas")->AddComponent<Canvas>();
     }
 

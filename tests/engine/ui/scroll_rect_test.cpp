@@ -71,7 +71,7 @@ class ScrollRectTest : public lanesplit::testing::HeadlessTest {
 protected:
     ScrollRectTest()
     {
-        ScreenState::Get()->SetSize(800, 600);
+        GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
         GameObject* system = GameObject::Create("EventSystem");
         system->AddComponent<EventSystem>();
         system->AddComponent<StandaloneInputModule>();

@@ -26,7 +26,7 @@ class WidgetsTest : public lanesplit::testing::HeadlessTest {
 protected:
     WidgetsTest()
     {
-        ScreenState::Get()->SetSize(800, 600);
+        GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
         GameObject* system = GameObject::Create("EventSystem");
         system->AddComponent<EventSystem>();
         system->AddComponent<StandaloneInputModule>();

@@ -37,14 +37,14 @@ protected:
     void SetUp() override
     {
         OffscreenTest::SetUp();
-        CanvasRenderer::Get();
+        GetOrAddSubsystem<CanvasRenderer>();
         canvas_ = GameObject::Create("Canvas")->AddComponent<Canvas>();
     }
 
     FramePixels Draw()
     {
         FramePixels pixels = OffscreenTest::Draw(1, kBackground);
-        EXPECT_EQ(CanvasRenderer::Find()->stats().glErrors, 0);
+        EXPECT_EQ(FindSubsystem<CanvasRenderer>()->stats().glErrors, 0);
         return pixels;
     }
     // An image with its bottom-left corner at (x, y) in screen pixels.
@@ -136,7 +136,8 @@ TEST_F(CanvasRendererTest, SortingTintGroupAlphaAndMasksShapeWhatIsDrawn)
     EXPECT_EQ(At(pixels, 170, 110).r, 255);
     EXPECT_EQ(At(pixels, 170, 95).r, 0);
     EXPECT_EQ(At(pixels, 185, 125).r, 0);
-    EXPECT_TRUE(CanvasRenderer::Get()->stencilMasks()); // the window has stencil bits: masks clip by shape
+    EXPECT_TRUE(GetOrAddSubsystem<CanvasRenderer>()
+                    ->stencilMasks()); // the window has stencil bits: masks clip by shape
 }
 
 class GuiDrawer : public Behaviour {
@@ -166,7 +167,7 @@ TEST_F(CanvasRendererTest, ImmediateGuiDrawsFromTheTopLeft)
         }
     }
     EXPECT_GT(lit, 40);
-    EXPECT_EQ(CanvasRenderer::Find()->stats().guiCommands, 2);
+    EXPECT_EQ(FindSubsystem<CanvasRenderer>()->stats().guiCommands, 2);
 }
 
 TEST_F(CanvasRendererTest, ScaledTextureMatchesTheBilinearSamplesOnTheCpu)

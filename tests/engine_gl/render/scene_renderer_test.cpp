@@ -46,7 +46,7 @@ protected:
     {
         return At(pixels, static_cast<int>(screen.x), static_cast<int>(screen.y));
     }
-    const RenderStats& stats() const { return SceneRenderer::Find()->stats(); }
+    const RenderStats& stats() const { return FindSubsystem<SceneRenderer>()->stats(); }
 
     Camera* MakeCamera(Vector3 position, Vector3 euler = Vector3::zero, Color background = kBackground)
     {

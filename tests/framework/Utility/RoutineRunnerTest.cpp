@@ -136,7 +136,7 @@ TEST_F(RoutineRunnerTest, RoutinesRunOnOneKeptDriverAndGoOnAcrossASceneLoad)
     RoutineRunner::Run(EveryFrame(&frames, 100));
     engine::GameObject* driver = engine::GameObject::Find("[RoutineDriver]");
     ASSERT_NE(driver, nullptr);
-    EXPECT_EQ(driver->scene(), engine::SceneManager::Get().keptScene());
+    EXPECT_EQ(driver->scene(), engine::GetOrAddSubsystem<engine::SceneManager>()->keptScene());
     RoutineRunner::Run(Nothing());
     EXPECT_EQ(engine::Object::FindObjectsOfType<LazyRoutine::RoutineDriver>().size(), 1u);
 

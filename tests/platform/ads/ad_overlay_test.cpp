@@ -26,7 +26,7 @@ class AdOverlayTest : public testing::AdsTest {
 protected:
     AdOverlayTest()
     {
-        engine::ScreenState::Get()->SetSize(1280, 720);
+        engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(1280, 720);
         AdsConfig config = sdk().config();
         config.format(AdFormat::Interstitial).closeButtonAfter = 5.0;
         config.format(AdFormat::Rewarded).countdown = 15.0;

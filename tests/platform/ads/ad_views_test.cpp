@@ -18,7 +18,7 @@ class AdViewsTest : public testing::AdsTest {
 protected:
     AdViewsTest()
     {
-        engine::ScreenState::Get()->SetSize(1280, 720);
+        engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(1280, 720);
         AdsConfig config = sdk().config();
         config.density = 2.0;
         sdk().SetConfig(config);
@@ -87,7 +87,7 @@ TEST_F(AdViewsTest, AdaptiveHeightFollowsTheWidthWithinLimits)
     for (const Case& c : cases) {
         EXPECT_EQ(sdk().GetAdaptiveBannerHeight(c.width), c.height) << c.width;
     }
-    engine::ScreenState::Get()->SetSize(720, 1280); // 360 points wide
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(720, 1280); // 360 points wide
     EXPECT_EQ(sdk().GetAdaptiveBannerHeight(0), 56.0f);
     EXPECT_EQ(sdk().GetScreenDensity(), 2.0f);
 }

@@ -135,7 +135,7 @@ TEST_F(AdsConfigTest, DamagedFileLogsOneLineAndGivesTheDefaults)
 TEST_F(AdsConfigTest, TheStandInReadsTheFileWhenMadeAndOnReload)
 {
     Write(R"({"mode": "manual", "density": 3})");
-    MediationSdk* sdk = MediationSdk::Get();
+    MediationSdk* sdk = engine::GetOrAddSubsystem<MediationSdk>();
     EXPECT_EQ(sdk->mode(), SimulationMode::Manual);
     EXPECT_EQ(sdk->GetScreenDensity(), 3.0f);
     Write(R"({"density": 1.5})");

@@ -15,8 +15,8 @@ class AdsTest : public lanesplit::testing::HeadlessTest {
 protected:
     AdsTest()
     {
-        sdk_ = MediationSdk::Get();
-        sdk_->SetDrainEachFrame(false);
+        sdk_ = engine::GetOrAddSubsystem<MediationSdk>();
+        callbacks().SetDrainEachFrame(false);
         AdsConfig config;
         config.mode = SimulationMode::Manual;
         sdk_->SetConfig(config);
@@ -24,6 +24,8 @@ protected:
     }
 
     MediationSdk& sdk() { return *sdk_; }
+    // The stand-ins' callback thread, which the SDK answers on.
+    CallbackThread& callbacks() { return *engine::GetOrAddSubsystem<CallbackThread>(); }
 
     // Starts the SDK and runs its answer.
     void Start()
@@ -35,7 +37,7 @@ protected:
         Drain();
         events.clear();
     }
-    size_t Drain() { return sdk_->Drain(); }
+    void Drain() { callbacks().Drain(); }
     // Runs frames of 0.02 s and drains after each.
     void Run(int frames)
     {

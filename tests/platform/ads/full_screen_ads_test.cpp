@@ -354,7 +354,7 @@ TEST_F(FullScreenAdsTest, InTheGameCallbacksRunEachFrameEvenWhenTimeIsFrozen)
     AdsConfig config = Scripted();
     config.format(AdFormat::Interstitial).loadDelay = 0.1;
     sdk().SetConfig(config);
-    sdk().SetDrainEachFrame(true);
+    callbacks().SetDrainEachFrame(true);
     engine::Time::SetTimeScale(0.0f);
     sdk().InitializeSdk();
     sdk().LoadInterstitial("i1"); // before the start-up has answered

@@ -104,7 +104,7 @@ TEST_F(AdScriptCommandsTest, AScriptedSessionClosesARewardedAdAfterItsCountdown)
         R"({"mode": "scripted", "init": {"delay": 0}, "rewarded": {"load_delay": 0.5, "countdown": 3}})"));
     sdk().ReloadConfig();
     engine::io::DeleteFile(std::string(kAdsConfigPath));
-    sdk().SetDrainEachFrame(true);
+    callbacks().SetDrainEachFrame(true);
 
     sdk().InitializeSdk();
     Frames(1);

@@ -27,7 +27,7 @@ protected:
             answeredOnMain_ = std::this_thread::get_id() == main_;
         });
     }
-    AnalyticsService& service() { return *AnalyticsService::Current(); }
+    AnalyticsService& service() { return *engine::GetOrAddSubsystem<AnalyticsService>(); }
 
     std::thread::id main_ = std::this_thread::get_id();
     std::optional<DependencyStatus> answer_;
@@ -150,12 +150,12 @@ TEST_F(AnalyticsTest, AFileThatIsNotUnderstoodFallsBackToTheDefaultsWithOneWarni
         {R"({"mode": "sometimes"})", "mode \"sometimes\" is not understood"},
         {R"({"dependencyCheck": {"result": "Maybe"}})", "dependencyCheck.result \"Maybe\" is not understood"},
     };
-    CallbackThread& callbacks = services().callbacks();
+    CallbackThread& thread = callbacks();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         WriteSim("analytics.json", c.text);
         log().Clear();
-        AnalyticsService reread(callbacks);
+        AnalyticsService reread(thread);
         EXPECT_EQ(reread.config().mode, SimMode::Scripted);
         EXPECT_EQ(reread.config().dependencyStatus, DependencyStatus::Available);
         EXPECT_EQ(reread.config().delaySeconds, 0.0);

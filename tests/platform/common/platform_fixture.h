@@ -3,7 +3,7 @@
 // of one process share the folder, so each starts by clearing what the stand-ins read and write.
 
 #include "engine/io/data_folder.h"
-#include "platform/common/services.h"
+#include "platform/common/callback_thread.h"
 #include "tests/support/headless.h"
 
 #include <filesystem>
@@ -40,8 +40,8 @@ protected:
         return text.str();
     }
 
-    Services& services() { return *Services::Current(); }
-    void Drain() { services().Drain(); }
+    CallbackThread& callbacks() { return *engine::GetOrAddSubsystem<CallbackThread>(); }
+    void Drain() { callbacks().Drain(); }
 };
 
 } // namespace platform::testing

@@ -30,7 +30,7 @@ struct Answer {
 
 class ConsentTest : public testing::PlatformTest {
 protected:
-    ConsentService& service() { return *ConsentService::Current(); }
+    ConsentService& service() { return *engine::GetOrAddSubsystem<ConsentService>(); }
 
     FormCallback Record(Answer& answer)
     {
@@ -152,7 +152,7 @@ TEST_F(ConsentTest, EitherAnswerOnTheFormObtainsConsent)
     for (ConsentChoice choice : {ConsentChoice::Accept, ConsentChoice::Decline}) {
         const char* name = choice == ConsentChoice::Accept ? "Accept" : "Decline";
         SCOPED_TRACE(name);
-        ConsentService fresh(services().callbacks());
+        ConsentService fresh(callbacks());
         ConsentService::Config script = fresh.config();
         script.update.status = ConsentStatus::Required;
         fresh.SetConfig(script);
@@ -186,7 +186,7 @@ TEST_F(ConsentTest, EitherAnswerOnTheFormObtainsConsent)
 
 TEST_F(ConsentTest, AClickOnAcceptReachesTheFormThroughTheEventSystem)
 {
-    engine::ScreenState::Get()->SetSize(1280, 720);
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(1280, 720);
     engine::GameObject* events = engine::GameObject::Create("EventSystem");
     events->AddComponent<engine::EventSystem>();
     events->AddComponent<engine::StandaloneInputModule>();

@@ -28,7 +28,7 @@ class ConsoleTest : public lanesplit::testing::HeadlessTest {
 protected:
     ConsoleTest()
     {
-        Console& console = Console::Get();
+        Console& console = *engine::GetOrAddSubsystem<Console>();
         console.AddCommand("add", "Adds gold", std::function<void(int32_t)>([this](int32_t v) {
             calls_.push_back("add " + std::to_string(v));
         }));
@@ -42,7 +42,7 @@ protected:
             "none", "Takes nothing", std::function<void()>([this] { calls_.push_back("none"); }));
     }
 
-    Console& console() { return Console::Get(); }
+    Console& console() { return *engine::GetOrAddSubsystem<Console>(); }
     std::vector<std::string> warnings() { return log().lines(engine::LogType::Warning); }
 
     std::vector<std::string> calls_;

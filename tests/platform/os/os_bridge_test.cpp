@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 
 class OsBridgeTest : public testing::PlatformTest {
 protected:
-    OsBridge& bridge() { return *OsBridge::Current(); }
+    OsBridge& bridge() { return *engine::GetOrAddSubsystem<OsBridge>(); }
 };
 
 TEST_F(OsBridgeTest, WithoutAFileThePluginIsMissingAndTheScreenGivesTheDensity)
@@ -24,7 +24,7 @@ TEST_F(OsBridgeTest, WithoutAFileThePluginIsMissingAndTheScreenGivesTheDensity)
     EXPECT_TRUE(bridge().lastBannerHeightRequest()->portrait);
 
     EXPECT_EQ(ScreenDpi(), engine::ScreenState::defaultDpi);
-    engine::ScreenState::Get()->SetDpi(420.0f);
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetDpi(420.0f);
     EXPECT_EQ(ScreenDpi(), 420.0f);
 }
 
@@ -34,7 +34,7 @@ TEST_F(OsBridgeTest, TheFileGivesThePluginAnswerAndReplacesTheDensity)
     EXPECT_EQ(GetAdaptiveBannerHeight(0, false), 60.0f);
     EXPECT_EQ(bridge().lastBannerHeightRequest()->widthDp, 0);
     EXPECT_FALSE(bridge().lastBannerHeightRequest()->portrait);
-    engine::ScreenState::Get()->SetDpi(420.0f);
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetDpi(420.0f);
     EXPECT_EQ(ScreenDpi(), 0.8f);
 }
 
@@ -55,7 +55,7 @@ TEST_F(OsBridgeTest, AttributionEventsAreLogLinesOnly)
     EXPECT_THAT(log().lines(),
         ElementsAre("Attribution (simulated): LogAdImpression",
             R"(Attribution (simulated): ad_revenue {"revenue": 0.001})"));
-    EXPECT_EQ(Services::Find(), nullptr); // nothing else was started for it
+    EXPECT_EQ(engine::FindSubsystem<CallbackThread>(), nullptr); // nothing else was started for it
 }
 
 } // namespace

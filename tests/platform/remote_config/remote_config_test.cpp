@@ -44,6 +44,14 @@ protected:
         });
     }
 
+    // Each step answers on the drain after the one that answered the step before it.
+    void DrainStartUp()
+    {
+        for (int step = 0; step < 3; ++step) {
+            Drain();
+        }
+    }
+
     std::thread::id main_ = std::this_thread::get_id();
     std::optional<TaskStatus> defaultsSet_;
     std::optional<TaskStatus> fetched_;
@@ -58,7 +66,7 @@ TEST_F(RemoteConfigTest, AFetchBringsTheFileValuesOnceActivated)
                    "cf_other_games": [{"name": "Rally"}], "empty": "", "nothing": null}
     })");
     StartUp({{"ad_inters_step", int64_t{1}}, {"only_default", true}});
-    Drain();
+    DrainStartUp();
     EXPECT_EQ(defaultsSet_, TaskStatus::RanToCompletion);
     EXPECT_EQ(fetched_, TaskStatus::RanToCompletion);
     EXPECT_FALSE(fetchedOnMain_);
@@ -136,10 +144,10 @@ TEST_F(RemoteConfigTest, EachFailurePointStopsTheStartUp)
         {"activation refused", {}, TaskStatus::Faulted, TaskStatus::RanToCompletion, LastFetchStatus::Success,
             Activation(TaskStatus::Faulted, false)},
     };
-    CallbackThread& callbacks = services().callbacks();
+    CallbackThread& thread = callbacks();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RemoteConfig fresh(callbacks);
+        RemoteConfig fresh(thread);
         RemoteConfig::Config script;
         script.values = {{"step", "3"}};
         script.fetch = c.fetch;
@@ -158,7 +166,7 @@ TEST_F(RemoteConfigTest, EachFailurePointStopsTheStartUp)
                 }
             });
         });
-        Drain();
+        DrainStartUp();
         EXPECT_EQ(fetched, c.fetchAnswer);
         const std::optional<ConfigInfo> info = fresh.info();
         EXPECT_EQ(info.has_value(), c.info.has_value());
@@ -189,7 +197,7 @@ TEST_F(RemoteConfigTest, TheFileSetsEveryFailurePointAndItsDefaultsAreThoseOfSuc
         "fetch": {"status": "Canceled", "info": false, "lastFetchStatus": "Pending", "delaySeconds": 2},
         "activate": {"status": "Faulted", "delaySeconds": -1}
     })");
-    RemoteConfig reread(services().callbacks());
+    RemoteConfig reread(callbacks());
     const RemoteConfig::Config read = reread.config();
     EXPECT_EQ(read.mode, SimMode::Manual);
     EXPECT_THAT(read.values, ElementsAre(Pair("a", "1")));
@@ -223,7 +231,8 @@ TEST_F(RemoteConfigTest, WithinTheCacheExpirationAFetchKeepsTheValuesFetchedBefo
                 activated = Activation{status, done};
             });
         });
-        Drain();
+        Drain(); // the fetch
+        Drain(); // the activation it asks for
     };
     fetchAndActivate(tenSeconds);
     EXPECT_EQ(activated, Activation(TaskStatus::RanToCompletion, false));

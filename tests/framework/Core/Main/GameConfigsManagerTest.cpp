@@ -104,7 +104,7 @@ TEST_F(GameConfigsManagerTest, TheModuleTakesTheRootsRecordAndBuildsTheStoreLink
     EXPECT_THAT(play, ::testing::EndsWith("id="));
     EXPECT_TRUE(play.starts_with("https://"));
     configs->GetLinkURL();
-    EXPECT_THAT(engine::ApplicationState::Get().openedUrls, ElementsAre(play));
+    EXPECT_THAT(engine::GetOrAddSubsystem<engine::ApplicationState>()->openedUrls, ElementsAre(play));
 }
 
 TEST_F(GameConfigsManagerTest, AnEmptyStoredVersionCountsAsADifferentOne)

@@ -324,7 +324,7 @@ TEST_F(MainTest, MissingComponentsAreReportedAsInvalidOrNull)
 TEST_F(MainTest, TheRootIsKeptAcrossSceneLoadsWhenAskedOrOnceTheConfigurationModuleLooksItUp)
 {
     Main* asked = MakeRoot({.modules = ModuleType::None, .isDestroyingOnLoad = true});
-    engine::Scene* kept = engine::SceneManager::Get().keptScene();
+    engine::Scene* kept = engine::GetOrAddSubsystem<engine::SceneManager>()->keptScene();
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(asked->gameObject()->scene(), kept);
     engine::Object::DestroyImmediate(asked->gameObject());
