@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world_impl.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/shape_overlap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +71,7 @@ void PhysicsWorld::Impl::Dispatcher::Near(
 {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    const bool trigger = !a->hasContactResponse() || !b->hasContactResponse();
-    if (trigger != static_cast<Dispatcher&>(dispatcher).triggerPass) {
+    if (!a->hasContactResponse() || !b->hasContactResponse()) {
         return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
@@ -147,6 +147,7 @@ void PhysicsWorld::Impl::AddRaw(ColliderRecord* c0, ColliderRecord* c1, bool tri
     raw.push_back(entry);
 }
 
+// Solid pairs from the contacts of the step's own detection.
 void PhysicsWorld::Impl::CollectManifolds()
 {
     const int count = dispatcher.getNumManifolds();
@@ -158,29 +159,17 @@ void PhysicsWorld::Impl::CollectManifolds()
         }
         const auto* o0 = static_cast<const Owner*>(manifold->getBody0()->getUserPointer());
         const auto* o1 = static_cast<const Owner*>(manifold->getBody1()->getUserPointer());
-        const ColliderRecord* lastTrigger0 = nullptr;
-        const ColliderRecord* lastTrigger1 = nullptr;
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
             ColliderRecord* c0 = Resolve(o0, point.m_index0);
             ColliderRecord* c1 = Resolve(o1, point.m_index1);
-            if (c0 == nullptr || c1 == nullptr || c0 == c1) {
-                continue;
+            if (c0 == nullptr || c1 == nullptr || c0 == c1 || c0->isTrigger || c1->isTrigger) {
+                continue; // trigger pairs are found by DetectTriggers
             }
-            const bool trigger = c0->isTrigger || c1->isTrigger;
-            if (trigger && (point.getDistance() > 0.0f || (c0 == lastTrigger0 && c1 == lastTrigger1))) {
-                continue; // a trigger pair needs one overlapping point, not all of them
-            }
-            if (!PairAllowed(c0, c1, trigger)) {
+            if (!PairAllowed(c0, c1, false)) {
                 continue;
             }
             // Bullet's normal points from body 1 towards body 0, here towards c0.
-            if (trigger) {
-                lastTrigger0 = c0;
-                lastTrigger1 = c1;
-                AddRaw(c0, c1, true, nullptr);
-                continue;
-            }
             Contact contact;
             contact.point = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
             contact.normal = point.m_normalWorldOnB;
@@ -201,7 +190,9 @@ void PhysicsWorld::Impl::KinematicSweepHit(const btCollisionWorld::LocalConvexRe
 }
 
 // Kinematic bodies that moved further than their thickness in this step sweep from the pose of
-// the last step, so a trigger passed between two steps still counts as touched.
+// the last step, so a trigger passed between two steps still counts as touched. A pair that
+// touched at the last step and no longer does has parted: the sweep does not hold it. A collider
+// placed since the last step (a body created, then put where it belongs) is not swept.
 void PhysicsWorld::Impl::SweepKinematicBodies()
 {
     sweepHits.clear();
@@ -212,7 +203,7 @@ void PhysicsWorld::Impl::SweepKinematicBodies()
         for (std::vector<ColliderRecord*>* list : {&body->children, &body->attached}) {
             for (ColliderRecord* rec : *list) {
                 const float moved = (rec->world.getOrigin() - rec->sweepFrom.getOrigin()).length();
-                if (moved >= Thickness(rec->shape) && moved <= kMaxSweepDistance) {
+                if (rec->stepped && moved >= Thickness(rec->shape) && moved <= kMaxSweepDistance) {
                     sweeper = rec;
                     SweepCandidates callback(*this, true);
                     callback.m_collisionFilterGroup = 1 << (rec->layer & 31);
@@ -221,12 +212,13 @@ void PhysicsWorld::Impl::SweepKinematicBodies()
                     sweeper = nullptr;
                 }
                 rec->sweepFrom = rec->world;
+                rec->stepped = true;
             }
         }
     }
     for (const auto& [self, other] : sweepHits) {
         const bool trigger = self->isTrigger || other->isTrigger;
-        if (trigger && PairAllowed(self, other, true)) {
+        if (trigger && PairAllowed(self, other, true) && !TouchedLastStep(self, other)) {
             AddRaw(self, other, true, nullptr);
         }
     }
@@ -403,8 +395,9 @@ void PhysicsWorld::Impl::CompactPairs()
     }
 }
 
-// Trigger pairs again at the poses after the step. Only dynamic bodies moved during it: when
-// none is awake, the broadphase of the step still holds.
+// Trigger pairs at the poses after the step, by the exact overlap of their shapes: the broadphase
+// gives the candidates. Only dynamic bodies moved during the step: when none is awake, the
+// broadphase of the step still holds.
 void PhysicsWorld::Impl::DetectTriggers()
 {
     const bool moved = std::any_of(
@@ -413,10 +406,52 @@ void PhysicsWorld::Impl::DetectTriggers()
         world.updateAabbs();
         broadphase.calculateOverlappingPairs(&dispatcher);
     }
-    dispatcher.triggerPass = true;
-    dispatcher.dispatchAllCollisionPairs(
-        broadphase.getOverlappingPairCache(), world.getDispatchInfo(), &dispatcher);
-    dispatcher.triggerPass = false;
+    const btBroadphasePairArray& candidates = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < candidates.size(); ++i) {
+        const auto* a = static_cast<const btCollisionObject*>(candidates[i].m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(candidates[i].m_pProxy1->m_clientObject);
+        if (a->hasContactResponse() && b->hasContactResponse()) {
+            continue; // two solid objects: their contacts come from the step
+        }
+        const auto* o0 = static_cast<const Owner*>(a->getUserPointer());
+        const auto* o1 = static_cast<const Owner*>(b->getUserPointer());
+        if (o0 == nullptr || o1 == nullptr) {
+            continue;
+        }
+        for (ColliderRecord* c0 : RecordsOf(*o0)) {
+            for (ColliderRecord* c1 : RecordsOf(*o1)) {
+                if (c0 != c1 && (c0->isTrigger || c1->isTrigger) && PairAllowed(c0, c1, true)
+                    && physics_detail::ShapesOverlap(*c0, *c1)) {
+                    AddRaw(c0, c1, true, nullptr);
+                }
+            }
+        }
+    }
+}
+
+// The colliders a Bullet object stands for: its own collider, or the solid children of a body.
+std::span<ColliderRecord* const> PhysicsWorld::Impl::RecordsOf(const Owner& owner)
+{
+    if (owner.collider != nullptr) {
+        return {&owner.collider, 1};
+    }
+    if (owner.body != nullptr) {
+        return owner.body->children;
+    }
+    return {};
+}
+
+bool PhysicsWorld::Impl::TouchedLastStep(const ColliderRecord* a, const ColliderRecord* b) const
+{
+    const uint64_t key = a->id < b->id ? KeyOf(a, b) : KeyOf(b, a);
+    const auto at = std::lower_bound(
+        pairs.begin(), pairs.end(), key, [](const PairEntry& e, uint64_t k) { return e.key < k; });
+    for (auto it = at; it != pairs.end() && it->key == key; ++it) {
+        if (it->trigger && !it->dead) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace engine

@@ -191,6 +191,7 @@ void PhysicsWorld::Impl::Place(ColliderRecord& rec)
     const btTransform pose = Pose(rec.shape.center, rec.shape.rotation);
     rec.world = pose;
     rec.sweepFrom = pose;
+    rec.stepped = false;
     if (body != nullptr) {
         rec.relative = ObjectPose(*body).inverse() * pose;
     }
@@ -621,7 +622,6 @@ void PhysicsWorld::Impl::Step(float dt)
     PurgeRemoved();
     Sync(true, dt);
     ApplyWheels(dt);
-    dispatcher.triggerPass = false;
     world.stepSimulation(dt, 0);
     WriteBack();
     DetectTriggers();

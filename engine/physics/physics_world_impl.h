@@ -53,6 +53,7 @@ struct ColliderRecord {
     btTransform relative = btTransform::getIdentity(); // pose in the body object's frame
     btTransform world = btTransform::getIdentity(); // pose in the world as the world holds it
     btTransform sweepFrom = btTransform::getIdentity(); // kinematic bodies: pose of the last step
+    bool stepped = false; // sweepFrom is a step's pose, not where the collider was placed
     int32_t layer = 0;
     bool isTrigger = false;
     const Transform* parent = nullptr;
@@ -136,8 +137,8 @@ using physics_detail::Pose;
 using physics_detail::ToBt;
 
 struct PhysicsWorld::Impl {
-    // Runs only the pairs of one pass: the step's own detection skips pairs with a trigger, the
-    // detection after the step (at the new poses) runs only those.
+    // The step's own detection skips pairs with a trigger: DetectTriggers tests those exactly at
+    // the poses after the step.
     class Dispatcher final : public btCollisionDispatcher {
     public:
         explicit Dispatcher(btCollisionConfiguration* configuration)
@@ -145,7 +146,6 @@ struct PhysicsWorld::Impl {
         {
             setNearCallback(&Dispatcher::Near);
         }
-        bool triggerPass = false;
 
     private:
         static void Near(
@@ -300,6 +300,8 @@ struct PhysicsWorld::Impl {
     static uint64_t KeyOf(const ColliderRecord* a, const ColliderRecord* b);
     void AddRaw(ColliderRecord* c0, ColliderRecord* c1, bool trigger, const Contact* contact);
     void DetectTriggers();
+    static std::span<ColliderRecord* const> RecordsOf(const Owner& owner);
+    bool TouchedLastStep(const ColliderRecord* a, const ColliderRecord* b) const;
     void CollectManifolds();
     void KinematicSweepHit(const btCollisionWorld::LocalConvexResult& result);
     void SweepKinematicBodies();

@@ -1,6 +1,7 @@
 // Queries: rays and sphere casts (first hit, or all sorted by distance) and the overlaps at a
 // sphere cast's start, each candidate of the broadphase tested exactly in its own frame.
 #include "engine/physics/physics_world_impl.h"
+#include "engine/physics/shape_overlap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,17 +73,10 @@ bool RaySphere(
     return true;
 }
 
-float SegmentDistanceSquared(const btVector3& p, int axis, float halfHeight)
-{
-    btVector3 closest(0, 0, 0);
-    closest[axis] = std::clamp(p[axis], -halfHeight, halfHeight);
-    return (p - closest).length2();
-}
-
 bool RayCapsule(
     const btVector3& o, const btVector3& d, int axis, float r, float hh, float maxT, float& t, btVector3& n)
 {
-    if (SegmentDistanceSquared(o, axis, hh) <= r * r) {
+    if (physics_detail::SegmentDistanceSquared(o, axis, hh) <= r * r) {
         return false;
     }
     bool found = false;
@@ -153,28 +147,11 @@ bool RayCollider(const ColliderRecord& rec, const btVector3& origin, const btVec
     return hit;
 }
 
+// Whether a sphere overlaps a collider (touching is not enough).
 bool SphereOverlaps(const ColliderRecord& rec, const btVector3& center, float radius)
 {
-    const btVector3 c = rec.world.invXform(center);
-    switch (rec.shape.kind) {
-    case Collider::ShapeKind::Box: {
-        const btVector3 h = ToBt(rec.shape.halfExtents);
-        const btVector3 closest(std::clamp(c.x(), -h.x(), h.x()), std::clamp(c.y(), -h.y(), h.y()),
-            std::clamp(c.z(), -h.z(), h.z()));
-        return (c - closest).length2() < radius * radius;
-    }
-    case Collider::ShapeKind::Sphere: {
-        const float r = rec.shape.radius + radius;
-        return c.length2() < r * r;
-    }
-    case Collider::ShapeKind::Capsule: {
-        const float r = rec.shape.radius + radius;
-        return SegmentDistanceSquared(c, rec.shape.axis, rec.shape.halfHeight) < r * r;
-    }
-    case Collider::ShapeKind::Wheel:
-        break;
-    }
-    return false;
+    const float r = physics_detail::CoreRadius(rec) + radius;
+    return physics_detail::CoreDistanceSquared(rec, center) < r * r;
 }
 
 // Candidates of a ray from the broadphase; each is tested exactly in its own frame.
