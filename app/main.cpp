@@ -1,5 +1,6 @@
 // The lanesplit executable: a window by default, or a headless (offscreen) session, optionally
 // driven by a script.
+#include "app/input_axes.h"
 #include "app/script_runner.h"
 #include "app/showcase/showcase.h"
 #include "engine/core/application.h"
@@ -213,6 +214,7 @@ int main(int argc, char** argv)
         return 1;
     }
     engine::LogCapture logCapture;
+    lanesplit::RegisterInputAxes();
     // Real reachability and the browser opener; headless runs record the pages they would open.
     engine::GetOrAddSubsystem<engine::net::Network>()->SetHeadless(options.headless);
 

@@ -11,48 +11,18 @@ namespace engine {
 
 namespace {
 
-// The default input-manager table. KeyCode::None marks an unused slot.
-struct AxisBinding {
-    std::string_view name;
-    std::array<KeyCode, 2> negative;
-    std::array<KeyCode, 3> positive;
-};
-
-constexpr std::array<AxisBinding, InputState::axisCount> axisBindings = {{
-    {"Horizontal", {KeyCode::LeftArrow, KeyCode::A}, {KeyCode::RightArrow, KeyCode::D, KeyCode::None}},
-    {"Vertical", {KeyCode::DownArrow, KeyCode::S}, {KeyCode::UpArrow, KeyCode::W, KeyCode::None}},
-    {"Fire1", {KeyCode::None, KeyCode::None}, {KeyCode::LeftControl, KeyCode::Mouse0, KeyCode::None}},
-    {"Fire2", {KeyCode::None, KeyCode::None}, {KeyCode::LeftAlt, KeyCode::Mouse1, KeyCode::None}},
-    {"Jump", {KeyCode::None, KeyCode::None}, {KeyCode::Space, KeyCode::None, KeyCode::None}},
-    {"Submit", {KeyCode::None, KeyCode::None}, {KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space}},
-    {"Cancel", {KeyCode::None, KeyCode::None}, {KeyCode::Escape, KeyCode::None, KeyCode::None}},
-    // The race reads the external controller under these names; on the desktop the keyboard
-    // drives them too, and the window feeds a connected game controller into them.
-    {"HorizontalDpad_Android", {KeyCode::LeftArrow, KeyCode::A},
-        {KeyCode::RightArrow, KeyCode::D, KeyCode::None}},
-    {"HorizontalStick_Android", {KeyCode::None, KeyCode::None},
-        {KeyCode::None, KeyCode::None, KeyCode::None}},
-    {"Brake_Android", {KeyCode::None, KeyCode::None},
-        {KeyCode::DownArrow, KeyCode::S, KeyCode::JoystickButton1}},
-    {"Throttle_Android", {KeyCode::None, KeyCode::None},
-        {KeyCode::UpArrow, KeyCode::W, KeyCode::JoystickButton0}},
-}};
-
-// Calls `visit` with every key of an axis, negative and positive.
-template <typename Visit>
-bool AnyBoundKey(const AxisBinding& binding, Visit visit)
+std::vector<InputAxis> StandardAxes()
 {
-    for (KeyCode key : binding.negative) {
-        if (key != KeyCode::None && visit(key)) {
-            return true;
-        }
-    }
-    for (KeyCode key : binding.positive) {
-        if (key != KeyCode::None && visit(key)) {
-            return true;
-        }
-    }
-    return false;
+    using enum KeyCode;
+    return {
+        {"Horizontal", {LeftArrow, A}, {RightArrow, D}, {}},
+        {"Vertical", {DownArrow, S}, {UpArrow, W}, {}},
+        {"Fire1", {}, {LeftControl, Mouse0}, {}},
+        {"Fire2", {}, {LeftAlt, Mouse1}, {}},
+        {"Jump", {}, {Space}, {}},
+        {"Submit", {}, {Return, KeypadEnter, Space}, {}},
+        {"Cancel", {}, {Escape}, {}},
+    };
 }
 
 float Clamp11(float value)
@@ -67,6 +37,29 @@ InputState* CurrentInput()
 }
 
 } // namespace
+
+InputState::InputState()
+{
+    for (InputAxis& axis : StandardAxes()) {
+        SetAxis(std::move(axis));
+    }
+}
+
+void InputState::SetAxis(InputAxis axis)
+{
+    if (axis.name.empty()) {
+        throw ArgumentException("An input axis needs a name");
+    }
+    for (InputAxis& existing : axes_) {
+        if (existing.name == axis.name) {
+            existing = std::move(axis);
+            return;
+        }
+    }
+    axes_.push_back(std::move(axis));
+    pendingAxisValues_.push_back(0.0f);
+    axisValues_.push_back(0.0f);
+}
 
 void InputState::Poll()
 {
@@ -89,7 +82,14 @@ void InputState::Poll()
     PollTouches();
 
     acceleration_ = pendingAcceleration_;
-    axisValues_ = pendingAxisValues_;
+    std::copy(pendingAxisValues_.begin(), pendingAxisValues_.end(), axisValues_.begin());
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        const bool was = Pressed(controls_[i]);
+        const bool now = Pressed(pendingControls_[i]);
+        controlDown_[i] = now && !was;
+        controlUp_[i] = was && !now;
+        controls_[i] = pendingControls_[i];
+    }
 
     std::copy_n(pendingText_.data(), pendingTextLength_, text_.data());
     textLength_ = pendingTextLength_;
@@ -161,14 +161,32 @@ KeyCode InputState::MouseKey(int button)
     return static_cast<KeyCode>(static_cast<int32_t>(KeyCode::Mouse0) + button);
 }
 
-int InputState::AxisIndex(std::string_view axis, const char* kind)
+size_t InputState::AxisIndex(std::string_view axis, const char* kind) const
 {
-    for (size_t i = 0; i < axisBindings.size(); ++i) {
-        if (axisBindings[i].name == axis) {
-            return static_cast<int>(i);
+    for (size_t i = 0; i < axes_.size(); ++i) {
+        if (axes_[i].name == axis) {
+            return i;
         }
     }
     throw ArgumentException(std::string("Input ") + kind + " " + std::string(axis) + " is not setup.");
+}
+
+template <typename Key, typename Control>
+bool InputState::AnyBound(const InputAxis& axis, Key key, Control control) const
+{
+    for (const std::vector<KeyCode>* keys : {&axis.negative, &axis.positive}) {
+        for (KeyCode code : *keys) {
+            if (key(code)) {
+                return true;
+            }
+        }
+    }
+    for (ControllerControl bound : axis.controls) {
+        if (control(static_cast<size_t>(bound))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void InputState::PressKey(KeyCode key)
@@ -283,7 +301,15 @@ void InputState::SetAcceleration(Vector3 acceleration)
 
 void InputState::SetAxisValue(std::string_view axis, float value)
 {
-    pendingAxisValues_[static_cast<size_t>(AxisIndex(axis, "Axis"))] = value;
+    pendingAxisValues_[AxisIndex(axis, "Axis")] = value;
+}
+
+void InputState::SetControlValue(ControllerControl control, float value)
+{
+    const auto index = static_cast<size_t>(control);
+    if (index < pendingControls_.size()) {
+        pendingControls_[index] = Clamp11(value);
+    }
 }
 
 void InputState::AddText(std::string_view text)
@@ -310,7 +336,8 @@ void InputState::ReleaseAll()
             tracked.end = TouchPhase::Canceled;
         }
     }
-    pendingAxisValues_.fill(0.0f);
+    std::fill(pendingAxisValues_.begin(), pendingAxisValues_.end(), 0.0f);
+    pendingControls_.fill(0.0f);
 }
 
 bool InputState::GetKey(KeyCode key) const
@@ -377,22 +404,28 @@ Touch InputState::GetTouch(int index) const
 
 float InputState::AxisValue(std::string_view axis) const
 {
-    const int index = AxisIndex(axis, "Axis");
-    const AxisBinding& binding = axisBindings[static_cast<size_t>(index)];
+    const size_t index = AxisIndex(axis, "Axis");
+    const InputAxis& binding = axes_[index];
     float fromKeys = 0.0f;
     for (KeyCode key : binding.negative) {
-        if (key != KeyCode::None && GetKey(key)) {
+        if (GetKey(key)) {
             fromKeys -= 1.0f;
             break;
         }
     }
     for (KeyCode key : binding.positive) {
-        if (key != KeyCode::None && GetKey(key)) {
+        if (GetKey(key)) {
             fromKeys += 1.0f;
             break;
         }
     }
-    const float analog = axisValues_[static_cast<size_t>(index)];
+    float analog = axisValues_[index];
+    for (ControllerControl control : binding.controls) {
+        const float value = controls_[static_cast<size_t>(control)];
+        if (std::abs(value) > std::abs(analog)) {
+            analog = value;
+        }
+    }
     return Clamp11(std::abs(analog) > std::abs(fromKeys) ? analog : fromKeys);
 }
 
@@ -408,20 +441,23 @@ float InputState::GetAxisRaw(std::string_view axis) const
 
 bool InputState::GetButton(std::string_view button) const
 {
-    const AxisBinding& binding = axisBindings[static_cast<size_t>(AxisIndex(button, "Button"))];
-    return AnyBoundKey(binding, [this](KeyCode key) { return GetKey(key); });
+    return AnyBound(
+        axes_[AxisIndex(button, "Button")], [this](KeyCode key) { return GetKey(key); },
+        [this](size_t control) { return Pressed(controls_[control]); });
 }
 
 bool InputState::GetButtonDown(std::string_view button) const
 {
-    const AxisBinding& binding = axisBindings[static_cast<size_t>(AxisIndex(button, "Button"))];
-    return AnyBoundKey(binding, [this](KeyCode key) { return GetKeyDown(key); });
+    return AnyBound(
+        axes_[AxisIndex(button, "Button")], [this](KeyCode key) { return GetKeyDown(key); },
+        [this](size_t control) { return controlDown_[control]; });
 }
 
 bool InputState::GetButtonUp(std::string_view button) const
 {
-    const AxisBinding& binding = axisBindings[static_cast<size_t>(AxisIndex(button, "Button"))];
-    return AnyBoundKey(binding, [this](KeyCode key) { return GetKeyUp(key); });
+    return AnyBound(
+        axes_[AxisIndex(button, "Button")], [this](KeyCode key) { return GetKeyUp(key); },
+        [this](size_t control) { return controlUp_[control]; });
 }
 
 void InputState::ResetInputAxes()
@@ -429,8 +465,12 @@ void InputState::ResetInputAxes()
     keys_.fill(KeyState{});
     anyKey_ = false;
     anyKeyDown_ = false;
-    pendingAxisValues_.fill(0.0f);
-    axisValues_.fill(0.0f);
+    std::fill(pendingAxisValues_.begin(), pendingAxisValues_.end(), 0.0f);
+    std::fill(axisValues_.begin(), axisValues_.end(), 0.0f);
+    pendingControls_.fill(0.0f);
+    controls_.fill(0.0f);
+    controlDown_.fill(false);
+    controlUp_.fill(false);
     pendingMouseScroll_ = Vector2::zero;
     mouseScrollDelta_ = Vector2::zero;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Device-independent input. Devices (the window, a gamepad, tests) write a pending side; Poll(), at
 // the start of every frame, publishes it as the frame's state, which the game reads through `Input`.
-// Everything is fixed-size: polling and reading never allocate.
+// Polling and reading never allocate; the virtual axes are set up once, at start.
 
+#include "engine/core/enum_names.h"
 #include "engine/core/key_code.h"
 #include "engine/core/vector.h"
 
@@ -10,7 +11,9 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +23,31 @@ enum class TouchPhase : int32_t {
     Stationary = 2,
     Ended = 3,
     Canceled = 4,
+};
+
+// The analog controls of a game controller, which virtual axes take by binding. Sticks read -1..1
+// (right and up positive), the d-pad -1, 0 or 1, the triggers 0..1.
+enum class ControllerControl : uint8_t {
+    LeftStickX = 0,
+    LeftStickY = 1,
+    RightStickX = 2,
+    RightStickY = 3,
+    DpadX = 4,
+    DpadY = 5,
+    LeftTrigger = 6,
+    RightTrigger = 7,
+};
+LANESPLIT_ENUM_NAMES(ControllerControl, LeftStickX, LeftStickY, RightStickX, RightStickY, DpadX, DpadY,
+    LeftTrigger, RightTrigger)
+inline constexpr int controllerControlCount = 8;
+
+// A virtual axis ("Horizontal", "Jump"): the keys that push it to -1 and to 1, and the controller
+// controls whose values it takes.
+struct InputAxis {
+    std::string name;
+    std::vector<KeyCode> negative;
+    std::vector<KeyCode> positive;
+    std::vector<ControllerControl> controls;
 };
 
 struct Touch {
@@ -38,7 +66,17 @@ public:
     static constexpr int mouseButtonCount = 7;
     static constexpr int maxTouchCount = 10;
     static constexpr int maxTextLength = 256; // bytes of inputString() per frame
-    static constexpr int axisCount = 11;
+    // How far a control must go for an axis bound to it to read as a held button.
+    static constexpr float controlPressPoint = 0.5f;
+
+    // Starts with the standard axes: "Horizontal" (left/right arrows, A/D), "Vertical" (down/up
+    // arrows, S/W), "Fire1" (left control, mouse 0), "Fire2" (left alt, mouse 1), "Jump" (space),
+    // "Submit" (return, keypad enter, space) and "Cancel" (escape).
+    InputState();
+
+    // Adds a virtual axis, or binds the one of that name anew (its analog value is kept). Not for
+    // per-frame code: the game sets its axes up at start. An empty name throws ArgumentException.
+    void SetAxis(InputAxis axis);
 
     // Publishes what was injected since the last call; the Runtime calls it at the start of a frame.
     void Poll();
@@ -66,14 +104,17 @@ public:
     void CancelTouch(int id);
     // Each component is clamped to [-1, 1].
     void SetAcceleration(Vector3 acceleration);
-    // The analog value of a virtual axis (a stick, a trigger); it stays until set again. Throws
-    // ArgumentException for an axis that is not set up.
+    // The analog value of a virtual axis; it stays until set again. Throws ArgumentException for an
+    // axis that is not set up.
     void SetAxisValue(std::string_view axis, float value);
+    // A game controller's control, clamped to [-1, 1]; it stays until set again. Axes bound to it
+    // take its value, and read as a held button while it is past controlPressPoint.
+    void SetControlValue(ControllerControl control, float value);
     // Text typed (UTF-8), including "\b" and "\n" when the window sends them. Beyond maxTextLength
     // bytes in a frame the rest is dropped, at a character boundary.
     void AddText(std::string_view text);
     // Focus lost: releases every key and mouse button (up edges on the next frame), cancels the
-    // touches and zeroes the analog axis values.
+    // touches and zeroes the analog axis and control values.
     void ReleaseAll();
 
     bool touchSupported() const { return touchSupported_; }
@@ -111,14 +152,15 @@ public:
 
     Vector3 acceleration() const { return acceleration_; }
 
-    // Virtual axes: "Horizontal", "Vertical", "Fire1", "Fire2", "Jump", "Submit", "Cancel" (names are
-    // case-sensitive). The value is -1, 0 or 1 from the keys (opposite keys cancel) or the injected
-    // analog value, whichever is larger in magnitude, clamped to [-1, 1]. There is no smoothing (the
-    // state has no frame time), so GetAxis and GetAxisRaw agree. An unknown name throws
+    // Virtual axes, by their case-sensitive names (see the constructor and SetAxis). The value is
+    // -1, 0 or 1 from the keys (opposite keys cancel), the injected analog value or the value of a
+    // bound control, whichever is largest in magnitude, clamped to [-1, 1]. There is no smoothing
+    // (the state has no frame time), so GetAxis and GetAxisRaw agree. An unknown name throws
     // ArgumentException.
     float GetAxis(std::string_view axis) const;
     float GetAxisRaw(std::string_view axis) const;
-    // Held while any key of the axis is held; the edges are those of its keys.
+    // Held while any key of the axis is held or a bound control is past controlPressPoint; the
+    // edges are those of its keys and of its controls passing that point.
     bool GetButton(std::string_view button) const;
     bool GetButtonDown(std::string_view button) const;
     bool GetButtonUp(std::string_view button) const;
@@ -133,7 +175,8 @@ public:
     }
 
     // Clears everything held at once, without up edges: keys and buttons read released (a key still
-    // physically down counts again only when pressed again), edges, axis values and the scroll read 0.
+    // physically down counts again only when pressed again), edges, axis and control values and the
+    // scroll read 0.
     void ResetInputAxes();
 
 private:
@@ -158,8 +201,11 @@ private:
     KeyState* FindKey(KeyCode key);
     static KeyCode KeyFromName(std::string_view name);
     static KeyCode MouseKey(int button);
-    static int AxisIndex(std::string_view axis, const char* kind);
+    size_t AxisIndex(std::string_view axis, const char* kind) const;
     float AxisValue(std::string_view axis) const;
+    static bool Pressed(float control) { return control > controlPressPoint || control < -controlPressPoint; }
+    template <typename Key, typename Control>
+    bool AnyBound(const InputAxis& axis, Key key, Control control) const;
     TrackedTouch* FindDownTouch(int id);
     void FinishTouch(int id, TouchPhase phase);
     void PollTouches();
@@ -183,8 +229,14 @@ private:
     Vector3 pendingAcceleration_{};
     Vector3 acceleration_{};
 
-    std::array<float, axisCount> pendingAxisValues_{};
-    std::array<float, axisCount> axisValues_{};
+    std::vector<InputAxis> axes_;
+    std::vector<float> pendingAxisValues_; // by axis
+    std::vector<float> axisValues_;
+
+    std::array<float, controllerControlCount> pendingControls_{};
+    std::array<float, controllerControlCount> controls_{};
+    std::array<bool, controllerControlCount> controlDown_{};
+    std::array<bool, controllerControlCount> controlUp_{};
 
     std::array<char, maxTextLength> pendingText_{};
     int pendingTextLength_ = 0;

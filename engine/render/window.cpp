@@ -2,150 +2,26 @@
 
 #include "engine/core/application.h"
 #include "engine/core/input.h"
-#include "engine/core/key_code.h"
 #include "engine/core/runtime.h"
+#include "engine/render/sdl_input.h"
 
 #include <GL/glcorearb.h>
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace engine {
-
-namespace {
-
-KeyCode TranslateKey(SDL_Keycode key)
-{
-    if (key >= SDLK_a && key <= SDLK_z) {
-        return static_cast<KeyCode>(static_cast<int32_t>(KeyCode::A) + (key - SDLK_a));
-    }
-    if (key >= SDLK_0 && key <= SDLK_9) {
-        return static_cast<KeyCode>(static_cast<int32_t>(KeyCode::Alpha0) + (key - SDLK_0));
-    }
-    if (key >= SDLK_F1 && key <= SDLK_F12) {
-        return static_cast<KeyCode>(static_cast<int32_t>(KeyCode::F1) + (key - SDLK_F1));
-    }
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
-        return static_cast<KeyCode>(static_cast<int32_t>(KeyCode::Keypad1) + (key - SDLK_KP_1));
-    }
-    switch (key) {
-    case SDLK_BACKSPACE:
-        return KeyCode::Backspace;
-    case SDLK_TAB:
-        return KeyCode::Tab;
-    case SDLK_RETURN:
-        return KeyCode::Return;
-    case SDLK_ESCAPE:
-        return KeyCode::Escape;
-    case SDLK_SPACE:
-        return KeyCode::Space;
-    case SDLK_DELETE:
-        return KeyCode::Delete;
-    case SDLK_UP:
-        return KeyCode::UpArrow;
-    case SDLK_DOWN:
-        return KeyCode::DownArrow;
-    case SDLK_LEFT:
-        return KeyCode::LeftArrow;
-    case SDLK_RIGHT:
-        return KeyCode::RightArrow;
-    case SDLK_INSERT:
-        return KeyCode::Insert;
-    case SDLK_HOME:
-        return KeyCode::Home;
-    case SDLK_END:
-        return KeyCode::End;
-    case SDLK_PAGEUP:
-        return KeyCode::PageUp;
-    case SDLK_PAGEDOWN:
-        return KeyCode::PageDown;
-    case SDLK_LSHIFT:
-        return KeyCode::LeftShift;
-    case SDLK_RSHIFT:
-        return KeyCode::RightShift;
-    case SDLK_LCTRL:
-        return KeyCode::LeftControl;
-    case SDLK_RCTRL:
-        return KeyCode::RightControl;
-    case SDLK_LALT:
-        return KeyCode::LeftAlt;
-    case SDLK_RALT:
-        return KeyCode::RightAlt;
-    case SDLK_KP_0:
-        return KeyCode::Keypad0;
-    case SDLK_KP_ENTER:
-        return KeyCode::KeypadEnter;
-    case SDLK_KP_PERIOD:
-        return KeyCode::KeypadPeriod;
-    case SDLK_KP_PLUS:
-        return KeyCode::KeypadPlus;
-    case SDLK_KP_MINUS:
-        return KeyCode::KeypadMinus;
-    case SDLK_MINUS:
-        return KeyCode::Minus;
-    case SDLK_EQUALS:
-        return KeyCode::Equals;
-    case SDLK_COMMA:
-        return KeyCode::Comma;
-    case SDLK_PERIOD:
-        return KeyCode::Period;
-    case SDLK_SLASH:
-        return KeyCode::Slash;
-    case SDLK_SEMICOLON:
-        return KeyCode::Semicolon;
-    case SDLK_QUOTE:
-        return KeyCode::Quote;
-    case SDLK_LEFTBRACKET:
-        return KeyCode::LeftBracket;
-    case SDLK_RIGHTBRACKET:
-        return KeyCode::RightBracket;
-    case SDLK_BACKSLASH:
-        return KeyCode::Backslash;
-    case SDLK_BACKQUOTE:
-        return KeyCode::BackQuote;
-    case SDLK_PAUSE:
-        return KeyCode::Pause;
-    default:
-        return KeyCode::None;
-    }
-}
-
-int TranslateMouseButton(uint8_t button)
-{
-    switch (button) {
-    case SDL_BUTTON_LEFT:
-        return 0;
-    case SDL_BUTTON_RIGHT:
-        return 1;
-    case SDL_BUTTON_MIDDLE:
-        return 2;
-    case SDL_BUTTON_X1:
-        return 3;
-    case SDL_BUTTON_X2:
-        return 4;
-    default:
-        return -1;
-    }
-}
-
-} // namespace
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool offscreen = false;
     bool fullscreen = false;
-    bool mouseTouching = false;
-    SDL_GameController* controller = nullptr;
-    float triggerBrake = 0.0f;
-    float triggerThrottle = 0.0f;
+    std::unique_ptr<SdlInput> input;
 
     ~Impl()
     {
-        if (controller != nullptr) {
-            SDL_GameControllerClose(controller);
-        }
+        input.reset();
         if (context != nullptr) {
             SDL_GL_DeleteContext(context);
         }
@@ -153,15 +29,6 @@ struct Window::Impl {
             SDL_DestroyWindow(window);
         }
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
-    }
-
-    // Pointer positions count from the bottom-left corner; SDL's from the top-left.
-    Vector2 ToScreen(int x, int y) const
-    {
-        int w = 0;
-        int h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        return Vector2(static_cast<float>(x), static_cast<float>(h - y));
     }
 };
 
@@ -225,6 +92,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     impl->fullscreen = options.fullscreen;
+    impl->input = std::make_unique<SdlInput>(impl->window);
     SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
     SDL_StartTextInput();
     if (Runtime::current() != nullptr) {
@@ -248,123 +116,21 @@ bool Window::PumpEvents()
             open = false;
             break;
         case SDL_KEYDOWN:
-            if (event.key.repeat == 0) {
-                const SDL_Keycode key = event.key.keysym.sym;
-                if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0)) {
-                    SetFullscreen(!impl_->fullscreen);
-                    break;
-                }
-                input.PressKey(TranslateKey(key));
+            if (event.key.repeat == 0
+                && (event.key.keysym.sym == SDLK_F11
+                    || (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0))) {
+                SetFullscreen(!impl_->fullscreen);
+                break;
             }
+            impl_->input->Translate(event, input);
             break;
-        case SDL_KEYUP:
-            input.ReleaseKey(TranslateKey(event.key.keysym.sym));
-            break;
-        case SDL_TEXTINPUT:
-            input.AddText(event.text.text);
-            break;
-        case SDL_MOUSEMOTION:
-            input.SetMousePosition(impl_->ToScreen(event.motion.x, event.motion.y));
-            if (impl_->mouseTouching) {
-                input.MoveTouch(0, impl_->ToScreen(event.motion.x, event.motion.y));
-            }
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (event.button.which == SDL_TOUCH_MOUSEID) {
-                break; // real touches arrive as finger events
-            }
-            const int button = TranslateMouseButton(event.button.button);
-            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            const Vector2 at = impl_->ToScreen(event.button.x, event.button.y);
-            input.SetMousePosition(at);
-            if (button >= 0) {
-                down ? input.PressMouseButton(button) : input.ReleaseMouseButton(button);
-            }
-            // The left button also acts as touch 0, so the game's touch controls work with a mouse.
-            if (button == 0) {
-                if (down) {
-                    input.BeginTouch(0, at);
-                } else {
-                    input.EndTouch(0);
-                }
-                impl_->mouseTouching = down;
-            }
-            break;
-        }
-        case SDL_MOUSEWHEEL:
-            input.AddMouseScroll(
-                Vector2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)));
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            const int id = 1 + static_cast<int>(event.tfinger.fingerId % 1000);
-            const Vector2 at(event.tfinger.x * static_cast<float>(width()),
-                (1.0f - event.tfinger.y) * static_cast<float>(height()));
-            if (event.type == SDL_FINGERDOWN) {
-                input.BeginTouch(id, at);
-            } else if (event.type == SDL_FINGERMOTION) {
-                input.MoveTouch(id, at);
-            } else {
-                input.EndTouch(id);
-            }
-            break;
-        }
-        case SDL_CONTROLLERDEVICEADDED:
-            if (impl_->controller == nullptr) {
-                impl_->controller = SDL_GameControllerOpen(event.cdevice.which);
-            }
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            if (impl_->controller != nullptr) {
-                SDL_GameControllerClose(impl_->controller);
-                impl_->controller = nullptr;
-                input.SetAxisValue("HorizontalStick_Android", 0.0f);
-                input.SetAxisValue("HorizontalDpad_Android", 0.0f);
-            }
-            break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-            const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
-            if (button == SDL_CONTROLLER_BUTTON_DPAD_LEFT || button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) {
-                const float direction = button == SDL_CONTROLLER_BUTTON_DPAD_LEFT ? -1.0f : 1.0f;
-                input.SetAxisValue("HorizontalDpad_Android", down ? direction : 0.0f);
-            } else if (button <= SDL_CONTROLLER_BUTTON_Y) {
-                const auto key
-                    = static_cast<KeyCode>(static_cast<int32_t>(KeyCode::JoystickButton0) + button);
-                down ? input.PressKey(key) : input.ReleaseKey(key);
-            }
-            break;
-        }
-        case SDL_CONTROLLERAXISMOTION: {
-            const float value = std::clamp(static_cast<float>(event.caxis.value) / 32767.0f, -1.0f, 1.0f);
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-                input.SetAxisValue("HorizontalStick_Android", std::abs(value) < 0.1f ? 0.0f : value);
-            } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT
-                || event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-                // Triggers act as the brake (left) and throttle (right) buttons.
-                const bool left = event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
-                float& last = left ? impl_->triggerBrake : impl_->triggerThrottle;
-                const KeyCode key = left ? KeyCode::JoystickButton1 : KeyCode::JoystickButton0;
-                if (value > 0.5f && last <= 0.5f) {
-                    input.PressKey(key);
-                } else if (value <= 0.5f && last > 0.5f) {
-                    input.ReleaseKey(key);
-                }
-                last = value;
-            }
-            break;
-        }
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 Application::NotifyFocus(true);
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
-                input.ReleaseAll();
-                impl_->mouseTouching = false;
+                impl_->input->FocusLost(input);
                 Application::NotifyFocus(false);
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -381,14 +147,11 @@ bool Window::PumpEvents()
             }
             break;
         default:
+            impl_->input->Translate(event, input);
             break;
         }
     }
-    // Device tilt, emulated: the bracket keys lean the "device" left and right.
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    const float lean
-        = (keys[SDL_SCANCODE_RIGHTBRACKET] ? 0.3f : 0.0f) - (keys[SDL_SCANCODE_LEFTBRACKET] ? 0.3f : 0.0f);
-    input.SetAcceleration(Vector3(lean, -1.0f, 0.0f));
+    impl_->input->UpdateTilt(input);
     return open;
 }
 

@@ -432,6 +432,73 @@ TEST_F(InputTest, ButtonsFollowTheirKeys)
     EXPECT_THROW((void)input_.GetButtonDown("jump"), ArgumentException);
 }
 
+TEST_F(InputTest, AnAxisSetUpByTheGameTakesItsKeysAndItsBoundControls)
+{
+    input_.SetAxis(
+        {"Throttle", {}, {KeyCode::UpArrow, KeyCode::JoystickButton0}, {ControllerControl::RightTrigger}});
+    input_.SetAxis({"Steer", {KeyCode::LeftArrow}, {KeyCode::RightArrow},
+        {ControllerControl::DpadX, ControllerControl::LeftStickX}});
+    Frame();
+    EXPECT_FLOAT_EQ(input_.GetAxis("Throttle"), 0.0f);
+    EXPECT_FALSE(input_.GetButton("Throttle"));
+
+    // A control's value is the axis value; past halfway it holds the axis as a button.
+    struct Step {
+        float trigger;
+        float value;
+        Edges button;
+    };
+    const Step steps[] = {
+        {0.3f, 0.3f, {false, false, false}},
+        {0.8f, 0.8f, {true, true, false}},
+        {0.9f, 0.9f, {true, false, false}},
+        {0.2f, 0.2f, {false, false, true}},
+        {0.0f, 0.0f, {false, false, false}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE("trigger " + std::to_string(step.trigger));
+        const float before = input_.GetAxis("Throttle");
+        input_.SetControlValue(ControllerControl::RightTrigger, step.trigger);
+        EXPECT_FLOAT_EQ(input_.GetAxis("Throttle"), before) << "seen from the next Poll";
+        Frame();
+        EXPECT_FLOAT_EQ(input_.GetAxis("Throttle"), step.value);
+        EXPECT_EQ(input_.GetButton("Throttle"), step.button.held);
+        EXPECT_EQ(input_.GetButtonDown("Throttle"), step.button.down);
+        EXPECT_EQ(input_.GetButtonUp("Throttle"), step.button.up);
+    }
+
+    // The largest in magnitude of the keys and the bound controls wins; controls are clamped.
+    input_.SetControlValue(ControllerControl::LeftStickX, -0.4f);
+    input_.SetControlValue(ControllerControl::DpadX, 0.0f);
+    Frame();
+    EXPECT_FLOAT_EQ(input_.GetAxis("Steer"), -0.4f);
+    input_.SetControlValue(ControllerControl::DpadX, 3.0f);
+    Frame();
+    EXPECT_FLOAT_EQ(input_.GetAxis("Steer"), 1.0f);
+    Hold({KeyCode::LeftArrow});
+    EXPECT_FLOAT_EQ(input_.GetAxis("Steer"), -1.0f) << "a key wins a tie";
+    EXPECT_FLOAT_EQ(input_.GetAxis("Horizontal"), -1.0f) << "the standard axis reads the same key";
+    EXPECT_FLOAT_EQ(input_.GetAxis("Vertical"), 0.0f) << "and is bound to no control";
+
+    // Binding a name anew replaces its keys and controls; focus lost lets the controls go.
+    input_.SetAxis({"Steer", {}, {KeyCode::D}, {}});
+    EXPECT_FLOAT_EQ(input_.GetAxis("Steer"), 0.0f);
+    input_.SetControlValue(ControllerControl::RightTrigger, 1.0f);
+    Frame();
+    input_.ReleaseAll();
+    Frame();
+    EXPECT_FLOAT_EQ(input_.GetAxis("Throttle"), 0.0f);
+    EXPECT_TRUE(input_.GetButtonUp("Throttle"));
+    input_.SetControlValue(ControllerControl::RightTrigger, 1.0f);
+    Frame();
+    input_.ResetInputAxes();
+    EXPECT_FLOAT_EQ(input_.GetAxis("Throttle"), 0.0f);
+    EXPECT_FALSE(input_.GetButtonDown("Throttle"));
+
+    EXPECT_THROW(input_.SetAxis({}), ArgumentException);
+    EXPECT_EQ(EnumName(ControllerControl::LeftTrigger), "LeftTrigger");
+}
+
 TEST_F(InputTest, AnyKeyAndAnyKeyDown)
 {
     Frame();

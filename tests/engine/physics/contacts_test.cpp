@@ -2,6 +2,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -329,6 +331,287 @@ TEST_F(ContactsTest, ADynamicBodyFallingThroughATriggerIsSeenAtItsPoseAfterEachS
         static_cast<std::ptrdiff_t>(check->events.size() - 2));
     EXPECT_LT(ball->transform()->position().y, -2.0f) << "a trigger does not stop it";
 }
+
+TEST_F(ContactsTest, TurnedBoxesTouchWhereTheirCrossedEdgesMeet)
+{
+    // A box turned 45 degrees about z has an edge along z on top, at sqrt(0.5); one turned about x
+    // an edge along x below. Coming down, they touch when their centres are sqrt(2) apart, long
+    // after their faces' extents (up to 1.91) would say so.
+    GameObject* ridge = GameObject::Create("Ridge");
+    ridge->transform()->SetEulerAngles(Vector3(0, 0, 45));
+    ridge->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    GameObject* mover = GameObject::Create("Mover");
+    mover->transform()->SetEulerAngles(Vector3(45, 0, 0));
+    mover->transform()->SetPosition(Vector3(0, 2, 0));
+    mover->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    mover->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    auto* recorder = mover->AddComponent<Recorder>();
+
+    for (const float y : {1.95f, 1.9f, 1.6f, 1.45f, 1.4f, 1.43f}) {
+        mover->transform()->SetPosition(Vector3(0, y, 0));
+        Frame();
+    }
+    EXPECT_THAT(recorder->events, ElementsAre("enter Ridge@5", "exit Ridge@6"));
+}
+
+TEST_F(ContactsTest, ABodyPutInPlaceAfterItWasCreatedIsNotSweptFromWhereItWasCreated)
+{
+    // Traffic is spawned at the origin and then put in its lane; the first step must not treat
+    // that as a drive through the trigger between.
+    GameObject* gate = GameObject::Create("Gate");
+    gate->transform()->SetPosition(Vector3(0, 0, 3));
+    gate->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    Vehicle car = MakeKinematic("Car", Vector3::zero, Vector3(1, 1, 1), false);
+    car.object->transform()->SetPosition(Vector3(0, 0, 6));
+    Frames(2);
+    EXPECT_TRUE(car.recorder->events.empty());
+
+    // Once it has been through a step, a move that fast is swept.
+    car.object->transform()->SetPosition(Vector3(0, 0, 0));
+    Frame();
+    EXPECT_THAT(car.recorder->events, ElementsAre("enter Gate@3"));
+}
+
+// --- Trigger pairs against the shapes' exact overlap ----------------------------------------------
+
+enum class Solid : uint8_t {
+    Box,
+    Sphere,
+    Capsule
+};
+
+const char* NameOf(Solid solid)
+{
+    switch (solid) {
+    case Solid::Box:
+        return "box";
+    case Solid::Sphere:
+        return "sphere";
+    case Solid::Capsule:
+        return "capsule";
+    }
+    return "?";
+}
+
+// A shape of the table as an axis-aligned core (a box, a point or a segment along z) grown by a
+// radius: the mover's are a unit box, a sphere of radius 0.5 and a capsule 1.6 long along z of
+// radius 0.3; the target's a 2 x 1 x 2 box, a sphere of radius 1 and a capsule 2.3 long along x
+// of radius 0.55.
+struct Extent {
+    Vector3 half;
+    float radius = 0.0f;
+};
+
+Extent ExtentOf(Solid solid, bool target)
+{
+    switch (solid) {
+    case Solid::Box:
+        return target ? Extent{Vector3(1.0f, 0.5f, 1.0f)} : Extent{Vector3(0.5f, 0.5f, 0.5f)};
+    case Solid::Sphere:
+        return {Vector3::zero, target ? 1.0f : 0.5f};
+    case Solid::Capsule:
+        return target ? Extent{Vector3(0.6f, 0.0f, 0.0f), 0.55f} : Extent{Vector3(0.0f, 0.0f, 0.5f), 0.3f};
+    }
+    return {};
+}
+
+void AddSolid(GameObject* object, Solid solid, bool target)
+{
+    const Extent extent = ExtentOf(solid, target);
+    Collider* collider = nullptr;
+    switch (solid) {
+    case Solid::Box: {
+        auto* box = object->AddComponent<BoxCollider>();
+        box->SetSize(extent.half * 2.0f);
+        collider = box;
+        break;
+    }
+    case Solid::Sphere: {
+        auto* sphere = object->AddComponent<SphereCollider>();
+        sphere->SetRadius(extent.radius);
+        collider = sphere;
+        break;
+    }
+    case Solid::Capsule: {
+        auto* capsule = object->AddComponent<CapsuleCollider>();
+        const int axis = target ? 0 : 2;
+        capsule->SetDirection(axis);
+        capsule->SetRadius(extent.radius);
+        capsule->SetHeight(2.0f * (extent.half[axis] + extent.radius));
+        collider = capsule;
+        break;
+    }
+    }
+    collider->SetIsTrigger(true);
+}
+
+// The signed distance between two shapes at these centres: that of their cores (negative by the
+// depth when the cores overlap) less both radii. Touching counts as overlapping.
+double Clearance(const Extent& a, Vector3 at, const Extent& b, Vector3 bt)
+{
+    double outside = 0.0;
+    double deepest = -1e9;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double gap = std::fabs(static_cast<double>(at[axis]) - bt[axis])
+            - (static_cast<double>(a.half[axis]) + b.half[axis]);
+        outside += gap > 0.0 ? gap * gap : 0.0;
+        deepest = std::max(deepest, gap);
+    }
+    const double cores = outside > 0.0 ? std::sqrt(outside) : deepest;
+    return cores - a.radius - b.radius;
+}
+
+// How the mover goes: from `start` along z by `speed` a step, stopping `stopOffset` past the z at
+// which the shapes enter (moving forwards) or part, when it stops at all; `lateral` is its x.
+// A kinematic target comes towards it by `targetSpeed` a step.
+struct Motion {
+    enum Stop : uint8_t {
+        None,
+        AtEntry,
+        AtExit
+    };
+    float start;
+    float speed;
+    float lateral = 0.0f;
+    Stop stop = None;
+    float stopOffset = 0.0f;
+    float targetSpeed = 0.0f;
+};
+
+const Motion kMotions[] = {
+    {-3.3f, 0.07f}, // slowly through
+    {-3.93f, 0.3f}, // faster
+    {-4.11f, 0.9f}, // nearly its own length a step
+    {-5.2f, 1.3f}, // fast enough for the mover to be swept from its last pose
+    {-2.96f, 0.11f, 0.0f, Motion::AtExit, 0.01f}, // stops just past the far edge
+    {-3.07f, 0.23f, 0.0f, Motion::AtExit, 0.05f}, // a little further
+    {-3.41f, 0.37f, 0.0f, Motion::AtExit, 0.1f}, // further still
+    {-3.2f, 0.19f, 0.0f, Motion::AtExit, -0.05f}, // stops inside, and stays
+    {-3.15f, 0.13f, 0.0f, Motion::AtEntry, -0.03f}, // stops just short of it
+    {-3.64f, 0.17f, 1.24f}, // past the target's side: edges and rounded ends
+    {-3.35f, 0.09f, 1.16f, Motion::AtExit, 0.02f}, // and stops just past it
+    {-3.9f, 0.21f, 0.0f, Motion::None, 0.0f, 0.13f}, // both move
+};
+
+// The z at which the shapes begin (entry) or end (exit) to overlap for a mover at `lateral`
+// going forwards past a target at the origin.
+float Edge(const Extent& mover, const Extent& target, float lateral, bool exit)
+{
+    float outside = exit ? 10.0f : -10.0f;
+    float inside = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        const float mid = 0.5f * (outside + inside);
+        (Clearance(mover, Vector3(lateral, 0, mid), target, Vector3::zero) <= 0.0 ? inside : outside) = mid;
+    }
+    return inside;
+}
+
+// The events with each run of stays written once: "stay Target@27..41".
+std::string Runs(const std::vector<std::string>& events)
+{
+    std::string text;
+    size_t i = 0;
+    while (i < events.size()) {
+        size_t last = i;
+        if (events[i].rfind("stay ", 0) == 0) {
+            while (last + 1 < events.size() && events[last + 1].rfind("stay ", 0) == 0) {
+                ++last;
+            }
+        }
+        text += (text.empty() ? "" : ", ") + events[i];
+        if (last > i) {
+            text += ".." + events[last].substr(events[last].rfind('@') + 1);
+        }
+        i = last + 1;
+    }
+    return text;
+}
+
+struct TriggerPairCase {
+    Solid mover;
+    Solid target;
+    bool kinematicTarget;
+};
+
+class TriggerOverlapTest : public ContactsTest, public ::testing::WithParamInterface<TriggerPairCase> { };
+
+TEST_P(TriggerOverlapTest, EnterStayAndExitComeOnTheStepsTheShapesTouchAndPart)
+{
+    const TriggerPairCase& pair = GetParam();
+    const Extent moverExtent = ExtentOf(pair.mover, false);
+    const Extent targetExtent = ExtentOf(pair.target, true);
+    for (size_t m = 0; m < std::size(kMotions); ++m) {
+        const Motion& motion = kMotions[m];
+        if (motion.targetSpeed != 0.0f && !pair.kinematicTarget) {
+            continue; // a collider without a body stays where it is
+        }
+        SCOPED_TRACE("motion " + std::to_string(m));
+        GameObject* target = GameObject::Create("Target");
+        if (pair.kinematicTarget) {
+            target->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        }
+        AddSolid(target, pair.target, true);
+        auto* targetRecorder = target->AddComponent<Recorder>();
+        GameObject* mover = GameObject::Create("Mover");
+        mover->transform()->SetPosition(Vector3(motion.lateral, 0, motion.start));
+        mover->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        AddSolid(mover, pair.mover, false);
+        auto* moverRecorder = mover->AddComponent<Recorder>();
+
+        float stop = 1e9f;
+        if (motion.stop != Motion::None) {
+            stop = Edge(moverExtent, targetExtent, motion.lateral, motion.stop == Motion::AtExit)
+                + motion.stopOffset;
+        }
+        std::vector<std::string> expectMover;
+        std::vector<std::string> expectTarget;
+        bool touching = false;
+        const int first = Time::frameCount() + 1;
+        for (int step = 1; step <= 90; ++step) {
+            const Vector3 at(
+                motion.lateral, 0, std::min(motion.start + motion.speed * static_cast<float>(step), stop));
+            const Vector3 targetAt(0, 0, -motion.targetSpeed * static_cast<float>(step));
+            mover->transform()->SetPosition(at);
+            target->transform()->SetPosition(targetAt);
+            Frame();
+            const double clearance = Clearance(moverExtent, at, targetExtent, targetAt);
+            ASSERT_GT(std::fabs(clearance), 1e-3) << "step " << step << " is too close to touching to tell";
+            const bool now = clearance <= 0.0;
+            const char* kind = now ? (touching ? "stay" : "enter") : (touching ? "exit" : nullptr);
+            touching = now;
+            if (kind != nullptr) {
+                const std::string frame = "@" + std::to_string(first + step - 1);
+                expectMover.push_back(std::string(kind) + " Target" + frame);
+                expectTarget.push_back(std::string(kind) + " Mover" + frame);
+            }
+        }
+        EXPECT_EQ(Runs(moverRecorder->events), Runs(expectMover));
+        EXPECT_EQ(Runs(targetRecorder->events), Runs(expectTarget));
+        ASSERT_FALSE(expectMover.empty() && motion.stop != Motion::AtEntry) << "a case that never touches";
+        Object::DestroyImmediate(mover);
+        Object::DestroyImmediate(target);
+    }
+}
+
+std::vector<TriggerPairCase> TriggerPairCases()
+{
+    std::vector<TriggerPairCase> cases;
+    for (Solid mover : {Solid::Box, Solid::Sphere, Solid::Capsule}) {
+        for (Solid target : {Solid::Box, Solid::Sphere, Solid::Capsule}) {
+            for (bool kinematic : {false, true}) {
+                cases.push_back({mover, target, kinematic});
+            }
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TriggerOverlapTest, ::testing::ValuesIn(TriggerPairCases()),
+    [](const ::testing::TestParamInfo<TriggerPairCase>& info) {
+        std::string name = std::string(NameOf(info.param.mover)) + "_against_"
+            + (info.param.kinematicTarget ? "kinematic_" : "static_") + NameOf(info.param.target);
+        return name;
+    });
 
 } // namespace
 } // namespace engine

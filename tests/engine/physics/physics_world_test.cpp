@@ -6,7 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/physics/wheel_collider.h"
+#include "tests/engine/physics/race_bodies.h"
 #include "tests/support/headless.h"
 
 #include <gmock/gmock.h>
@@ -18,49 +18,10 @@
 namespace engine {
 namespace {
 
-GameObject* MakeRoad()
-{
-    GameObject* road = GameObject::Create("Road");
-    road->transform()->SetPosition(Vector3(0, -0.5f, 100));
-    road->AddComponent<BoxCollider>()->SetSize(Vector3(60, 1, 400));
-    return road;
-}
+using namespace physics_testing;
+using PhysicsWorldTest = lanesplit::testing::HeadlessTest;
 
-struct Car {
-    GameObject* object;
-    Rigidbody* body;
-    BoxCollider* collider;
-};
-
-// A traffic car as the pool drives it: kinematic, resting on the road.
-Car MakeCar(Vector3 position)
-{
-    GameObject* object = GameObject::Create("Car");
-    object->transform()->SetPosition(position);
-    auto* body = object->AddComponent<Rigidbody>();
-    body->SetMass(1200.0f);
-    body->SetIsKinematic(true);
-    auto* collider = object->AddComponent<BoxCollider>();
-    collider->SetSize(Vector3(2, 1.5f, 4.5f));
-    collider->SetCenter(Vector3(0, 0.75f, 0));
-    return {object, body, collider};
-}
-
-// The kick: dynamic from now on, thrown along its forward turned by 10 degrees, and spun.
-void Kick(const Car& car, float bikeSpeed, bool isLeft)
-{
-    car.body->SetIsKinematic(false);
-    const Vector3 direction
-        = Quaternion::AngleAxis(isLeft ? -10.0f : 10.0f, Vector3::up) * car.object->transform()->forward();
-    car.body->SetVelocity(Vector3::zero);
-    car.body->AddForce(direction * (bikeSpeed * 0.277778f * 3.0f), ForceMode::VelocityChange);
-    const float spin = bikeSpeed * 0.277778f * 2.0f;
-    car.body->AddTorque(Vector3(0, 0, -1) * (isLeft ? -spin : spin), ForceMode::VelocityChange);
-}
-
-using DynamicsTest = lanesplit::testing::HeadlessTest;
-
-TEST_F(DynamicsTest, AKickedCarFliesUnderGravityAndComesToRestOnTheRoad)
+TEST_F(PhysicsWorldTest, AKickedCarFliesUnderGravityAndComesToRestOnTheRoad)
 {
     MakeRoad();
     Car car = MakeCar(Vector3(0, 0, 20));
@@ -86,7 +47,7 @@ TEST_F(DynamicsTest, AKickedCarFliesUnderGravityAndComesToRestOnTheRoad)
     EXPECT_NEAR(car.collider->bounds().min().y, 0.0f, 0.05f) << "resting on the road's top";
 }
 
-TEST_F(DynamicsTest, ForceModesScaleByStepAndMassAsNamed)
+TEST_F(PhysicsWorldTest, ForceModesScaleByStepAndMassAsNamed)
 {
     struct Case {
         ForceMode mode;
@@ -109,7 +70,7 @@ TEST_F(DynamicsTest, ForceModesScaleByStepAndMassAsNamed)
     }
 }
 
-TEST_F(DynamicsTest, AForceOffTheCentreOfMassAlsoTurnsTheBody)
+TEST_F(PhysicsWorldTest, AForceOffTheCentreOfMassAlsoTurnsTheBody)
 {
     GameObject* object = GameObject::Create("Head");
     auto* body = object->AddComponent<Rigidbody>();
@@ -121,7 +82,7 @@ TEST_F(DynamicsTest, AForceOffTheCentreOfMassAlsoTurnsTheBody)
     EXPECT_EQ(body->angularVelocity(), Vector3(0, -1, 0)) << "(1, 0, 0) x (0, 0, 1)";
 }
 
-TEST_F(DynamicsTest, DragGravityAndTheCentreOfMassAreSettings)
+TEST_F(PhysicsWorldTest, DragGravityAndTheCentreOfMassAreSettings)
 {
     GameObject* object = GameObject::Create("Drifter");
     auto* body = object->AddComponent<Rigidbody>();
@@ -147,7 +108,7 @@ TEST_F(DynamicsTest, DragGravityAndTheCentreOfMassAreSettings)
     EXPECT_EQ(Physics::gravity(), Vector3(0, -1, 0));
 }
 
-TEST_F(DynamicsTest, AKinematicBodyMovedByMovePositionCarriesItsObjectAndPushesDynamicOnes)
+TEST_F(PhysicsWorldTest, AKinematicBodyMovedByMovePositionCarriesItsObjectAndPushesDynamicOnes)
 {
     GameObject* pusher = GameObject::Create("Pusher");
     auto* body = pusher->AddComponent<Rigidbody>();
@@ -171,7 +132,7 @@ TEST_F(DynamicsTest, AKinematicBodyMovedByMovePositionCarriesItsObjectAndPushesD
     EXPECT_GT(crateBody->velocity().z, 0.0f);
 }
 
-TEST_F(DynamicsTest, ARigidbodyAddedAfterItsColliderTakesItAlongAndLeavesItStaticWhenRemoved)
+TEST_F(PhysicsWorldTest, ARigidbodyAddedAfterItsColliderTakesItAlongAndLeavesItStaticWhenRemoved)
 {
     GameObject* crate = GameObject::Create("Crate");
     auto* box = crate->AddComponent<BoxCollider>();
@@ -187,98 +148,6 @@ TEST_F(DynamicsTest, ARigidbodyAddedAfterItsColliderTakesItAlongAndLeavesItStati
     Frames(10);
     EXPECT_EQ(crate->transform()->position().y, fallen) << "a static collider stays where it is";
     EXPECT_TRUE(Physics::Raycast(Vector3(0, 5, 0), Vector3::down, 10.0f));
-}
-
-// The bot's physics step: code sets the forward and sideways speed and keeps the body upright;
-// the two wheels must hold it on the road.
-class BotRider : public Behaviour {
-public:
-    float forward = 20.0f;
-    float sideways = 0.0f;
-    void FixedUpdate() override
-    {
-        auto* body = GetComponent<Rigidbody>();
-        const Vector3 v = body->velocity();
-        body->SetVelocity(Vector3(sideways, v.y, forward));
-        transform()->SetEulerAngles(Vector3::zero);
-    }
-};
-
-struct Bot {
-    GameObject* object;
-    Rigidbody* body;
-    WheelCollider* front;
-    WheelCollider* rear;
-    BotRider* rider;
-};
-
-Bot MakeBot(Vector3 position)
-{
-    GameObject* root = GameObject::Create("Bot");
-    root->transform()->SetPosition(position);
-    auto* body = root->AddComponent<Rigidbody>();
-    body->SetMass(200.0f);
-    body->SetCenterOfMass(Vector3(0, 0.5f, 0));
-    GameObject* shell = GameObject::Create("Body");
-    shell->SetTag("MotoCollider");
-    shell->transform()->SetParent(root->transform(), false);
-    auto* box = shell->AddComponent<BoxCollider>();
-    box->SetSize(Vector3(0.4f, 0.6f, 1.8f));
-    box->SetCenter(Vector3(0, 0.9f, 0));
-    auto wheel = [&](const char* name, float z) {
-        GameObject* w = GameObject::Create(name);
-        w->transform()->SetParent(root->transform(), false);
-        w->transform()->SetLocalPosition(Vector3(0, 0.5f, z));
-        auto* collider = w->AddComponent<WheelCollider>();
-        collider->SetRadius(0.35f);
-        collider->SetSuspensionDistance(0.2f);
-        return collider;
-    };
-    WheelCollider* front = wheel("Front", 0.7f);
-    WheelCollider* rear = wheel("Rear", -0.7f);
-    auto* rider = root->AddComponent<BotRider>();
-    return {root, body, front, rear, rider};
-}
-
-TEST_F(DynamicsTest, ATwoWheelBodyWithCodeSetSpeedHoldsTheRoad)
-{
-    MakeRoad();
-    Bot bot = MakeBot(Vector3(0, 0.1f, 0));
-    float lowest = 10.0f;
-    float highest = -10.0f;
-    int groundedSteps = 0;
-    for (int i = 0; i < 250; ++i) {
-        Frame();
-        if (i >= 50) {
-            const float y = bot.object->transform()->position().y;
-            lowest = std::min(lowest, y);
-            highest = std::max(highest, y);
-            groundedSteps += bot.front->isGrounded() && bot.rear->isGrounded() ? 1 : 0;
-        }
-        if (i == 150) {
-            bot.rider->sideways = 2.0f; // a lane change
-        }
-    }
-    EXPECT_EQ(groundedSteps, 200);
-    // Wheel centres sit 0.5 above the object; at rest each spring carries half the weight:
-    // compression 0.5 x 0.2 + 200 x 9.81 / (2 x 35000), so the object rides at 0.35 + 0.2 - 0.128 - 0.5.
-    EXPECT_NEAR(lowest, -0.078f, 0.01f);
-    EXPECT_LT(highest - lowest, 0.02f) << "no bouncing";
-    EXPECT_LT(std::fabs(bot.body->velocity().y), 0.05f);
-    const Vector3 end = bot.object->transform()->position();
-    EXPECT_NEAR(end.z, 250 * 0.02f * 20.0f, 0.5f);
-    EXPECT_GT(end.x, 1.0f) << "the sideways speed set by code moves it across";
-    EXPECT_NEAR(bot.front->up().y, 1.0f, 1e-4f) << "still upright";
-    EXPECT_EQ(bot.front->down(), -bot.front->up());
-}
-
-TEST_F(DynamicsTest, AWheelOffTheGroundIsNotGrounded)
-{
-    Bot bot = MakeBot(Vector3(0, 5, 0));
-    bot.rider->forward = 0.0f;
-    Frame();
-    EXPECT_FALSE(bot.front->isGrounded());
-    EXPECT_LT(bot.body->velocity().y, 0.0f) << "it falls";
 }
 
 // One scripted run in a fresh Runtime: a kick, falling crates, a bot and a fast kinematic bike.
