@@ -35,7 +35,15 @@ void Boot()
 {
     ::setenv("LANESPLIT_OFFLINE", "1", 1);
     ::setenv("LANESPLIT_LOG_QUIET", "1", 1);
-    std::string pattern = (std::filesystem::temp_directory_path() / "lanesplit-fuzz-XXXXXX").string();
+    // In memory where the system has a folder for it: a disk that stalls under other work would make
+    // inputs look slower than the time limit.
+    const std::filesystem::path memory = "/dev/shm";
+    std::error_code error;
+    const std::filesystem::path base
+        = std::filesystem::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0
+        ? memory
+        : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "lanesplit-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         Fail("cannot create a temporary folder");
     }
