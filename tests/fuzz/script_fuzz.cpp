@@ -1,6 +1,7 @@
 // Scripted sessions (app/script_runner.h) with the simulated ad network's "ads" commands, parsed and
 // then run for up to two seconds of frames on a fresh Runtime. A refused or failing script says
-// where ("fuzz.txt:LINE: ..."); every dump is one JSON object.
+// where ("fuzz.txt:LINE: ..."); every dump is one JSON object, also when the log holds text from
+// outside (the session logs the script's first line as it is, stray bytes and all).
 #include "app/script_runner.h"
 #include "engine/core/log.h"
 #include "platform/ads/script_commands.h"
@@ -60,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         log.Clear();
         return lines;
     };
+    const std::string_view text = lanesplit::fuzz::AsText(data, size);
+    engine::Debug::LogWarning(text.substr(0, text.find('\n')));
     for (int frame = 0; frame < kFrames; ++frame) {
         const bool more = script.Step(hooks);
         if (script.failed()) {
