@@ -42,7 +42,7 @@ void CheckOutside(std::string_view path)
     std::ifstream in(OutsideFile(), std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (names != std::vector<std::string>{"data", std::string(kOutsideName)} || text != kOutsideText) {
-        Fail("the path " + Printable(path) + " reached outside the data folder");
+        Fail("the path " + Printable(path) + " removed the data folder or reached outside it");
     }
 }
 
