@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: play test tsan bench deps release format format-check clean
+.PHONY: play test tsan bench fuzz deps release format format-check clean
 
 deps:
 	@tools/install-deps
@@ -39,6 +39,19 @@ tsan: deps
 bench: deps
 	@cmake -S . -B build/bench $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DLANESPLIT_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS) --target run_benches
+
+# Fuzzing (clang, libFuzzer with ASan + UBSan): `make fuzz` runs every target, `make fuzz
+# TARGET=json SECONDS=300` one; FUZZ_ARGS go to tests/fuzz/run (CI: --fresh). Targets and seeds
+# live in tests/fuzz/.
+SECONDS ?= 60
+FUZZ_JOBS ?= 3
+FUZZ_ARGS ?=
+
+fuzz: deps
+	@cmake -S . -B build/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	    -DLANESPLIT_FUZZ=ON -DLANESPLIT_DEV=ON >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
+	@tests/fuzz/run --build build/fuzz --seconds $(SECONDS) --jobs $(FUZZ_JOBS) $(FUZZ_ARGS) $(TARGET)
 
 FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
 

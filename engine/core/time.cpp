@@ -7,14 +7,29 @@
 
 namespace engine {
 
+namespace {
+
+// Rounds `count` of `unit` ticks to whole ticks, saturating: a wait of 1e300 s or of infinity lasts
+// as long as a tick count can (292 years), and a NaN is no wait at all.
+Ticks RoundToTicks(double count, Ticks unit)
+{
+    if (std::isnan(count)) {
+        return 0;
+    }
+    const double limit = 9.2e18 / static_cast<double>(unit);
+    return static_cast<Ticks>(std::llround(std::clamp(count, -limit, limit))) * unit;
+}
+
+} // namespace
+
 Ticks SecondsToTicks(double seconds)
 {
-    return static_cast<Ticks>(std::llround(seconds * static_cast<double>(kTicksPerSecond)));
+    return RoundToTicks(seconds * static_cast<double>(kTicksPerSecond), 1);
 }
 
 Ticks SecondsToTicks(float seconds)
 {
-    return static_cast<Ticks>(std::llround(static_cast<double>(seconds) * 1e6)) * 1000;
+    return RoundToTicks(static_cast<double>(seconds) * 1e6, 1000);
 }
 
 double TicksToSeconds(Ticks ticks)

@@ -51,6 +51,12 @@ FilePath FilePath::Absolute(fs::path path)
 
 std::optional<fs::path> FilePath::Resolve() const
 {
+    // The system reads a path only up to its first NUL, after every check here has read all of it:
+    // "..\0x" would pass as a name inside the folder and then name the folder's parent.
+    if (text_.find('\0') != std::string::npos) {
+        Debug::LogError("Refused a file path that holds a NUL character");
+        return std::nullopt;
+    }
     if (absolute_) {
         if (text_.empty()) {
             Debug::LogError("Refused an empty file path");

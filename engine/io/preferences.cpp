@@ -212,7 +212,9 @@ bool PreferencesStore::Parse(std::string_view text, Values& out, std::string& re
         return false;
     }
     Values values;
-    for (const auto& [key, slot] : document.items()) {
+    for (const auto& item : document.items()) {
+        const std::string& key = item.key();
+        const json& slot = item.value();
         const auto bad = [&](std::string_view why) {
             reason = "key " + Quoted(key) + ": " + std::string(why);
             return false;

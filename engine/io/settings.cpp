@@ -2,8 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/data_folder.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include <cmath>
 #include <fstream>
@@ -18,7 +17,8 @@ namespace io {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+// Parsed with ParseJson, which refuses texts nested deeper than Merge (which recurses) can take.
+using json = JsonTree;
 
 // The file's object, or an empty one when the file is missing or malformed (logged).
 json ReadObject(const fs::path& path)
@@ -35,9 +35,9 @@ json ReadObject(const fs::path& path)
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     json document;
     try {
-        document = json::parse(text);
-    } catch (const json::exception& failure) {
-        Debug::LogWarning("Settings: ignored " + path.string() + ": " + failure.what());
+        document = ParseJson(text);
+    } catch (const JsonException& failure) {
+        Debug::LogWarning("Settings: ignored " + path.string() + ": " + failure.message());
         return json::object();
     }
     if (!document.is_object()) {

@@ -289,6 +289,29 @@ Document::Document(std::span<const uint8_t> bytes)
     if (!impl_->document.document_element()) {
         throw XmlException("The XML document has no root element");
     }
+    // Walked without recursion, so that the check itself takes any depth.
+    const pugi::xml_node top = impl_->document.document_element();
+    pugi::xml_node node = top;
+    int depth = 1;
+    for (;;) {
+        if (const pugi::xml_node child = node.first_child()) {
+            ++depth;
+            if (depth > kMaxXmlDepth && child.type() == pugi::node_element) {
+                throw XmlException("The XML document nests elements deeper than "
+                    + std::to_string(kMaxXmlDepth) + " levels");
+            }
+            node = child;
+            continue;
+        }
+        while (node != top && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node == top) {
+            break;
+        }
+        node = node.next_sibling();
+    }
 }
 
 Document::~Document() = default;

@@ -52,6 +52,9 @@ public:
     using Exception::Exception;
 };
 
+// Documents with elements nested deeper than this are refused: reading nested records recurses.
+inline constexpr int kMaxXmlDepth = 256;
+
 namespace xml_detail {
 
 class Writer {
@@ -117,7 +120,8 @@ private:
 
 class Document {
 public:
-    // Malformed XML, or XML without a root element, throws XmlException.
+    // Malformed XML, XML without a root element, or elements nested deeper than kMaxXmlDepth throw
+    // XmlException.
     explicit Document(std::span<const uint8_t> bytes);
     ~Document();
     Document(const Document&) = delete;

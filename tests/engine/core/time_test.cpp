@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -93,6 +95,31 @@ TEST_F(TimeTest, RunSecondsAdvancesRealTime)
     runtime().RunSeconds(1.5, 0.02);
     EXPECT_EQ(Time::frameCount(), 75);
     EXPECT_NEAR(Time::realtimeSinceStartupAsDouble(), 1.5, 1e-9);
+}
+
+TEST(SecondsToTicksTest, RoundsToTicksAndSaturatesInsteadOfOverflowing)
+{
+    constexpr Ticks kMost = 9'200'000'000'000'000'000;
+    struct Case {
+        double seconds;
+        Ticks expected;
+    };
+    const Case cases[] = {
+        {0.0, 0},
+        {0.02, 20'000'000},
+        {-1.5, -1'500'000'000},
+        {1e300, kMost},
+        {-1e300, -kMost},
+        {std::numeric_limits<double>::infinity(), kMost},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SecondsToTicks(c.seconds), c.expected) << c.seconds;
+    }
+    // Float durations are exact to the microsecond, so 0.1f is 0.1 s.
+    EXPECT_EQ(SecondsToTicks(0.1f), 100'000'000);
+    EXPECT_EQ(SecondsToTicks(std::numeric_limits<float>::infinity()), kMost);
+    EXPECT_EQ(SecondsToTicks(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
 } // namespace

@@ -208,6 +208,20 @@ TEST_F(FilesTest, PathsThatLeaveTheDataFolderAreRefused)
     EXPECT_FALSE(fs::exists(outside));
     EXPECT_TRUE(fs::is_directory(data_));
 
+    // The system stops reading a path at a NUL: "..\0" would be the folder's parent, "\0m" the
+    // folder itself.
+    for (const std::string& path :
+        {std::string("..\0", 3), std::string("\0m", 2), std::string("keep.txt\0x", 10)}) {
+        log_.Clear();
+        EXPECT_FALSE(RemoveFolder(path, true));
+        EXPECT_TRUE(ListFiles(path).empty());
+        EXPECT_EQ(ReadText(path), std::nullopt);
+        EXPECT_EQ(log_.lines(LogType::Error),
+            std::vector<std::string>(3, "Refused a file path that holds a NUL character"));
+    }
+    EXPECT_EQ(ReadText("keep.txt"), "kept");
+    EXPECT_TRUE(fs::exists(outside.parent_path()));
+
     // Climbing down and up again inside the folder is fine.
     log_.Clear();
     EXPECT_EQ(ReadText("sub/../keep.txt"), "kept");

@@ -149,6 +149,27 @@ TEST_F(SettingsTest, AMalformedFileIsIgnoredWithOneLine)
     }
 }
 
+// Merging goes key by key into every level both files share: files nested that deep are refused.
+TEST_F(SettingsTest, FilesNestedTooDeeplyAreIgnoredWithOneLineEach)
+{
+    std::string deep = R"({"net": {"timeoutSeconds": 9}, "a": )";
+    for (int i = 0; i < 100'000; ++i) {
+        deep += R"({"a": )";
+    }
+    deep += "1";
+    deep.append(100'001, '}');
+    Ship(deep);
+    Override(deep);
+    Boot();
+    EXPECT_EQ(Settings::GetInt("net.timeoutSeconds", -1), -1);
+    const auto logged = lines();
+    ASSERT_EQ(logged.size(), 2u);
+    for (const std::string& line : logged) {
+        EXPECT_NE(line.find("settings.json: JSON text nests deeper than 256 levels"), std::string::npos)
+            << line;
+    }
+}
+
 TEST_F(SettingsTest, MissingFilesAndNoRuntimeGiveDefaults)
 {
     Boot();

@@ -40,6 +40,12 @@ struct Save {
     friend bool operator==(const Save&, const Save&) = default;
 };
 
+// A record that holds records of its own type, as a tree does.
+struct Branch {
+    std::vector<Branch> branches;
+    LANESPLIT_RECORD(Branch, branches)
+};
+
 std::vector<uint8_t> Bytes(std::string_view text)
 {
     return {text.begin(), text.end()};
@@ -175,6 +181,37 @@ TEST(Xml, ErrorsNameTheirPlace)
     EXPECT_THROW(FromXml<uint8_t>(Bytes("<unsignedByte>256</unsignedByte>")), XmlException);
     EXPECT_THROW(FromXml<uint8_t>(Bytes("<unsignedByte>-1</unsignedByte>")), XmlException);
     EXPECT_EQ(FromXml<uint64_t>(Bytes("<unsignedLong>18446744073709551615</unsignedLong>")), UINT64_MAX);
+}
+
+// Reading a record of records recurses once a level: a deep document is refused before that.
+TEST(Xml, DocumentsNestedDeeperThanTheLimitAreRefused)
+{
+    const auto nested = [](int levels) {
+        std::string text = "<Branch>";
+        for (int i = 1; i < levels; ++i) {
+            text += "<branches><Branch>";
+        }
+        for (int i = 1; i < levels; ++i) {
+            text += "</Branch></branches>";
+        }
+        return text + "</Branch>";
+    };
+    // Two elements a level: a branch and its list.
+    Branch deepest = FromXml<Branch>(Bytes(nested(kMaxXmlDepth / 2)));
+    int levels = 1;
+    for (; !deepest.branches.empty(); ++levels) {
+        Branch next = std::move(deepest.branches.front());
+        deepest = std::move(next);
+    }
+    EXPECT_EQ(levels, kMaxXmlDepth / 2);
+    for (const int tooDeep : {kMaxXmlDepth / 2 + 1, 100'000}) {
+        try {
+            FromXml<Branch>(Bytes(nested(tooDeep)));
+            ADD_FAILURE() << tooDeep << " levels should not read";
+        } catch (const XmlException& error) {
+            EXPECT_NE(std::string(error.what()).find("deeper than 256"), std::string::npos) << error.what();
+        }
+    }
 }
 
 } // namespace
