@@ -9,11 +9,13 @@
 // the preferences; later launches write nothing.
 
 #include "engine/core/color.h"
+#include "engine/io/preferences.h"
 #include "sdk/Data/AdNetwork.h"
 #include "sdk/Data/AdShowStatus.h"
 #include "sdk/Data/AdUnitConfig.h"
 #include "sdk/Patterns/SdkSingleton.h"
 #include "sdk/SO/SdkSettings.h"
+#include "sdk/Utilities/SdkKeys.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,114 +39,130 @@ public:
     void Awake() override;
 
     // --- Settings. ---
-    static bool IsSdkAutoInit();
-    static bool IsSdkAutoAtt();
-    static bool IsSdkAutoUmp();
-    static bool IsSdkAutoNotification();
-    static const std::string& AppIdiOS();
-    static const std::string& PrefsGenKeys();
+    static bool IsSdkAutoInit() { return Settings().SDK_AUTO_INIT; }
+    static bool IsSdkAutoAtt() { return Settings().SDK_AUTO_ATT; }
+    static bool IsSdkAutoUmp() { return Settings().SDK_AUTO_UMP; }
+    static bool IsSdkAutoNotification() { return Settings().SDK_AUTO_NOTIFICATION; }
+    static const std::string& AppIdiOS() { return Settings().APP_ID_IOS; }
+    static const std::string& PrefsGenKeys() { return Settings().PREFS_GEN_KEYS; }
 
     struct IaaSettings {
-        static Mavik::Data::AdNetwork BannerNetwork();
-        static Mavik::Data::AdNetwork IntersNetwork();
-        static Mavik::Data::AdNetwork RewardNetwork();
-        static Mavik::Data::AdNetwork OpenAdNetwork();
-        static Mavik::Data::AdNetwork NativeNetwork();
-        static bool IsAutoPreloadEnabled();
-        static const std::string& SplashIntersName();
-        static const std::string& SplashOpenAdName();
-        static const std::string& SplashMRecAdName();
-        static float SplashAdLoadTimeout();
-        static int32_t OverlayCanvasOrder();
-        static bool IsBannerCoverEnable();
-        static engine::Color BannerCoverColor();
-        static int32_t BannerCoverCanvasOrder();
-        static bool BannerCollEnable();
-        static const std::string& BannerCollAdName();
-        static float BannerCollTimeShow();
-        static float BannerCollTimeHide();
-        static engine::Color BannerCollBgColor();
-        static engine::Color BannerCollAdIcColor();
-        static engine::Color BannerCollCloseIcColor();
-        static bool AdBreakEnable();
-        static const std::string& AdBreakTemplate();
-        static bool AdBreakAutoStart();
-        static const std::string& AdBreakAdInterName();
-        static float AdBreakTimeShow();
-        static Mavik::Data::AdShowStatus EditorIntersShowStatusDefault();
-        static Mavik::Data::AdShowStatus EditorRewardShowStatusDefault();
-        static bool IsUseTrackingDefault();
-        static bool IsDebugLogEnabled();
+        static Mavik::Data::AdNetwork BannerNetwork() { return Settings().BANNER_NETWORK; }
+        static Mavik::Data::AdNetwork IntersNetwork() { return Settings().INTERS_NETWORK; }
+        static Mavik::Data::AdNetwork RewardNetwork() { return Settings().REWARD_NETWORK; }
+        static Mavik::Data::AdNetwork OpenAdNetwork() { return Settings().OPENAD_NETWORK; }
+        static Mavik::Data::AdNetwork NativeNetwork() { return Settings().NATIVE_NETWORK; }
+        static bool IsAutoPreloadEnabled() { return Settings().AD_AUTO_PRELOAD_ENABLE; }
+        static const std::string& SplashIntersName() { return Settings().SPLASH_INTERS_NAME; }
+        static const std::string& SplashOpenAdName() { return Settings().SPLASH_OPENAD_NAME; }
+        static const std::string& SplashMRecAdName() { return Settings().SPLASH_MREC_NAME; }
+        static float SplashAdLoadTimeout() { return Settings().SPLASH_AD_LOAD_TIMEOUT; }
+        static int32_t OverlayCanvasOrder() { return Settings().OVERLAY_CANVAS_ORDER; }
+        static bool IsBannerCoverEnable() { return Settings().BANNER_COVER_ENABLE; }
+        static engine::Color BannerCoverColor() { return Settings().BANNER_COVER_COLOR; }
+        static int32_t BannerCoverCanvasOrder() { return Settings().BANNER_COVER_CANVAS_ORDER; }
+        static bool BannerCollEnable() { return Settings().BANNER_COLL_ENABLE; }
+        static const std::string& BannerCollAdName() { return Settings().BANNER_COLL_AD_NAME; }
+        static float BannerCollTimeShow() { return Settings().BANNER_COLL_TIME_SHOW; }
+        static float BannerCollTimeHide() { return Settings().BANNER_COLL_TIME_HIDE; }
+        static engine::Color BannerCollBgColor() { return Settings().BANNER_COLL_BG_COLOR; }
+        static engine::Color BannerCollAdIcColor() { return Settings().BANNER_COLL_AD_IC_COLOR; }
+        static engine::Color BannerCollCloseIcColor() { return Settings().BANNER_COLL_CLOSE_IC_COLOR; }
+        static bool AdBreakEnable() { return Settings().ADBREAK_ENABLE; }
+        static const std::string& AdBreakTemplate() { return Settings().ADBREAK_TEMPLATE; }
+        static bool AdBreakAutoStart() { return Settings().ADBREAK_AUTO_START; }
+        static const std::string& AdBreakAdInterName() { return Settings().ADBREAK_AD_INTER_NAME; }
+        static float AdBreakTimeShow() { return Settings().ADBREAK_TIME_SHOW; }
+        static Mavik::Data::AdShowStatus EditorIntersShowStatusDefault()
+        {
+            return Settings().INTERS_SHOW_EDITOR_STATUS;
+        }
+        static Mavik::Data::AdShowStatus EditorRewardShowStatusDefault()
+        {
+            return Settings().REWARD_SHOW_EDITOR_STATUS;
+        }
+        static bool IsUseTrackingDefault() { return Settings().AD_TRACKING_DEFAULT; }
+        static bool IsDebugLogEnabled() { return Settings().AD_DEBUG_LOG_ENABLE; }
         // The loading overlay made by PreloadSdkResources, or nullptr.
         static SplashLoadingLite* LiteSplashLoading();
     };
 
     struct NetworkChecker {
-        static bool IS_ENABLE();
-        static const std::string& NOTIFY_TEMPLATE();
-        static bool SERVER_ENABLE();
-        static float INTERVAL_LOCAL();
-        static float INTERVAL_REMOTE();
+        static bool IS_ENABLE() { return Settings().NETWORK_CHECK_ENABLE; }
+        static const std::string& NOTIFY_TEMPLATE() { return Settings().NETWORK_CHECK_NOTIFY_TEMPLATE; }
+        static bool SERVER_ENABLE() { return Settings().NETWORK_CHECK_SERVER_ENABLE; }
+        static float INTERVAL_LOCAL() { return Settings().NETWORK_CHECK_INTERVAL_LOCAL; }
+        static float INTERVAL_REMOTE() { return Settings().NETWORK_CHECK_INTERVAL_REMOTE; }
     };
 
     struct Appsflyer {
-        static const std::string& AppId();
-        static const std::string& DevKey();
-        static bool IsGetConversationData();
-        static bool IsDebug();
+        static const std::string& AppId() { return Settings().APP_ID_IOS; }
+        static const std::string& DevKey() { return Settings().APPSFLYER_DEV_KEY; }
+        static bool IsGetConversationData() { return Settings().APPSFLYER_GET_CONVERSATION_DATA; }
+        static bool IsDebug() { return Settings().APPSFLYER_DEBUG_LOG_ENABLE; }
     };
 
     struct UmpSettings {
-        static bool IsEnableDebugGeo();
+        static bool IsEnableDebugGeo() { return Settings().UMP_DEBUG_GEO_ENABLE; }
         // A new list holding the test device ids.
-        static std::vector<std::string> TestDevices();
+        static std::vector<std::string> TestDevices() { return Settings().UMP_TEST_DEVICES; }
     };
 
     struct Admob {
-        static std::vector<Mavik::Data::AdUnitConfig> AdUnits();
+        static std::vector<Mavik::Data::AdUnitConfig> AdUnits() { return Settings().ADMOB_AD_UNIT; }
     };
 
     struct Applovin {
-        static std::vector<Mavik::Data::AdUnitConfig> AdUnits();
+        static std::vector<Mavik::Data::AdUnitConfig> AdUnits() { return Settings().APPLOVIN_AD_UNIT; }
     };
 
     struct Facebook {
-        static bool IsDebugLogEnabled();
+        static bool IsDebugLogEnabled() { return Settings().FB_DEBUG_LOG_ENABLE; }
     };
 
     struct Tiktok {
-        static const std::string& AppSecretAndroid();
-        static std::vector<std::string> AppIdAndroid();
-        static const std::string& AppSecretiOS();
-        static std::vector<std::string> AppIdiOS();
-        static bool IsLowMode();
-        static bool IsDebugEnabled();
-        static bool IsDebugLogEnabled();
+        static const std::string& AppSecretAndroid() { return Settings().TIKTOK_APP_SECRET_AND; }
+        static std::vector<std::string> AppIdAndroid() { return Settings().TIKTOK_APP_ID_AND; }
+        static const std::string& AppSecretiOS() { return Settings().TIKTOK_APP_SECRET_IOS; }
+        static std::vector<std::string> AppIdiOS() { return Settings().TIKTOK_APP_ID_IOS; }
+        static bool IsLowMode() { return Settings().TIKTOK_LOW_MODE_ENABLE; }
+        static bool IsDebugEnabled() { return Settings().TIKTOK_DEBUG_ENABLE; }
+        static bool IsDebugLogEnabled() { return Settings().TIKTOK_DEBUG_LOG_ENABLE; }
     };
 
     struct Analytics {
         // SESSION_TIME_OUT when it is 10 or more, otherwise 1800 (seconds).
         static int32_t SessionTimeOut();
-        static bool IsDebugLogEnabled();
+        static bool IsDebugLogEnabled() { return Settings().ANALYTICS_DEBUG_LOG_ENABLE; }
     };
 
     // --- Stored values. A write only sets the key; nothing is flushed. Missing ints read as 0. ---
     struct UserData {
-        static int32_t StepInterstitial();
-        static void SetStepInterstitial(int32_t value);
-        static int32_t PlayerLevel();
-        static void SetPlayerLevel(int32_t value);
+        static int32_t StepInterstitial() { return GetInt(SdkKeys::Prefs::StepInterstitial); }
+        static void SetStepInterstitial(int32_t value) { SetInt(SdkKeys::Prefs::StepInterstitial, value); }
+        static int32_t PlayerLevel() { return GetInt(SdkKeys::Prefs::PlayerLevel); }
+        static void SetPlayerLevel(int32_t value) { SetInt(SdkKeys::Prefs::PlayerLevel, value); }
         // Stored as 1 or 0; only 1 reads as true.
-        static bool IsAgeConsentSubmited();
-        static void SetIsAgeConsentSubmited(bool value);
-        static int32_t SessionCount();
-        static void SetSessionCount(int32_t value);
-        static int32_t AdInterstitial();
-        static void SetAdInterstitial(int32_t value);
-        static int32_t AdReward();
-        static void SetAdReward(int32_t value);
-        static int32_t AdTotal();
-        static void SetAdTotal(int32_t value);
+        static bool IsAgeConsentSubmited() { return GetInt(SdkKeys::Prefs::AgeConsentSubmited) == 1; }
+        static void SetIsAgeConsentSubmited(bool value)
+        {
+            SetInt(SdkKeys::Prefs::AgeConsentSubmited, value ? 1 : 0);
+        }
+        static int32_t SessionCount() { return GetInt(SdkKeys::Prefs::UserPropSessionCount); }
+        static void SetSessionCount(int32_t value) { SetInt(SdkKeys::Prefs::UserPropSessionCount, value); }
+        static int32_t AdInterstitial() { return GetInt(SdkKeys::Prefs::UserPropAdInterstitial); }
+        static void SetAdInterstitial(int32_t value)
+        {
+            SetInt(SdkKeys::Prefs::UserPropAdInterstitial, value);
+        }
+        static int32_t AdReward() { return GetInt(SdkKeys::Prefs::UserPropAdReward); }
+        static void SetAdReward(int32_t value) { SetInt(SdkKeys::Prefs::UserPropAdReward, value); }
+        static int32_t AdTotal() { return GetInt(SdkKeys::Prefs::UserPropAdTotal); }
+        static void SetAdTotal(int32_t value) { SetInt(SdkKeys::Prefs::UserPropAdTotal, value); }
+
+    private:
+        static int32_t GetInt(std::string_view key) { return engine::Preferences::GetInt(key, 0); }
+        static void SetInt(std::string_view key, int32_t value) { engine::Preferences::SetInt(key, value); }
     };
 
     // True when this launch found no stored user id.

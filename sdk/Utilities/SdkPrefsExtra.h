@@ -27,17 +27,32 @@ public:
     static bool GetBool(std::string_view key, bool defaultValue = false);
     static void SetBool(std::string_view key, bool value);
 
-    static engine::Vector2 GetVector2(std::string_view key, const engine::Vector2& defaultValue = {});
-    static void SetVector2(std::string_view key, const engine::Vector2& value);
-    static engine::Vector3 GetVector3(std::string_view key, const engine::Vector3& defaultValue = {});
-    static void SetVector3(std::string_view key, const engine::Vector3& value);
-    static engine::Vector4 GetVector4(std::string_view key, const engine::Vector4& defaultValue = {});
-    static void SetVector4(std::string_view key, const engine::Vector4& value);
+    static engine::Vector2 GetVector2(std::string_view key, const engine::Vector2& defaultValue = {})
+    {
+        return Get(key, defaultValue);
+    }
+    static void SetVector2(std::string_view key, const engine::Vector2& value) { Set(key, value); }
+    static engine::Vector3 GetVector3(std::string_view key, const engine::Vector3& defaultValue = {})
+    {
+        return Get(key, defaultValue);
+    }
+    static void SetVector3(std::string_view key, const engine::Vector3& value) { Set(key, value); }
+    static engine::Vector4 GetVector4(std::string_view key, const engine::Vector4& defaultValue = {})
+    {
+        return Get(key, defaultValue);
+    }
+    static void SetVector4(std::string_view key, const engine::Vector4& value) { Set(key, value); }
     static engine::Quaternion GetQuaternion(
-        std::string_view key, const engine::Quaternion& defaultValue = engine::Quaternion::identity);
-    static void SetQuaternion(std::string_view key, const engine::Quaternion& value);
-    static engine::Color GetColor(std::string_view key, const engine::Color& defaultValue = {});
-    static void SetColor(std::string_view key, const engine::Color& value);
+        std::string_view key, const engine::Quaternion& defaultValue = engine::Quaternion::identity)
+    {
+        return Get(key, defaultValue);
+    }
+    static void SetQuaternion(std::string_view key, const engine::Quaternion& value) { Set(key, value); }
+    static engine::Color GetColor(std::string_view key, const engine::Color& defaultValue = {})
+    {
+        return Get(key, defaultValue);
+    }
+    static void SetColor(std::string_view key, const engine::Color& value) { Set(key, value); }
 
     template <typename T>
     static T GetObject(std::string_view key, const T& defaultValue = T{})

@@ -60,7 +60,8 @@ void RoundTrip(std::string_view text)
     const T value = SdkPrefsExtra::Get<T>(kKey, T{});
     SdkPrefsExtra::Set<T>(kKeyAgain, value);
     const T again = SdkPrefsExtra::Get<T>(kKeyAgain, T{});
-    Check(engine::io::ToJson(again) == engine::io::ToJson(value), "a typed value does not read back the same");
+    Check(
+        engine::io::ToJson(again) == engine::io::ToJson(value), "a typed value does not read back the same");
 }
 
 void Settings(std::string_view text)
@@ -80,7 +81,8 @@ void GenKeys(std::string_view text)
     const std::vector<std::string> keys = DataSdkManager::SplitPrefsGenKeys(text);
     std::string joined;
     for (const std::string& key : keys) {
-        Check(!key.empty() && key.find("\r\n") == std::string::npos, "a seeded key is empty or holds a line break");
+        Check(!key.empty() && key.find("\r\n") == std::string::npos,
+            "a seeded key is empty or holds a line break");
         joined += key;
         joined += "\r\n";
     }
