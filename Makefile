@@ -25,7 +25,8 @@ test: deps
 TSAN_TESTS := \
     engine_tests=Runtime*:LogTest.LinesFromSeveralThreads*:SpscQueueTest.*:AudioDeviceTest.*:HttpRequestTest.*:HttpTeardownTest.*:OfflineTest.* \
     platform_tests=* \
-    framework_tests=MonoManagerTest.*:WorkerTest.*
+    framework_tests=MonoManagerTest.*:WorkerTest.* \
+    sdk_tests=MainThreadExecutorTest.*:SdkLoggerTest.LinesAreTaggedAtTheirLevel:InitializationStatusTest.TheOutcomeMayBeSetOnAnotherThread
 
 tsan: deps
 	@cmake -S . -B build/tsan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug \

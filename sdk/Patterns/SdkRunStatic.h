@@ -15,21 +15,16 @@ public:
     // The current run's value; nullptr without a Runtime or before the first Get.
     static T* Find()
     {
-        engine::Runtime* runtime = engine::Runtime::current();
-        Holder* holder = runtime != nullptr ? runtime->GetSubsystem<Holder>() : nullptr;
+        Holder* holder = engine::FindSubsystem<Holder>();
         return holder != nullptr ? &holder->value : nullptr;
     }
     // The current run's value, made when missing. Needs a Runtime.
     static T& Get()
     {
-        if (T* value = Find()) {
-            return *value;
+        if (Holder* holder = engine::GetOrAddSubsystem<Holder>()) {
+            return holder->value;
         }
-        engine::Runtime* runtime = engine::Runtime::current();
-        if (runtime == nullptr) {
-            throw engine::InvalidOperationException("the SDK's run state needs a Runtime");
-        }
-        return runtime->AddSubsystem(std::make_unique<Holder>())->value;
+        throw engine::InvalidOperationException("the SDK's run state needs a Runtime");
     }
 
 private:

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static platform::console::Console& console = [] {
         lanesplit::fuzz::SharedRuntime();
-        platform::console::Console& made = platform::console::Console::Get();
+        platform::console::Console& made = *engine::GetOrAddSubsystem<platform::console::Console>();
         made.AddCommand("fuzz_none", "no arguments", std::function<void()>([] { Ran(); }));
         made.AddCommand("fuzz_int", "an integer", std::function<void(int32_t)>([](int32_t i) { Ran(i); }));
         made.AddCommand("fuzz_bool", "a boolean", std::function<void(bool)>([](bool b) { Ran(0, b); }));

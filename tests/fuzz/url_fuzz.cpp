@@ -23,13 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static CURL* const easy = [] {
         lanesplit::fuzz::SharedRuntime();
-        engine::net::Network::Get().SetHeadless(true);
+        engine::GetOrAddSubsystem<engine::net::Network>().SetHeadless(true);
         return curl_easy_init();
     }();
     const std::string url(lanesplit::fuzz::AsText(data, size));
 
     const bool openable = engine::net::IsOpenableUrl(url);
-    std::vector<std::string>& opened = engine::ApplicationState::Get().openedUrls;
+    std::vector<std::string>& opened = engine::GetOrAddSubsystem<engine::ApplicationState>()->openedUrls;
     opened.clear();
     engine::Application::OpenURL(url);
     const bool recorded = opened.size() == 1 && opened.front() == url;

@@ -1,6 +1,6 @@
 #include "sdk/Managers/MainThreadExecutor.h"
 
-#include "platform/common/services.h"
+#include "platform/common/callback_thread.h"
 #include "tests/sdk/sdk_fixture.h"
 
 #include <gmock/gmock.h>
@@ -50,14 +50,14 @@ void FreeFunction()
 
 TEST_F(MainThreadExecutorTest, RunsPostsFromTheStandInsCallbackThreadOnTheNextFrameInOrder)
 {
-    platform::CallbackThread& callbacks = platform::Services::Current()->callbacks();
+    platform::CallbackThread& callbacks = *engine::GetOrAddSubsystem<platform::CallbackThread>();
     for (int i = 0; i < 5; ++i) {
         callbacks.Post([this, i] {
-            ASSERT_TRUE(platform::Services::Current()->callbacks().IsCallbackThread());
+            ASSERT_TRUE(engine::GetOrAddSubsystem<platform::CallbackThread>()->IsCallbackThread());
             MainThreadExecutor::Execute([this, i] { Note("answer " + std::to_string(i)); });
         });
     }
-    platform::Services::Current()->Drain();
+    engine::GetOrAddSubsystem<platform::CallbackThread>()->Drain();
     EXPECT_THAT(notes_, IsEmpty());
     Frame();
     EXPECT_THAT(notes_, ElementsAre("answer 0", "answer 1", "answer 2", "answer 3", "answer 4"));

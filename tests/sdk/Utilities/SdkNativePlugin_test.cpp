@@ -16,8 +16,8 @@ class SdkNativePluginTest : public lanesplit::testing::SdkTest {
 protected:
     static void Screen(int32_t width, int32_t height, float dpi)
     {
-        engine::ScreenState::Get()->SetSize(width, height);
-        engine::ScreenState::Get()->SetDpi(dpi);
+        engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(width, height);
+        engine::GetOrAddSubsystem<engine::ScreenState>()->SetDpi(dpi);
     }
 };
 
@@ -25,7 +25,7 @@ protected:
 TEST_F(SdkNativePluginTest, AdaptiveBannerHeightIsTheHeightThePlugInAnswersWithinItsBounds)
 {
     Screen(1080, 2400, 420.0f);
-    platform::os::OsBridge& bridge = *platform::os::OsBridge::Current();
+    platform::os::OsBridge& bridge = *engine::GetOrAddSubsystem<platform::os::OsBridge>();
     for (const auto& [answer, expected] : std::vector<std::pair<std::optional<float>, float>>{
              {60.0f, 60.0f}, {200.0f, 0.15f * 914.0f}, {30.0f, 50.0f}, {std::nullopt, 50.0f}}) {
         bridge.SetConfig({.adaptiveBannerHeight = answer, .screenDpi = std::nullopt});
@@ -46,7 +46,7 @@ TEST_F(SdkNativePluginTest, AdaptiveBannerHeightIsTheHeightThePlugInAnswersWithi
 TEST_F(SdkNativePluginTest, WifiSettingsOpenThroughTheOsBridge)
 {
     SdkNativePlugin::OpenWifiSetting();
-    const auto& started = platform::os::OsBridge::Current()->startedActivities();
+    const auto& started = engine::GetOrAddSubsystem<platform::os::OsBridge>()->startedActivities();
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].action, "android.settings.WIFI_SETTINGS");
     EXPECT_EQ(started[0].flags, 268435456);

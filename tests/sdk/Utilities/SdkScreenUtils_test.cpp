@@ -16,8 +16,8 @@ class SdkScreenUtilsTest : public lanesplit::testing::SdkTest {
 protected:
     static void Screen(int32_t width, int32_t height, float dpi = 96.0f)
     {
-        engine::ScreenState::Get()->SetSize(width, height);
-        engine::ScreenState::Get()->SetDpi(dpi);
+        engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(width, height);
+        engine::GetOrAddSubsystem<engine::ScreenState>()->SetDpi(dpi);
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(SdkScreenUtilsTest, DensityFallsBackWhenThePlatformReportsNone)
     }
     // The OS bridge's set-up replaces what the screen reports.
     Screen(1080, 2400, 96.0f);
-    platform::os::OsBridge::Current()->SetConfig({.adaptiveBannerHeight = std::nullopt, .screenDpi = 320.0f});
+    engine::GetOrAddSubsystem<platform::os::OsBridge>()->SetConfig({.adaptiveBannerHeight = std::nullopt, .screenDpi = 320.0f});
     EXPECT_EQ(SdkScreenUtils::ScreenDpi(), 320.0f);
 }
 
