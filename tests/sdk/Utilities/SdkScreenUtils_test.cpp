@@ -56,7 +56,8 @@ TEST_F(SdkScreenUtilsTest, DensityFallsBackWhenThePlatformReportsNone)
     }
     // The OS bridge's set-up replaces what the screen reports.
     Screen(1080, 2400, 96.0f);
-    engine::GetOrAddSubsystem<platform::os::OsBridge>()->SetConfig({.adaptiveBannerHeight = std::nullopt, .screenDpi = 320.0f});
+    engine::GetOrAddSubsystem<platform::os::OsBridge>()->SetConfig(
+        {.adaptiveBannerHeight = std::nullopt, .screenDpi = 320.0f});
     EXPECT_EQ(SdkScreenUtils::ScreenDpi(), 320.0f);
 }
 

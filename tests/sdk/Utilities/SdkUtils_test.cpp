@@ -28,7 +28,8 @@ TEST_F(SdkUtilsTest, ReachabilityByKind)
     for (const Case& c : std::vector<Case>{{NetworkReachability::ReachableViaLocalAreaNetwork, true, "Wifi"},
              {NetworkReachability::ReachableViaCarrierDataNetwork, true, "Carrier"},
              {NetworkReachability::NotReachable, false, "NotConnect"}}) {
-        engine::GetOrAddSubsystem<engine::ApplicationState>()->reachability = [r = c.reachability] { return r; };
+        engine::GetOrAddSubsystem<engine::ApplicationState>()->reachability
+            = [r = c.reachability] { return r; };
         EXPECT_EQ(SdkUtils::IsNetworkReachable(), c.reachable) << c.text;
         EXPECT_EQ(SdkUtils::GetInternetString(), c.text);
     }
