@@ -1,6 +1,6 @@
 // Lines typed into the developer console (platform/console/console.h), against commands of every
-// argument kind. A line runs at most one command, once, and Execute says whether it ran; a line
-// that does not run says why in a warning.
+// argument kind. A line runs at most one command, once (or one of the console's own, help and
+// quit), and Execute says whether it ran; a line that does not run says why in a warning.
 #include "engine/core/log.h"
 #include "platform/console/console.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -34,8 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ran = 0;
     const engine::LogCapture log;
     const bool done = console.Execute(line);
-    const bool help = line.find("help") != std::string_view::npos;
-    if (done ? ran != 1 && !help : ran != 0) {
+    // The console's own commands run none of ours.
+    const bool builtIn
+        = line.find("help") != std::string_view::npos || line.find("quit") != std::string_view::npos;
+    if (done ? ran != 1 && !builtIn : ran != 0) {
         lanesplit::fuzz::Fail("Execute said " + std::string(done ? "true" : "false") + " after "
             + std::to_string(ran) + " runs of a command: " + lanesplit::fuzz::Printable(line));
     }

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static CURL* const easy = [] {
         lanesplit::fuzz::SharedRuntime();
-        engine::GetOrAddSubsystem<engine::net::Network>().SetHeadless(true);
+        engine::GetOrAddSubsystem<engine::net::Network>()->SetHeadless(true);
         return curl_easy_init();
     }();
     const std::string url(lanesplit::fuzz::AsText(data, size));
