@@ -13,9 +13,6 @@ namespace engine {
 
 namespace {
 
-// Precision digits beyond this are refused, as the class library refuses them.
-constexpr int kMaxPrecision = 99;
-
 // A decimal number 0.d1d2...dn x 10^scale: no leading or trailing zeros in `digits`, which is empty
 // for zero.
 struct Decimal {

@@ -210,7 +210,10 @@ bool PreferencesStore::Parse(std::string_view text, Values& out, std::string& re
         return false;
     }
     Values values;
-    for (const auto& [key, slot] : document.items()) {
+    for (const auto& item : document.items()) {
+        // Named references, not a structured binding: the lambda below captures them.
+        const std::string& key = item.key();
+        const json& slot = item.value();
         const auto bad = [&](std::string_view why) {
             reason = "key " + Quoted(key) + ": " + std::string(why);
             return false;
