@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ContactsEndTest,
         EndCase{"DeactivateObject", [](Vehicle& car) { car.object->SetActive(false); }, false},
         EndCase{"DestroyObject", [](Vehicle& car) { Object::DestroyImmediate(car.object); }, false},
         EndCase{"DestroyCollider", [](Vehicle& car) { Object::DestroyImmediate(car.collider); }, true}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EndCase>& end) { return std::string(end.param.name); });
 
 TEST_F(ContactsTest, AReEnabledColliderEntersAgain)
 {
