@@ -10,6 +10,24 @@
 namespace engine {
 
 struct Mathf {
+private:
+    // Defined before its constexpr callers: clang 14 cannot evaluate the member template otherwise.
+    template <typename T>
+    static constexpr T Extreme(std::initializer_list<T> values, bool smallest)
+    {
+        if (values.size() == 0) {
+            return T{};
+        }
+        T best = *values.begin();
+        for (T v : values) {
+            if (smallest ? v < best : v > best) {
+                best = v;
+            }
+        }
+        return best;
+    }
+
+public:
     static constexpr float PI = 3.14159265358979f;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
     static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
@@ -176,22 +194,6 @@ struct Mathf {
     // Classic 2D gradient noise over a fixed permutation table, in [0, 1]; exactly 0.5 at integer
     // points. The same inputs always give the same value.
     static float PerlinNoise(float x, float y);
-
-private:
-    template <typename T>
-    static constexpr T Extreme(std::initializer_list<T> values, bool smallest)
-    {
-        if (values.size() == 0) {
-            return T{};
-        }
-        T best = *values.begin();
-        for (T v : values) {
-            if (smallest ? v < best : v > best) {
-                best = v;
-            }
-        }
-        return best;
-    }
 };
 
 } // namespace engine

@@ -15,6 +15,10 @@
 #ifndef LANESPLIT_SOURCE_CONTENT_DIR
 #define LANESPLIT_SOURCE_CONTENT_DIR "app/content"
 #endif
+// The installed content folder, seen from the installed executable's folder.
+#ifndef LANESPLIT_INSTALLED_CONTENT_DIR
+#define LANESPLIT_INSTALLED_CONTENT_DIR "../share/lanesplit"
+#endif
 
 namespace engine::io {
 
@@ -117,10 +121,17 @@ fs::path ContentFolder()
     }
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        fs::path beside = executable.parent_path() / "content";
-        if (fs::is_directory(beside, error)) {
-            return beside;
+    return error ? Absolute(LANESPLIT_SOURCE_CONTENT_DIR) : ContentFolderFor(executable);
+}
+
+fs::path ContentFolderFor(const fs::path& executable)
+{
+    const fs::path folder = executable.parent_path();
+    std::error_code error;
+    for (const fs::path& candidate :
+        {folder / "content", (folder / LANESPLIT_INSTALLED_CONTENT_DIR).lexically_normal()}) {
+        if (fs::is_directory(candidate, error)) {
+            return candidate;
         }
     }
     return Absolute(LANESPLIT_SOURCE_CONTENT_DIR);

@@ -17,7 +17,11 @@ std::filesystem::path DataFolder();
 bool PrepareDataFolder(std::string& error);
 
 // The folder of shipped content: the current Runtime's `contentDir`, else $LANESPLIT_CONTENT_DIR,
-// else a "content" folder next to the executable, else the source tree's app/content.
+// else ContentFolderFor(the running executable).
 std::filesystem::path ContentFolder();
+
+// The content folder of the game at `executable`: a "content" folder next to it, else the installed
+// one (share/lanesplit beside its bin/ folder), else the source tree's app/content.
+std::filesystem::path ContentFolderFor(const std::filesystem::path& executable);
 
 } // namespace engine::io

@@ -213,6 +213,7 @@ bool PreferencesStore::Parse(std::string_view text, Values& out, std::string& re
     }
     Values values;
     for (const auto& item : document.items()) {
+        // Named references, not a structured binding: the lambda below captures them.
         const std::string& key = item.key();
         const json& slot = item.value();
         const auto bad = [&](std::string_view why) {

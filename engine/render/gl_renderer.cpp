@@ -1160,9 +1160,9 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
         glScissor(x, y, w, h);
         GLbitfield bits = GL_DEPTH_BUFFER_BIT;
         if (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor) {
-            const Color background = camera.backgroundColor();
+            const Color clearColor = camera.backgroundColor();
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glClearColor(background.r, background.g, background.b, 1.0f);
+            glClearColor(clearColor.r, clearColor.g, clearColor.b, 1.0f);
             bits |= GL_COLOR_BUFFER_BIT;
         }
         glDepthMask(GL_TRUE);

@@ -318,9 +318,9 @@ void Image::GenerateTiled(VertexHelper& vertexHelper) const
         float uvEnd;
     };
     const auto span = [](float from, float to, float step, int32_t i, float uvFrom, float uvTo) {
-        const float a = from + step * static_cast<float>(i);
-        const float b = Mathf::Min(a + step, to);
-        return Span{a, b, uvFrom + (uvTo - uvFrom) * (b - a) / step};
+        const float start = from + step * static_cast<float>(i);
+        const float end = Mathf::Min(start + step, to);
+        return Span{start, end, uvFrom + (uvTo - uvFrom) * (end - start) / step};
     };
     if (fillCenter_) {
         for (int32_t row = 0; row < rows; ++row) {

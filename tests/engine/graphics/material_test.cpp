@@ -13,7 +13,7 @@ using MaterialTest = lanesplit::testing::HeadlessTest;
 
 TEST_F(MaterialTest, PropertiesReadBackWithTheirDefaultsWhenMissing)
 {
-    Material material(std::string(Material::standardShader));
+    Material material{std::string(Material::standardShader)};
     EXPECT_EQ(material.name(), "Standard");
     EXPECT_TRUE(material.HasProperty("_Color"));
     EXPECT_TRUE(material.HasProperty("_MainTex"));
@@ -65,7 +65,7 @@ TEST_F(MaterialTest, CopiesDoNotShareChanges)
     EXPECT_FLOAT_EQ(original->GetFloat("_Fill"), 0.5f);
     EXPECT_TRUE(original->IsKeywordEnabled("BEND"));
 
-    Material other(std::string(Material::uiDefaultShader));
+    Material other{std::string(Material::uiDefaultShader)};
     other.CopyPropertiesFromMaterial(*original);
     EXPECT_EQ(other.shaderName(), Material::unlitColorShader);
     EXPECT_EQ(other.color(), Color::red);

@@ -542,8 +542,8 @@ TEST_P(PreferencesCrashTest, AWriterKilledInsideSaveLeavesReadableValues)
 INSTANTIATE_TEST_SUITE_P(PausePoints, PreferencesCrashTest,
     ::testing::Values(PausePoint{"atomic_write.after_temp", false},
         PausePoint{"atomic_write.before_rename", false}, PausePoint{"atomic_write.after_rename", true}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& point) {
+        std::string name = point.param.name;
         std::replace(name.begin(), name.end(), '.', '_');
         return name;
     });

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ContactsEndTest,
         EndCase{"DeactivateObject", [](Vehicle& car) { car.object->SetActive(false); }, false},
         EndCase{"DestroyObject", [](Vehicle& car) { Object::DestroyImmediate(car.object); }, false},
         EndCase{"DestroyCollider", [](Vehicle& car) { Object::DestroyImmediate(car.collider); }, true}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EndCase>& end) { return std::string(end.param.name); });
 
 TEST_F(ContactsTest, AReEnabledColliderEntersAgain)
 {
@@ -607,9 +607,9 @@ std::vector<TriggerPairCase> TriggerPairCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TriggerOverlapTest, ::testing::ValuesIn(TriggerPairCases()),
-    [](const ::testing::TestParamInfo<TriggerPairCase>& info) {
-        std::string name = std::string(NameOf(info.param.mover)) + "_against_"
-            + (info.param.kinematicTarget ? "kinematic_" : "static_") + NameOf(info.param.target);
+    [](const ::testing::TestParamInfo<TriggerPairCase>& pair) {
+        std::string name = std::string(NameOf(pair.param.mover)) + "_against_"
+            + (pair.param.kinematicTarget ? "kinematic_" : "static_") + NameOf(pair.param.target);
         return name;
     });
 

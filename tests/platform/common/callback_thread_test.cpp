@@ -96,7 +96,7 @@ TEST_P(CallbackThreadDrainTest, TimedWorkPostedDuringADrainWaitsForTheNextDrain)
 
 INSTANTIATE_TEST_SUITE_P(EitherThread, CallbackThreadDrainTest,
     ::testing::Values(RunOn::MainThread, RunOn::CallbackThread),
-    [](const auto& info) { return info.param == RunOn::MainThread ? "MainThread" : "CallbackThread"; });
+    [](const auto& where) { return where.param == RunOn::MainThread ? "MainThread" : "CallbackThread"; });
 
 TEST_F(CallbackThreadTest, MainThreadWorkRunsOnlyInADrainByDueTimeThenPostingOrder)
 {
