@@ -20,6 +20,7 @@ namespace Plintra {
 namespace {
 
 using Ease = TweenCustom::Ease;
+using engine::Routine;
 
 template <typename Element, typename Value>
 using Setter = void (*)(Element&, const Value&);
@@ -278,246 +279,221 @@ engine::Routine AnimationUI::Walk(bool reversed)
 
 void AnimationUI::StartTasks(const Sequence& step, bool reversed)
 {
-    // Forward from the start field to the end field; reversed the other way round.
-    const auto task = [this, reversed](auto&& make, const auto& start, const auto& end) {
-        Track(StartRoutine(reversed ? make(end, start) : make(start, end)));
-    };
-    const float duration = step.Duration;
-    const Ease::Function ease = step.EaseFunction;
+    // One task when `flag` is set: forward from the step's start field to its end field, reversed
+    // the other way round.
+    const auto start
+        = [this, &step, reversed](auto flags, auto flag, const auto& element, auto from, auto to, auto task) {
+              if (HasFlag(flags, flag)) {
+                  const auto& a = step.*from;
+                  const auto& b = step.*to;
+                  Track(StartRoutine((this->*task)(
+                      element, reversed ? b : a, reversed ? a : b, step.Duration, step.EaseFunction)));
+              }
+          };
+    using S = Sequence;
+    using A = AnimationUI;
     switch (step.TargetType) {
-    case Sequence::ObjectType::RectTransform: {
-        const engine::Ref<engine::RectTransform> rect = ElementOf<engine::RectTransform>(step);
-        if (!rect) {
-            return;
-        }
-        const engine::Ref<engine::Transform> transform = rect.get();
-        using Task = Sequence::RtTask;
-        const Task flags = step.TargetRtTask;
-        if (HasFlag(flags, Task::AnchoredPosition)) {
-            task([&](auto a, auto b) { return TaskAnchoredPosition(rect, a, b, duration, ease); },
-                step.AnchoredPositionStart, step.AnchoredPositionEnd);
-        }
-        if (HasFlag(flags, Task::LocalEulerAngles)) {
-            task([&](auto a, auto b) { return TaskLocalEulerAngles(transform, a, b, duration, ease); },
-                step.LocalEulerAnglesStart, step.LocalEulerAnglesEnd);
-        }
-        if (HasFlag(flags, Task::LocalScale)) {
-            task([&](auto a, auto b) { return TaskLocalScale(transform, a, b, duration, ease); },
-                step.LocalScaleStart, step.LocalScaleEnd);
-        }
-        if (HasFlag(flags, Task::AnchorMax)) {
-            task([&](auto a, auto b) { return TaskAnchorMax(rect, a, b, duration, ease); },
-                step.AnchorMaxStart, step.AnchorMaxEnd);
-        }
-        if (HasFlag(flags, Task::AnchorMin)) {
-            task([&](auto a, auto b) { return TaskAnchorMin(rect, a, b, duration, ease); },
-                step.AnchorMinStart, step.AnchorMinEnd);
-        }
-        if (HasFlag(flags, Task::SizeDelta)) {
-            task([&](auto a, auto b) { return TaskSizeDelta(rect, a, b, duration, ease); },
-                step.SizeDeltaStart, step.SizeDeltaEnd);
-        }
-        if (HasFlag(flags, Task::Pivot)) {
-            task([&](auto a, auto b) { return TaskPivot(rect, a, b, duration, ease); }, step.PivotStart,
-                step.PivotEnd);
+    case S::ObjectType::RectTransform:
+        if (const engine::Ref<engine::RectTransform> rect = ElementOf<engine::RectTransform>(step)) {
+            using T = S::RtTask;
+            const T flags = step.TargetRtTask;
+            start(flags, T::AnchoredPosition, rect, &S::AnchoredPositionStart, &S::AnchoredPositionEnd,
+                &A::TaskAnchoredPosition);
+            start(flags, T::LocalEulerAngles, rect, &S::LocalEulerAnglesStart, &S::LocalEulerAnglesEnd,
+                &A::TaskLocalEulerAngles);
+            start(flags, T::LocalScale, rect, &S::LocalScaleStart, &S::LocalScaleEnd, &A::TaskLocalScale);
+            start(flags, T::AnchorMax, rect, &S::AnchorMaxStart, &S::AnchorMaxEnd, &A::TaskAnchorMax);
+            start(flags, T::AnchorMin, rect, &S::AnchorMinStart, &S::AnchorMinEnd, &A::TaskAnchorMin);
+            start(flags, T::SizeDelta, rect, &S::SizeDeltaStart, &S::SizeDeltaEnd, &A::TaskSizeDelta);
+            start(flags, T::Pivot, rect, &S::PivotStart, &S::PivotEnd, &A::TaskPivot);
         }
         break;
-    }
-    case Sequence::ObjectType::Transform: {
-        const engine::Ref<engine::Transform> transform = ElementOf<engine::Transform>(step);
-        if (!transform) {
-            return;
-        }
-        using Task = Sequence::TransTask;
-        const Task flags = step.TargetTransTask;
-        if (HasFlag(flags, Task::LocalPosition)) {
-            task([&](auto a, auto b) { return TaskLocalPosition(transform, a, b, duration, ease); },
-                step.LocalPositionStart, step.LocalPositionEnd);
-        }
-        if (HasFlag(flags, Task::LocalEulerAngles)) {
-            task([&](auto a, auto b) { return TaskLocalEulerAngles(transform, a, b, duration, ease); },
-                step.LocalEulerAnglesStart, step.LocalEulerAnglesEnd);
-        }
-        if (HasFlag(flags, Task::LocalScale)) {
-            task([&](auto a, auto b) { return TaskLocalScale(transform, a, b, duration, ease); },
-                step.LocalScaleStart, step.LocalScaleEnd);
+    case S::ObjectType::Transform:
+        if (const engine::Ref<engine::Transform> transform = ElementOf<engine::Transform>(step)) {
+            using T = S::TransTask;
+            const T flags = step.TargetTransTask;
+            start(flags, T::LocalPosition, transform, &S::LocalPositionStart, &S::LocalPositionEnd,
+                &A::TaskLocalPosition);
+            start(flags, T::LocalEulerAngles, transform, &S::LocalEulerAnglesStart, &S::LocalEulerAnglesEnd,
+                &A::TaskLocalEulerAngles);
+            start(
+                flags, T::LocalScale, transform, &S::LocalScaleStart, &S::LocalScaleEnd, &A::TaskLocalScale);
         }
         break;
-    }
-    case Sequence::ObjectType::Image: {
-        const engine::Ref<engine::Image> image = ElementOf<engine::Image>(step);
-        if (!image) {
-            return;
-        }
-        using Task = Sequence::ImgTask;
-        if (HasFlag(step.TargetImgTask, Task::Color)) {
-            task([&](auto a, auto b) { return TaskColor(image, a, b, duration, ease); }, step.ColorStart,
-                step.ColorEnd);
-        }
-        if (HasFlag(step.TargetImgTask, Task::FillAmount)) {
-            task([&](auto a, auto b) { return TaskFillAmount(image, a, b, duration, ease); },
-                step.FillAmountStart, step.FillAmountEnd);
+    case S::ObjectType::Image:
+        if (const engine::Ref<engine::Image> image = ElementOf<engine::Image>(step)) {
+            using T = S::ImgTask;
+            start(step.TargetImgTask, T::Color, image, &S::ColorStart, &S::ColorEnd, &A::TaskColor);
+            start(step.TargetImgTask, T::FillAmount, image, &S::FillAmountStart, &S::FillAmountEnd,
+                &A::TaskFillAmount);
         }
         break;
-    }
-    case Sequence::ObjectType::CanvasGroup: {
-        const engine::Ref<engine::CanvasGroup> group = ElementOf<engine::CanvasGroup>(step);
-        if (group && HasFlag(step.TargetCgTask, Sequence::CgTask::Alpha)) {
-            task([&](auto a, auto b) { return TaskAlpha(group, a, b, duration, ease); }, step.AlphaStart,
-                step.AlphaEnd);
+    case S::ObjectType::CanvasGroup:
+        if (const engine::Ref<engine::CanvasGroup> group = ElementOf<engine::CanvasGroup>(step)) {
+            start(step.TargetCgTask, S::CgTask::Alpha, group, &S::AlphaStart, &S::AlphaEnd, &A::TaskAlpha);
         }
         break;
-    }
-    case Sequence::ObjectType::Camera: {
-        const engine::Ref<engine::Camera> camera = ElementOf<engine::Camera>(step);
-        if (!camera) {
-            return;
-        }
-        using Task = Sequence::CamTask;
-        if (HasFlag(step.TargetCamTask, Task::BackgroundColor)) {
-            task([&](auto a, auto b) { return TaskBackgroundColor(camera, a, b, duration, ease); },
-                step.BackgroundColorStart, step.BackgroundColorEnd);
-        }
-        if (HasFlag(step.TargetCamTask, Task::OrthographicSize)) {
-            task([&](auto a, auto b) { return TaskOrthographicSize(camera, a, b, duration, ease); },
-                step.OrthographicSizeStart, step.OrthographicSizeEnd);
+    case S::ObjectType::Camera:
+        if (const engine::Ref<engine::Camera> camera = ElementOf<engine::Camera>(step)) {
+            using T = S::CamTask;
+            start(step.TargetCamTask, T::BackgroundColor, camera, &S::BackgroundColorStart,
+                &S::BackgroundColorEnd, &A::TaskBackgroundColor);
+            start(step.TargetCamTask, T::OrthographicSize, camera, &S::OrthographicSizeStart,
+                &S::OrthographicSizeEnd, &A::TaskOrthographicSize);
         }
         break;
-    }
-    case Sequence::ObjectType::TextMesh: {
-        const engine::Ref<engine::RichText> text = ElementOf<engine::RichText>(step);
-        if (!text) {
-            return;
-        }
-        using Task = Sequence::TextMeshTask;
-        if (HasFlag(step.TargetTextMeshTask, Task::Color)) {
-            task([&](auto a, auto b) { return TaskTextMeshColor(text, a, b, duration, ease); },
-                step.TextMeshColorStart, step.TextMeshColorEnd);
-        }
-        if (HasFlag(step.TargetTextMeshTask, Task::MaxVisibleCharacters)) {
-            task([&](auto a, auto b) { return TaskMaxVisibleCharacters(text, a, b, duration, ease); },
-                step.MaxVisibleCharactersStart, step.MaxVisibleCharactersEnd);
+    case S::ObjectType::TextMesh:
+        if (const engine::Ref<engine::RichText> text = ElementOf<engine::RichText>(step)) {
+            using T = S::TextMeshTask;
+            start(step.TargetTextMeshTask, T::Color, text, &S::TextMeshColorStart, &S::TextMeshColorEnd,
+                &A::TaskTextMeshColor);
+            start(step.TargetTextMeshTask, T::MaxVisibleCharacters, text, &S::MaxVisibleCharactersStart,
+                &S::MaxVisibleCharactersEnd, &A::TaskMaxVisibleCharacters);
         }
         break;
-    }
     default:
         break;
     }
 }
 
-engine::Routine AnimationUI::TaskAnchoredPosition(engine::Ref<engine::RectTransform> element,
-    engine::Vector3 start, engine::Vector3 end, float duration, Ease::Function ease)
+// The tasks' writes.
+namespace {
+
+void WriteAnchoredPosition(engine::RectTransform& rect, const engine::Vector3& v)
 {
-    return RunTask<engine::RectTransform, engine::Vector3>(std::move(element), start, end, duration, ease,
-        [](engine::RectTransform& rect, const engine::Vector3& v) {
-            rect.SetAnchoredPosition({v.x, v.y});
-        });
+    rect.SetAnchoredPosition({v.x, v.y});
+}
+void WriteAnchorMax(engine::RectTransform& rect, const engine::Vector3& v)
+{
+    rect.SetAnchorMax({v.x, v.y});
+}
+void WriteAnchorMin(engine::RectTransform& rect, const engine::Vector3& v)
+{
+    rect.SetAnchorMin({v.x, v.y});
+}
+void WriteSizeDelta(engine::RectTransform& rect, const engine::Vector3& v)
+{
+    rect.SetSizeDelta({v.x, v.y});
+}
+void WritePivot(engine::RectTransform& rect, const engine::Vector3& v)
+{
+    rect.SetPivot({v.x, v.y});
+}
+void WriteLocalEulerAngles(engine::Transform& transform, const engine::Vector3& v)
+{
+    transform.SetLocalEulerAngles(v);
+}
+void WriteLocalScale(engine::Transform& transform, const engine::Vector3& v)
+{
+    transform.SetLocalScale(v);
+}
+void WriteLocalPosition(engine::Transform& transform, const engine::Vector3& v)
+{
+    transform.SetLocalPosition(v);
+}
+void WriteColor(engine::Image& image, const engine::Color& c)
+{
+    image.SetColor(c);
+}
+void WriteFillAmount(engine::Image& image, const float& amount)
+{
+    image.SetFillAmount(amount);
+}
+void WriteAlpha(engine::CanvasGroup& group, const float& alpha)
+{
+    group.SetAlpha(alpha);
+}
+void WriteBackgroundColor(engine::Camera& camera, const engine::Color& c)
+{
+    camera.SetBackgroundColor(c);
+}
+void WriteOrthographicSize(engine::Camera& camera, const float& size)
+{
+    camera.SetOrthographicSize(size);
+}
+void WriteTextColor(engine::RichText& text, const engine::Color& c)
+{
+    text.SetColor(c);
+}
+void WriteMaxVisibleCharacters(engine::RichText& text, const int32_t& count)
+{
+    text.SetMaxVisibleCharacters(count);
 }
 
-engine::Routine AnimationUI::TaskLocalEulerAngles(engine::Ref<engine::Transform> element,
-    engine::Vector3 start, engine::Vector3 end, float duration, Ease::Function ease)
-{
-    return RunTask<engine::Transform, engine::Vector3>(std::move(element), start, end, duration, ease,
-        [](engine::Transform& transform, const engine::Vector3& v) { transform.SetLocalEulerAngles(v); });
-}
+} // namespace
 
-engine::Routine AnimationUI::TaskLocalScale(engine::Ref<engine::Transform> element, engine::Vector3 start,
-    engine::Vector3 end, float duration, Ease::Function ease)
-{
-    return RunTask<engine::Transform, engine::Vector3>(std::move(element), start, end, duration, ease,
-        [](engine::Transform& transform, const engine::Vector3& v) { transform.SetLocalScale(v); });
-}
+using engine::Ref;
+using engine::Vector3;
 
-engine::Routine AnimationUI::TaskAnchorMax(engine::Ref<engine::RectTransform> element, engine::Vector3 start,
-    engine::Vector3 end, float duration, Ease::Function ease)
+Routine AnimationUI::TaskAnchoredPosition(
+    Ref<engine::RectTransform> e, Vector3 a, Vector3 b, float d, Ease::Function f)
 {
-    return RunTask<engine::RectTransform, engine::Vector3>(std::move(element), start, end, duration, ease,
-        [](engine::RectTransform& rect, const engine::Vector3& v) {
-            rect.SetAnchorMax({v.x, v.y});
-        });
+    return RunTask(std::move(e), a, b, d, f, &WriteAnchoredPosition);
 }
-
-engine::Routine AnimationUI::TaskAnchorMin(engine::Ref<engine::RectTransform> element, engine::Vector3 start,
-    engine::Vector3 end, float duration, Ease::Function ease)
+Routine AnimationUI::TaskLocalEulerAngles(
+    Ref<engine::Transform> e, Vector3 a, Vector3 b, float d, Ease::Function f)
 {
-    return RunTask<engine::RectTransform, engine::Vector3>(std::move(element), start, end, duration, ease,
-        [](engine::RectTransform& rect, const engine::Vector3& v) {
-            rect.SetAnchorMin({v.x, v.y});
-        });
+    return RunTask(std::move(e), a, b, d, f, &WriteLocalEulerAngles);
 }
-
-engine::Routine AnimationUI::TaskSizeDelta(engine::Ref<engine::RectTransform> element, engine::Vector3 start,
-    engine::Vector3 end, float duration, Ease::Function ease)
+Routine AnimationUI::TaskLocalScale(Ref<engine::Transform> e, Vector3 a, Vector3 b, float d, Ease::Function f)
 {
-    return RunTask<engine::RectTransform, engine::Vector3>(std::move(element), start, end, duration, ease,
-        [](engine::RectTransform& rect, const engine::Vector3& v) {
-            rect.SetSizeDelta({v.x, v.y});
-        });
+    return RunTask(std::move(e), a, b, d, f, &WriteLocalScale);
 }
-
-engine::Routine AnimationUI::TaskPivot(engine::Ref<engine::RectTransform> element, engine::Vector3 start,
-    engine::Vector3 end, float duration, Ease::Function ease)
+Routine AnimationUI::TaskAnchorMax(
+    Ref<engine::RectTransform> e, Vector3 a, Vector3 b, float d, Ease::Function f)
 {
-    return RunTask<engine::RectTransform, engine::Vector3>(std::move(element), start, end, duration, ease,
-        [](engine::RectTransform& rect, const engine::Vector3& v) {
-            rect.SetPivot({v.x, v.y});
-        });
+    return RunTask(std::move(e), a, b, d, f, &WriteAnchorMax);
 }
-
-engine::Routine AnimationUI::TaskLocalPosition(engine::Ref<engine::Transform> element, engine::Vector3 start,
-    engine::Vector3 end, float duration, Ease::Function ease)
+Routine AnimationUI::TaskAnchorMin(
+    Ref<engine::RectTransform> e, Vector3 a, Vector3 b, float d, Ease::Function f)
 {
-    return RunTask<engine::Transform, engine::Vector3>(std::move(element), start, end, duration, ease,
-        [](engine::Transform& transform, const engine::Vector3& v) { transform.SetLocalPosition(v); });
+    return RunTask(std::move(e), a, b, d, f, &WriteAnchorMin);
 }
-
-engine::Routine AnimationUI::TaskColor(engine::Ref<engine::Image> element, engine::Color start,
-    engine::Color end, float duration, Ease::Function ease)
+Routine AnimationUI::TaskSizeDelta(
+    Ref<engine::RectTransform> e, Vector3 a, Vector3 b, float d, Ease::Function f)
 {
-    return RunTask<engine::Image, engine::Color>(std::move(element), start, end, duration, ease,
-        [](engine::Image& image, const engine::Color& c) { image.SetColor(c); });
+    return RunTask(std::move(e), a, b, d, f, &WriteSizeDelta);
 }
-
-engine::Routine AnimationUI::TaskFillAmount(
-    engine::Ref<engine::Image> element, float start, float end, float duration, Ease::Function ease)
+Routine AnimationUI::TaskPivot(Ref<engine::RectTransform> e, Vector3 a, Vector3 b, float d, Ease::Function f)
 {
-    return RunTask<engine::Image, float>(std::move(element), start, end, duration, ease,
-        [](engine::Image& image, const float& amount) { image.SetFillAmount(amount); });
+    return RunTask(std::move(e), a, b, d, f, &WritePivot);
 }
-
-engine::Routine AnimationUI::TaskAlpha(
-    engine::Ref<engine::CanvasGroup> element, float start, float end, float duration, Ease::Function ease)
+Routine AnimationUI::TaskLocalPosition(
+    Ref<engine::Transform> e, Vector3 a, Vector3 b, float d, Ease::Function f)
 {
-    return RunTask<engine::CanvasGroup, float>(std::move(element), start, end, duration, ease,
-        [](engine::CanvasGroup& group, const float& alpha) { group.SetAlpha(alpha); });
+    return RunTask(std::move(e), a, b, d, f, &WriteLocalPosition);
 }
-
-engine::Routine AnimationUI::TaskBackgroundColor(engine::Ref<engine::Camera> element, engine::Color start,
-    engine::Color end, float duration, Ease::Function ease)
+Routine AnimationUI::TaskColor(
+    Ref<engine::Image> e, engine::Color a, engine::Color b, float d, Ease::Function f)
 {
-    return RunTask<engine::Camera, engine::Color>(std::move(element), start, end, duration, ease,
-        [](engine::Camera& camera, const engine::Color& c) { camera.SetBackgroundColor(c); });
+    return RunTask(std::move(e), a, b, d, f, &WriteColor);
 }
-
-engine::Routine AnimationUI::TaskOrthographicSize(
-    engine::Ref<engine::Camera> element, float start, float end, float duration, Ease::Function ease)
+Routine AnimationUI::TaskFillAmount(Ref<engine::Image> e, float a, float b, float d, Ease::Function f)
 {
-    return RunTask<engine::Camera, float>(std::move(element), start, end, duration, ease,
-        [](engine::Camera& camera, const float& size) { camera.SetOrthographicSize(size); });
+    return RunTask(std::move(e), a, b, d, f, &WriteFillAmount);
 }
-
-engine::Routine AnimationUI::TaskTextMeshColor(engine::Ref<engine::RichText> element, engine::Color start,
-    engine::Color end, float duration, Ease::Function ease)
+Routine AnimationUI::TaskAlpha(Ref<engine::CanvasGroup> e, float a, float b, float d, Ease::Function f)
 {
-    return RunTask<engine::RichText, engine::Color>(std::move(element), start, end, duration, ease,
-        [](engine::RichText& text, const engine::Color& c) { text.SetColor(c); });
+    return RunTask(std::move(e), a, b, d, f, &WriteAlpha);
 }
-
-engine::Routine AnimationUI::TaskMaxVisibleCharacters(
-    engine::Ref<engine::RichText> element, int32_t start, int32_t end, float duration, Ease::Function ease)
+Routine AnimationUI::TaskBackgroundColor(
+    Ref<engine::Camera> e, engine::Color a, engine::Color b, float d, Ease::Function f)
 {
-    return RunTask<engine::RichText, int32_t>(std::move(element), start, end, duration, ease,
-        [](engine::RichText& text, const int32_t& count) { text.SetMaxVisibleCharacters(count); });
+    return RunTask(std::move(e), a, b, d, f, &WriteBackgroundColor);
+}
+Routine AnimationUI::TaskOrthographicSize(Ref<engine::Camera> e, float a, float b, float d, Ease::Function f)
+{
+    return RunTask(std::move(e), a, b, d, f, &WriteOrthographicSize);
+}
+Routine AnimationUI::TaskTextMeshColor(
+    Ref<engine::RichText> e, engine::Color a, engine::Color b, float d, Ease::Function f)
+{
+    return RunTask(std::move(e), a, b, d, f, &WriteTextColor);
+}
+Routine AnimationUI::TaskMaxVisibleCharacters(
+    Ref<engine::RichText> e, int32_t a, int32_t b, float d, Ease::Function f)
+{
+    return RunTask(std::move(e), a, b, d, f, &WriteMaxVisibleCharacters);
 }
 
 } // namespace Plintra
