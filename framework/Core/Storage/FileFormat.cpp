@@ -1,5 +1,9 @@
 #include "framework/Core/Storage/FileFormat.h"
 
+#include "framework/Core/Storage/FileSecurity.h"
+#include "framework/Core/Storage/IOUtility.h"
+#include "framework/Development/Debug/Logg.h"
+
 #include "engine/io/damaged_file.h"
 #include "engine/io/files.h"
 
@@ -38,6 +42,66 @@ void FileFormat::WriteWhole(const std::string& name, std::span<const uint8_t> by
 bool FileFormat::Exists(const std::string& name)
 {
     return engine::io::FileExists(engine::io::FilePath(name));
+}
+
+void FileFormat::WriteWholeFileForm(const std::string& key, std::vector<uint8_t> bytes, bool isEncrypt)
+{
+    // Encrypted in memory and written once: no plain copy reaches the disk.
+    if (isEncrypt) {
+        bytes = FileSecurity::Encrypt(bytes, IOUtility::encryptKey());
+    }
+    WriteWhole(IOUtility::LastComponent(key), bytes);
+}
+
+std::optional<std::vector<uint8_t>> FileFormat::ReadWholeFileForm(
+    const std::string& key, const std::string& path, bool isDecrypt, LoadState& state)
+{
+    const std::string name = IOUtility::LastComponent(key);
+    if (!Exists(name)) {
+        Logg::LogError("[Load File Error]: " + key + " NOT found at " + path);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes = ReadWhole(name);
+    state.hadBytes = !bytes.empty();
+    if (!isDecrypt) {
+        return bytes;
+    }
+    std::optional<std::vector<uint8_t>> plain = FileSecurity::Decrypt(bytes, IOUtility::encryptKey());
+    if (!plain) {
+        throw engine::Exception("no data after a failed decryption");
+    }
+    state.decrypted = true;
+    return plain;
+}
+
+void FileFormat::DeleteStored(const std::string& name)
+{
+    IOUtility::DeleteFile(name);
+}
+
+void FileFormat::GuardSave(
+    const std::string& key, std::string_view separator, const std::function<void()>& save)
+{
+    try {
+        save();
+        RefreshEditor();
+    } catch (const std::exception& error) {
+        Logg::LogError("[Save File Exception]: " + key + std::string(separator) + MessageOf(error));
+    }
+}
+
+void FileFormat::GuardLoad(const std::string& key, std::string_view separator, bool keepDamaged,
+    const std::function<void(LoadState& state)>& load)
+{
+    LoadState state;
+    try {
+        load(state);
+    } catch (const std::exception& error) {
+        Logg::LogError("[Load File Exception]: " + key + std::string(separator) + MessageOf(error));
+        if (keepDamaged) {
+            KeepIfDamaged(IOUtility::LastComponent(key), error, state);
+        }
+    }
 }
 
 void FileFormat::KeepIfDamaged(const std::string& name, const std::exception& failure, const LoadState& state)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,22 +44,68 @@ protected:
     void WriteWhole(const std::string& name, std::span<const uint8_t> bytes);
     static bool Exists(const std::string& name);
 
-    // After a failed load: moves the file aside when it is damaged (it held bytes and could be read).
-    void KeepIfDamaged(const std::string& name, const std::exception& failure, const LoadState& state);
+    // The ".dat" and ".xml" forms on disk. Writing: the bytes, first encrypted in FileSecurity's
+    // whole-file form when `isEncrypt`. Reading: the bytes of the file `key` names (logging
+    // "[Load File Error]: <key> NOT found at <path>" and giving nothing when it is missing),
+    // decrypted when `isDecrypt`; a failed decryption throws.
+    void WriteWholeFileForm(const std::string& key, std::vector<uint8_t> bytes, bool isEncrypt);
+    static std::optional<std::vector<uint8_t>> ReadWholeFileForm(
+        const std::string& key, const std::string& path, bool isDecrypt, LoadState& state);
+
+    // Runs a save of the file `key`; a failure is logged as "[Save File Exception]: " + key +
+    // `separator` + its message, never thrown.
+    void GuardSave(const std::string& key, std::string_view separator, const std::function<void()>& save);
+    // Runs a load of the file `key`; a failure is logged as "[Load File Exception]: " + key +
+    // `separator` + its message, never thrown, and, with `keepDamaged`, a damaged file is moved
+    // aside (it held bytes and could be read).
+    void GuardLoad(const std::string& key, std::string_view separator, bool keepDamaged,
+        const std::function<void(LoadState& state)>& load);
     // Runs the value's reader; when the text was decrypted, a failure's message (which may quote
     // the text) is replaced by `decryptedFailure`.
     static void ReadValue(const ReadText& read, std::string_view text, const LoadState& state,
         std::string_view decryptedFailure);
 
+    // IOUtility::DeleteFile, for the formats' Delete.
+    static void DeleteStored(const std::string& name);
+
     // The message of a failure as the log shows it.
     static std::string MessageOf(const std::exception& failure);
+
+private:
+    // After a failed load: moves the file aside when it is damaged (it held bytes and could be read).
+    void KeepIfDamaged(const std::string& name, const std::exception& failure, const LoadState& state);
 
     // Called after every successful save; nothing to refresh in the running game.
     void RefreshEditor() { }
 
-private:
     // Damaged files that could not be moved aside: no save replaces them.
     std::vector<std::string> damagedInPlace_;
+};
+
+// The operations every format offers alike, over the format's own `LoadAs<T>(fileName, decrypt,
+// keepDamaged)` and `kExtension`.
+template <typename Format>
+class FileFormatOf : public FileFormat {
+public:
+    // The stored value; the default value of T (logged) when the file is missing or cannot be read.
+    template <typename T>
+    T Load(const std::string& fileName, bool isDecrypt)
+    {
+        return self().template LoadAs<T>(fileName, isDecrypt, true);
+    }
+
+    // The stored value read without decryption when `condition` is true, else the default of T
+    // without touching the file system. A file that does not read is left where it is.
+    template <typename T>
+    T Query(const std::string& fileName, bool condition)
+    {
+        return condition ? self().template LoadAs<T>(fileName, false, false) : T{};
+    }
+
+    void Delete(const std::string& fileName) { DeleteStored(fileName + std::string(Format::kExtension)); }
+
+private:
+    Format& self() { return static_cast<Format&>(*this); }
 };
 
 } // namespace Zarvo

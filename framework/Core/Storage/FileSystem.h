@@ -13,7 +13,7 @@
 
 namespace Zarvo {
 
-class FileSystem : public FileFormat {
+class FileSystem : public FileFormatOf<FileSystem> {
 public:
     static constexpr std::string_view kExtension = ".dat";
 
@@ -24,27 +24,12 @@ public:
             [&data] { return engine::io::ToJson(data, engine::io::JsonFormat::Compact); });
     }
 
-    // The stored value; the default value of T (logged) when the file is missing or cannot be read.
-    template <typename T>
-    T Load(const std::string& fileName, bool isDecrypt)
-    {
-        return LoadAs<T>(fileName, isDecrypt, true);
-    }
-
-    void Delete(const std::string& fileName);
-
-    // The stored value read without decryption when `condition` is true, else the default of T
-    // without touching the file system. A file that does not read is left where it is.
-    template <typename T>
-    T Query(const std::string& fileName, bool condition)
-    {
-        return condition ? LoadAs<T>(fileName, false, false) : T{};
-    }
-
     // Writes each line followed by a line break as fileName + ".txt". Failures throw.
     void WriteAllLines(const std::string& fileName, std::span<const std::string> lines);
 
 private:
+    friend class FileFormatOf<FileSystem>;
+
     template <typename T>
     T LoadAs(const std::string& fileName, bool isDecrypt, bool keepDamaged)
     {

@@ -114,7 +114,7 @@ void JsonSystem::SaveJson(
     const std::string& fileName, bool ableEncrypt, const std::function<std::string()>& serialize)
 {
     const std::string key = fileName + std::string(kExtension);
-    try {
+    GuardSave(key, "  ", [&] {
         const std::optional<std::string> path = IOUtility::FilePath(key);
         if (!path) {
             throw engine::ArgumentException("Invalid file name");
@@ -129,20 +129,16 @@ void JsonSystem::SaveJson(
         } else {
             WriteWhole(name, engine::io::AsBytes(text));
         }
-        RefreshEditor();
         Logg::Log("[Save File Success]: " + key + " \n " + *path, engine::Color::green);
-    } catch (const std::exception& error) {
-        Logg::LogError("[Save File Exception]: " + key + "  " + MessageOf(error));
-    }
+    });
 }
 
 void JsonSystem::LoadJson(
     const std::string& fileName, bool ableEncrypt, bool keepDamaged, const ReadText& read)
 {
     const std::string key = fileName + std::string(kExtension);
-    const std::string name = IOUtility::LastComponent(key);
-    LoadState state;
-    try {
+    GuardLoad(key, "\n", keepDamaged, [&](LoadState& state) {
+        const std::string name = IOUtility::LastComponent(key);
         const std::optional<std::string> path = IOUtility::FilePath(key);
         if (!path || !Exists(name)) {
             Logg::LogError("[Load File Error]: " + key + " NOT found at " + path.value_or(""));
@@ -172,17 +168,7 @@ void JsonSystem::LoadJson(
         }
         ReadValue(read, text, state, "the decrypted text does not read as the stored value");
         Logg::Log("[Load File Success]: " + key + "\n" + *path, engine::Color::green);
-    } catch (const std::exception& error) {
-        Logg::LogError("[Load File Exception]: " + key + "\n" + MessageOf(error));
-        if (keepDamaged) {
-            KeepIfDamaged(name, error, state);
-        }
-    }
-}
-
-void JsonSystem::Delete(const std::string& fileName)
-{
-    IOUtility::DeleteFile(fileName + std::string(kExtension));
+    });
 }
 
 } // namespace Zarvo

@@ -12,7 +12,7 @@
 
 namespace Zarvo {
 
-class JsonSystem : public FileFormat {
+class JsonSystem : public FileFormatOf<JsonSystem> {
 public:
     static constexpr std::string_view kExtension = ".json";
 
@@ -27,25 +27,9 @@ public:
             [&data] { return engine::io::ToJson(data, engine::io::JsonFormat::Indented); });
     }
 
-    // The stored value; the default value of T (logged) when the file is missing, empty, holds
-    // null or cannot be read.
-    template <typename T>
-    T Load(const std::string& fileName, bool ableEncrypt)
-    {
-        return LoadAs<T>(fileName, ableEncrypt, true);
-    }
-
-    void Delete(const std::string& fileName);
-
-    // The stored value read without decryption when `condition` is true, else the default of T
-    // without touching the file system. A file that does not read is left where it is.
-    template <typename T>
-    T Query(const std::string& fileName, bool condition)
-    {
-        return condition ? LoadAs<T>(fileName, false, false) : T{};
-    }
-
 private:
+    friend class FileFormatOf<JsonSystem>;
+
     // Every JSON number token of `json` with a decimal point (never text inside a string) has its
     // digits around the point ("\d+\.\d+") replaced by the number with exactly `decimalPlaces`
     // decimals, rounded; a sign before them and an exponent after them stay as they are. The

@@ -14,7 +14,7 @@
 
 namespace Zarvo {
 
-class XMLSystem : public FileFormat {
+class XMLSystem : public FileFormatOf<XMLSystem> {
 public:
     static constexpr std::string_view kExtension = ".xml";
 
@@ -24,24 +24,9 @@ public:
         SaveXml(fileName, isEncrypt, [&data] { return engine::io::ToXml(data); });
     }
 
-    // The stored value; the default value of T (logged) when the file is missing or cannot be read.
-    template <typename T>
-    T Load(const std::string& fileName, bool isDecrypt)
-    {
-        return LoadAs<T>(fileName, isDecrypt, true);
-    }
-
-    void Delete(const std::string& fileName);
-
-    // The stored value read without decryption when `condition` is true, else the default of T
-    // without touching the file system. A file that does not read is left where it is.
-    template <typename T>
-    T Query(const std::string& fileName, bool condition)
-    {
-        return condition ? LoadAs<T>(fileName, false, false) : T{};
-    }
-
 private:
+    friend class FileFormatOf<XMLSystem>;
+
     using ReadDocument = std::function<void(std::span<const uint8_t> bytes)>;
 
     template <typename T>
