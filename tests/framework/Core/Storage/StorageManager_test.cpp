@@ -343,6 +343,30 @@ TEST_F(StorageManagerTest, ADamagedFileIsKeptAsideAndNotOverwritten)
     EXPECT_EQ(FileText("quests.json.damaged-2"), "[1, 2");
 }
 
+TEST_F(StorageManagerTest, ADamagedFileThatCannotBeMovedIsNotSavedOver)
+{
+    // Every name for a kept copy is taken, so the damaged file stays where it is.
+    PutFile("quests.json.damaged", "");
+    for (int number = 2; number <= 1000; ++number) {
+        PutFile("quests.json.damaged-" + std::to_string(number), "");
+    }
+    PutFile("quests.json", "{ not json");
+    storage().Load<JsonSystem, Sample>("quests");
+    EXPECT_TRUE(Lines("quests.json is damaged ("));
+    EXPECT_TRUE(Lines("cannot be kept aside (every name for a kept copy is taken)"));
+
+    storage().Save<JsonSystem>("quests", kSample);
+    EXPECT_EQ(FileText("quests.json"), "{ not json");
+    EXPECT_TRUE(
+        Lines("[Save File Exception]: quests.json  the damaged file quests.json cannot be kept aside"));
+
+    // Once a name is free again the file is moved at the next save, and the save goes through.
+    std::filesystem::remove(DataPath("quests.json.damaged-1000"));
+    storage().Save<JsonSystem>("quests", kSample);
+    EXPECT_EQ(FileText("quests.json.damaged-1000"), "{ not json");
+    EXPECT_EQ((storage().Load<JsonSystem, Sample>("quests")), kSample);
+}
+
 TEST_F(StorageManagerTest, AFileUnderAnotherKeyGivesTheDecryptionErrorAndNoData)
 {
     const std::vector<uint8_t> plain = LengthPrefixed(engine::io::ToJson(kSample));
