@@ -21,6 +21,8 @@
 // value each inside an element named after its type: <Item><Key><string>gold</string></Key>
 // <Value><int>5</int></Value></Item>.
 //
+// A type with a custom form (CustomXml below) names its element and writes and reads what is inside.
+//
 // Booleans are "true"/"false" ("1"/"0" read too); floats their shortest text, with "INF", "-INF"
 // and "NaN"; enumerations numbers. An empty optional or Boxed is an empty element with
 // nil="true"; a Boxed names its kind in a "type" attribute.
@@ -156,11 +158,26 @@ void ReadContent(const Node& node, Color& value);
 void ReadContent(const Node& node, Color32& value);
 void ReadContent(const Node& node, Boxed& value);
 
+// A type that writes and reads its own content: it names its element with
+// `static std::string XmlTypeName()`, writes inside it with `void WriteXml(Writer&) const` and reads
+// from it with `void ReadXml(const Node&)`, into the value as it stands.
+template <typename T>
+concept CustomXml = requires(const T& in, T& out, Writer& writer, const Node& node)
+{
+    {
+        T::XmlTypeName()
+        } -> std::convertible_to<std::string>;
+    in.WriteXml(writer);
+    out.ReadXml(node);
+};
+
 template <typename T>
 std::string TypeName()
 {
     using namespace record_detail;
-    if constexpr (Record<T>) {
+    if constexpr (CustomXml<T>) {
+        return T::XmlTypeName();
+    } else if constexpr (Record<T>) {
         return std::string(T::LanesplitRecordName());
     } else if constexpr (std::is_same_v<T, bool>) {
         return "boolean";
@@ -278,7 +295,9 @@ template <typename T>
 void WriteContent(Writer& writer, const T& value)
 {
     using namespace record_detail;
-    if constexpr (Record<T>) {
+    if constexpr (CustomXml<T>) {
+        value.WriteXml(writer);
+    } else if constexpr (Record<T>) {
         MemberWriter members{writer};
         value.LanesplitVisitRecord(members);
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -324,7 +343,9 @@ template <typename T>
 void ReadContent(const Node& node, T& value)
 {
     using namespace record_detail;
-    if constexpr (Record<T>) {
+    if constexpr (CustomXml<T>) {
+        value.ReadXml(node);
+    } else if constexpr (Record<T>) {
         MemberReader members{node};
         value.LanesplitVisitRecord(members);
     } else if constexpr (std::is_same_v<T, bool>) {

@@ -1,6 +1,7 @@
 #include "framework/Core/Main/Main.h"
 
 #include "framework/Core/Main/GameConfigsManager.h"
+#include "framework/Core/Storage/StorageManager.h"
 #include "framework/Development/Debug/Logg.h"
 #include "framework/Utility/TypeName.h"
 
@@ -173,6 +174,9 @@ void Main::InitConfigs()
     }
     engine::Time::SetTargetFrameRate(configInit->TargetFrameRate);
     Logg::SetLogEnabled(configInit->IsEnableLogg);
+    if (StorageManager* storage = Storage()) {
+        storage->isEncrypt = configInit->IsEncryptStorage;
+    }
     if (GameConfigsManager* configs = Configs()) {
         configs->CheckVersion(engine::Action<>([] { engine::Debug::Log("New version"); }));
     }
