@@ -10,7 +10,10 @@
 #include "framework/Core/UI/View.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/input.h"
 #include "engine/core/rect_transform.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/graphics/camera.h"
 #include "engine/io/resources.h"
 #include "engine/ui/canvas.h"
@@ -122,7 +125,40 @@ protected:
         return root;
     }
 
+    // Takes the first scene's objects away again and empties the view list, for a test that
+    // starts the UI more than once.
+    void StopUI()
+    {
+        for (const char* name : {"UIRoot", "EventSystem", "Main"}) {
+            if (engine::GameObject* object = engine::GameObject::Find(name)) {
+                engine::Object::DestroyImmediate(object);
+            }
+        }
+        list->_listView.clear();
+        root = nullptr;
+    }
+
     engine::Transform* Container() const { return root->ViewContainer(); }
+
+    // Loads another scene (with an event system of its own), as the game does after the first.
+    void LoadOtherScene()
+    {
+        if (engine::SceneManager::GetBuildIndexByName("Other") < 0) {
+            engine::SceneManager::AddToBuild("Other", [](engine::Scene&) { AddEventSystem(); });
+        }
+        engine::SceneManager::LoadScene("Other");
+        Frame();
+    }
+
+    // A touch pressed and released over a screen point (pixels from the bottom-left corner of the
+    // 1280 x 720 screen, whose middle is where an unmoved view's middle is).
+    void Tap(engine::Vector2 at)
+    {
+        runtime().input().BeginTouch(0, at);
+        Frame();
+        runtime().input().EndTouch(0);
+        Frame();
+    }
 
     std::shared_ptr<ListViewSO> list = std::make_shared<ListViewSO>();
     RootUI* root = nullptr;
