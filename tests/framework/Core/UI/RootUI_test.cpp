@@ -4,6 +4,7 @@
 #include "framework/Core/UI/View.h"
 #include "tests/framework/Core/UI/UITestScene.h"
 
+#include "engine/core/exception.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -374,6 +375,56 @@ TEST_F(RootUITest, HideIgnoreKeepsTheViewsOfAClassOrThoseListed)
     EXPECT_TRUE(home->IsShowing());
     EXPECT_FALSE(garage->IsShowing());
     EXPECT_TRUE(shop->IsShowing()) << "not a HomeView: not considered";
+}
+
+// A screen whose hide fails.
+class StuckView : public View {
+public:
+    void Hide() override
+    {
+        View::Hide();
+        throw engine::InvalidOperationException("stuck");
+    }
+};
+
+TEST_F(RootUITest, AFailingHideIsReportedWhereTheRootCatchesItAndGoneViewsAreSkipped)
+{
+    AddTemplate<StuckView>("Stuck");
+    AddTemplate<HomeView>("Home");
+    AddTemplate<ShopView>("Shop");
+    StartUI();
+    auto* stuck = root->Open<StuckView>();
+    root->Hide(stuck);
+    EXPECT_TRUE(log().Contains("[View] Hide failed: Stuck(Clone) - stuck"));
+    root->Open<StuckView>();
+    root->Open<HomeView>();
+    root->HideAll();
+    EXPECT_TRUE(log().Contains("[View] Error hiding view: stuck"));
+    EXPECT_FALSE(root->Get<HomeView>()->IsShowing()) << "the loop went on";
+    root->Open<StuckView>();
+    root->HideIgnore<HomeView>();
+    EXPECT_TRUE(log().Contains("[View] Error hiding view Stuck(Clone): stuck"));
+    root->Open<HomeView>();
+    root->Open<StuckView>();
+    EXPECT_EQ(root->OpenPrevious({}, true), root->Get<HomeView>());
+    EXPECT_TRUE(log().Contains("[View] Error hiding current view: stuck"));
+    root->RemoveAll();
+    EXPECT_TRUE(log().Contains("[View] Error hiding popped view: stuck"));
+    root->Open<StuckView>();
+    EXPECT_THROW(root->Remove(false), engine::InvalidOperationException) << "Remove lets it pass";
+
+    // Views destroyed behind the root's back: skipped with a line, and HideAll drops them.
+    root->Open<ShopView>();
+    engine::Object::DestroyImmediate(root->Get<HomeView>()->gameObject());
+    root->HideIgnore<StuckView>();
+    EXPECT_TRUE(log().Contains("[View] view is null in HideIgnore"));
+    root->HideIgnore<ShopView>(std::vector<ShopView*>{});
+    EXPECT_TRUE(log().Contains("[View] view  is null in HideIgnore"));
+    EXPECT_FALSE(root->Get<ShopView>()->IsShowing());
+    EXPECT_EQ(root->ListCacheView().size(), 3u);
+    root->HideAll();
+    EXPECT_TRUE(log().Contains("[View] view is null in HideAll"));
+    EXPECT_EQ(root->ListCacheView().size(), 2u);
 }
 
 TEST_F(RootUITest, LookupsWriteWhatTheyFound)
