@@ -16,8 +16,7 @@ public:
     template <typename T>
     T* GetRef(std::string_view name, bool isTry = false)
     {
-        IReferenceHolder* holder = ReferenceHolder();
-        return holder != nullptr ? holder->GetRef<T>(name, isTry) : nullptr;
+        return IReferenceHolder::GetRefFrom<T>(ReferenceHolder(), name, isTry);
     }
     void IterateRefs(const IReferenceHolder::Visitor& func);
     // Looked up on the object while it is still missing; nullptr (with an error line) without one.

@@ -29,6 +29,12 @@ public:
         return dynamic_cast<T*>(GetRefObject(name, isLog));
     }
     virtual engine::Object* GetRefObject(std::string_view name, bool isLog) = 0;
+    // GetRef of a holder that may be missing (nullptr then).
+    template <typename T>
+    static T* GetRefFrom(IReferenceHolder* holder, std::string_view name, bool isLog)
+    {
+        return holder != nullptr ? holder->GetRef<T>(name, isLog) : nullptr;
+    }
     // Visits the object references in the order they were set up; value references are skipped.
     virtual void Foreach(const Visitor& deal) = 0;
 

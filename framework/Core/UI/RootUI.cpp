@@ -269,11 +269,7 @@ View* RootUI::OpenPrevious(const Values& data, bool isHidePrevPopup)
     const engine::Ref<View> current = _viewHistory.back();
     _viewHistory.pop_back();
     if (View* view = current.get(); isHidePrevPopup && view != nullptr) {
-        try {
-            view->Hide();
-        } catch (const std::exception& error) {
-            Logg::LogError("[View] Error hiding current view: " + std::string(error.what()), enableLog);
-        }
+        HideReporting(*view, "[View] Error hiding current view: ");
     }
     View* previous = _viewHistory.empty() ? nullptr : _viewHistory.back().get();
     if (previous == nullptr) {
@@ -341,6 +337,17 @@ View* RootUI::Get(View* view)
     return view;
 }
 
+bool RootUI::HideReporting(View& view, std::string_view errorPrefix)
+{
+    try {
+        view.Hide();
+        return true;
+    } catch (const std::exception& error) {
+        Logg::LogError(std::string(errorPrefix) + error.what(), enableLog);
+        return false;
+    }
+}
+
 void RootUI::Hide(View* view)
 {
     if (!IsCached(view)) {
@@ -351,11 +358,7 @@ void RootUI::Hide(View* view)
         Logg::Log("[View] Can't hide: " + NameOf(*view) + " is not showing", enableLog);
         return;
     }
-    try {
-        view->Hide();
-    } catch (const std::exception& error) {
-        Logg::LogError("[View] Hide failed: " + NameOf(*view) + " - " + error.what(), enableLog);
-    }
+    HideReporting(*view, "[View] Hide failed: " + NameOf(*view) + " - ");
 }
 
 void RootUI::HideAll()
@@ -373,51 +376,25 @@ void RootUI::HideAll()
             std::erase_if(_listCacheView, [](const engine::Ref<View>& cached) { return !cached; });
             continue;
         }
-        try {
-            view->Hide();
-        } catch (const std::exception& error) {
-            Logg::LogError("[View] Error hiding view: " + std::string(error.what()), enableLog);
-        }
+        HideReporting(*view, "[View] Error hiding view: ");
     }
 }
 
-void RootUI::HideAllBut(Match ignore)
+void RootUI::HideCachedViews(
+    Match kind, bool ofKind, const std::vector<const View*>& keep, std::string_view goneLine)
 {
     const std::vector<engine::Ref<View>> snapshot = _listCacheView;
     for (const auto& entry : snapshot) {
         View* view = entry.get();
         if (view == nullptr) {
-            Logg::Log("[View] view is null in HideIgnore", enableLog);
+            Logg::Log(goneLine, enableLog);
             continue;
         }
-        if (ignore(*view) || !view->IsShowing()) {
+        if (kind(*view) != ofKind || std::find(keep.begin(), keep.end(), view) != keep.end()
+            || !view->IsShowing()) {
             continue;
         }
-        try {
-            view->Hide();
-        } catch (const std::exception& error) {
-            Logg::LogError("[View] Error hiding view " + NameOf(*view) + ": " + error.what(), enableLog);
-        }
-    }
-}
-
-void RootUI::HideOfKindBut(Match kind, const std::vector<const View*>& keep)
-{
-    const std::vector<engine::Ref<View>> snapshot = _listCacheView;
-    for (const auto& entry : snapshot) {
-        View* view = entry.get();
-        if (view == nullptr) {
-            Logg::Log("[View] view  is null in HideIgnore", enableLog);
-            continue;
-        }
-        if (!kind(*view) || std::find(keep.begin(), keep.end(), view) != keep.end() || !view->IsShowing()) {
-            continue;
-        }
-        try {
-            view->Hide();
-        } catch (const std::exception& error) {
-            Logg::LogError("[View] Error hiding view " + NameOf(*view) + ": " + error.what(), enableLog);
-        }
+        HideReporting(*view, "[View] Error hiding view " + NameOf(*view) + ": ");
     }
 }
 
@@ -459,11 +436,7 @@ void RootUI::RemoveAll()
             Logg::LogWarning("[View] curView null view", enableLog);
             continue;
         }
-        try {
-            view->Hide();
-        } catch (const std::exception& error) {
-            Logg::LogError("[View] Error hiding popped view: " + std::string(error.what()), enableLog);
-        }
+        HideReporting(*view, "[View] Error hiding popped view: ");
     }
 }
 

@@ -134,13 +134,15 @@ public:
     template <typename T>
     void HideIgnore()
     {
-        HideAllBut(Match::IsA<T>());
+        HideCachedViews(Match::IsA<T>(), false, {}, "[View] view is null in HideIgnore");
     }
     // Hides every showing cached view that is a T and not among `viewsToKeep`.
     template <typename T>
     void HideIgnore(const std::vector<T*>& viewsToKeep)
     {
-        HideOfKindBut(Match::IsA<T>(), std::vector<const View*>(viewsToKeep.begin(), viewsToKeep.end()));
+        HideCachedViews(Match::IsA<T>(), true,
+            std::vector<const View*>(viewsToKeep.begin(), viewsToKeep.end()),
+            "[View] view  is null in HideIgnore");
     }
     // Pops the view when it is on top of the history, then hides it.
     void Remove(View* view);
@@ -256,8 +258,12 @@ private:
         bool hidePrevView, bool checkShowing, bool typed);
     View* OpenAlertOfClass(const std::type_info& type, const std::string& className, const AlertSetup& setup);
     View* GetWhere(Match match, const std::string& name, bool isInitOnScene);
-    void HideAllBut(Match ignore);
-    void HideOfKindBut(Match kind, const std::vector<const View*>& keep);
+    // Hides the showing views of a snapshot of the cache that are (ofKind) or are not of the kind
+    // and not kept; a view that is gone writes `goneLine` and is skipped.
+    void HideCachedViews(
+        Match kind, bool ofKind, const std::vector<const View*>& keep, std::string_view goneLine);
+    // The view's own Hide; a failure is written as the prefix and its message. False after one.
+    bool HideReporting(View& view, std::string_view errorPrefix);
     void DeleteView(View* view, engine::Action<> action);
     void Enqueue(
         View* view, const Values& data, bool hidePrevView, engine::Action<View*> onOpened, bool reorder);

@@ -21,8 +21,7 @@ public:
     template <typename T>
     T* GetRef(std::string_view name, bool isTry = false)
     {
-        BaseReferenceHolder* holder = Holder.get();
-        return holder != nullptr ? holder->GetRef<T>(name, isTry) : nullptr;
+        return IReferenceHolder::GetRefFrom<T>(Holder.get(), name, isTry);
     }
     // Holder becomes the object's BaseReferenceHolder (none when it has none).
     void Bind(engine::GameObject* object);

@@ -16,8 +16,7 @@ public:
     template <typename T>
     T* GetRef(std::string_view name, bool isTry = false)
     {
-        IReferenceHolder* holder = _referenceHolder.get();
-        return holder != nullptr ? holder->GetRef<T>(name, isTry) : nullptr;
+        return IReferenceHolder::GetRefFrom<T>(_referenceHolder.get(), name, isTry);
     }
     void IterateRefs(const IReferenceHolder::Visitor& func);
     // Looked up again while it is still missing.

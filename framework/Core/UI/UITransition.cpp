@@ -67,6 +67,18 @@ void UITransition::Play(const TweenSettings& settings, bool isOpen, engine::Acti
     const float height = target != nullptr ? target->rect().height : 0.0f;
     const float time = settings.time;
     tween::Tween made;
+    // A slide comes in from the far side and goes out to `side` (a negative side is left or down).
+    const auto slide = [&](bool horizontal, float side) {
+        if (target == nullptr) {
+            return;
+        }
+        if (isOpen) {
+            target->SetAnchoredPosition(
+                horizontal ? engine::Vector2{-side, 0.0f} : engine::Vector2{0.0f, -side});
+        }
+        const float end = isOpen ? 0.0f : side;
+        made = horizontal ? tween::DOAnchorPosX(target, end, time) : tween::DOAnchorPosY(target, end, time);
+    };
     switch (settings.transition) {
     case TransitionType::None:
         onComplete.Invoke();
@@ -91,26 +103,16 @@ void UITransition::Play(const TweenSettings& settings, bool isOpen, engine::Acti
         }
         break;
     case TransitionType::SlideRight:
+        slide(true, width);
+        break;
     case TransitionType::SlideLeft:
-        if (target != nullptr) {
-            // Right: in from the left, out to the right; left the other way round.
-            const float side = settings.transition == TransitionType::SlideRight ? width : -width;
-            if (isOpen) {
-                target->SetAnchoredPosition({-side, 0.0f});
-            }
-            made = tween::DOAnchorPosX(target, isOpen ? 0.0f : side, time);
-        }
+        slide(true, -width);
         break;
     case TransitionType::SlideUp:
+        slide(false, height);
+        break;
     case TransitionType::SlideDown:
-        if (target != nullptr) {
-            // Up: in from below, out above; down the other way round.
-            const float side = settings.transition == TransitionType::SlideUp ? height : -height;
-            if (isOpen) {
-                target->SetAnchoredPosition({0.0f, -side});
-            }
-            made = tween::DOAnchorPosY(target, isOpen ? 0.0f : side, time);
-        }
+        slide(false, -height);
         break;
     case TransitionType::Animation:
         if (engine::Animation* animation = settings.animationClip.get();

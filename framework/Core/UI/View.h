@@ -63,8 +63,7 @@ public:
     template <typename T>
     T* GetRef(std::string_view name, bool isTry = false)
     {
-        IReferenceHolder* holder = ReferenceHolderOrReport();
-        return holder != nullptr ? holder->GetRef<T>(name, isTry) : nullptr;
+        return IReferenceHolder::GetRefFrom<T>(ReferenceHolderOrReport(), name, isTry);
     }
     void IterateRefs(const IReferenceHolder::Visitor& func);
     // Gets or adds a UITransition on the object and keeps it.

@@ -50,6 +50,16 @@ protected:
             view.isPreloadSpawn = false;
         });
     }
+    // Hides every cached view and lets the queue take its next entry, `times` over.
+    void HideEveryViewAndWait(int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            for (const auto& view : root->ListCacheView()) {
+                view->Hide();
+            }
+            Frames(2);
+        }
+    }
     // Records the order in which views open.
     void Note(View* view)
     {
@@ -219,12 +229,7 @@ TEST_F(RootUITest, UntypedRequestsAreOrderedByDepthWhenAddedAndTypedOnesKeepThei
     root->OpenAddStack<RewardPopup>();
     root->OpenAddStack<RatePopup>();
     root->OpenAddStack<LevelUpPopup>();
-    for (int i = 0; i < 3; ++i) {
-        for (const auto& view : root->ListCacheView()) {
-            view->Hide();
-        }
-        Frames(2);
-    }
+    HideEveryViewAndWait(3);
     EXPECT_THAT(opened, ElementsAre("Rate(Clone)", "LevelUp(Clone)"));
 
     // Untyped requests: deepest first once they are in the queue.
@@ -234,12 +239,7 @@ TEST_F(RootUITest, UntypedRequestsAreOrderedByDepthWhenAddedAndTypedOnesKeepThei
     root->OpenAddStack<RewardPopup>(); // keeps the queue busy
     root->OpenAddStack(rate);
     root->OpenAddStack(levelUp);
-    for (int i = 0; i < 3; ++i) {
-        for (const auto& view : root->ListCacheView()) {
-            view->Hide();
-        }
-        Frames(2);
-    }
+    HideEveryViewAndWait(3);
     EXPECT_THAT(opened, ElementsAre("LevelUp(Clone)", "Rate(Clone)"));
 }
 
