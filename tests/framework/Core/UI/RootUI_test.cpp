@@ -1,5 +1,7 @@
 #include "framework/Core/UI/RootUI.h"
 
+#include "framework/Core/Main/GameFrameworkComponent.h"
+
 #include "framework/Core/UI/TabButton.h"
 #include "framework/Core/UI/View.h"
 #include "tests/framework/Core/UI/UITestScene.h"
@@ -95,6 +97,27 @@ TEST_F(RootUITest, StartUpMakesTheTemplatesAndThePreloadedViewsAndKeepsTheRootAc
     auto* shop = root->Open<ShopView>();
     ASSERT_NE(shop, nullptr) << "a template survives a scene load";
     EXPECT_TRUE(shop->IsShowing());
+}
+
+// Stands in for the UI module: at start-up it finds the scene's UI root and initialises it.
+class StandInUIModule : public GameFrameworkComponent {
+public:
+    void OnInit() override
+    {
+        if (RootUI* found = engine::Object::FindObjectOfType<RootUI>()) {
+            found->Initialize();
+        }
+    }
+};
+
+TEST_F(RootUITest, TheFrameworksStartUpGivesTheRootItsConfiguredViews)
+{
+    runtime().classes().Register<StandInUIModule>({}, "Zarvo.UIManager");
+    AddTemplate<HomeView>("Home");
+    StartUI(ModuleType::UIManager);
+    EXPECT_THAT(Names(root->ListViewInit()), ElementsAre("Home"));
+    EXPECT_THAT(Names(root->ListCacheView()), ElementsAre("Home(Clone)"));
+    EXPECT_NE(root->Open<HomeView>(), nullptr);
 }
 
 TEST_F(RootUITest, OpeningFindsTheCachedViewOfExactlyThatClassAndPushesIt)

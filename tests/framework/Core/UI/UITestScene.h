@@ -93,9 +93,10 @@ protected:
         system->AddComponent<engine::StandaloneInputModule>();
     }
 
-    // The UI root as the first scene sets it up, and the framework root with the view list; the UI
-    // root is initialised as the UI module does at start-up.
-    RootUI* StartUI()
+    // The UI root as the first scene sets it up, and the framework root with the view list and
+    // the modules asked for. Without modules the test initialises the UI root as the UI module does
+    // at start-up.
+    RootUI* StartUI(ModuleType modules = ModuleType::None)
     {
         AddEventSystem();
         engine::GameObject* object = engine::GameObject::Create("UIRoot");
@@ -119,9 +120,12 @@ protected:
         object->SetActive(true);
 
         RootSetup setup;
+        setup.modules = modules;
         setup.configInit->data.listViewS0 = list;
         MakeRoot(setup);
-        root->Initialize();
+        if (modules == ModuleType::None) {
+            root->Initialize();
+        }
         return root;
     }
 
