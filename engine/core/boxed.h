@@ -7,7 +7,9 @@
 #include "engine/core/quaternion.h"
 #include "engine/core/vector.h"
 
+#include <concepts>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -76,6 +78,14 @@ public:
         : value_(Ref<Object>(value))
     {
     }
+    // An object the box keeps alive (a record handed over in a data array, say): it reads as the
+    // object does through a Ref, and lives as long as the last copy of the box.
+    template <typename T>
+    requires std::derived_from<T, Object> Boxed(std::shared_ptr<T> value)
+        : value_(Ref<Object>(value.get()))
+        , owned_(std::move(value))
+    {
+    }
     // Enumerations box as their underlying integer.
     template <typename E>
     requires std::is_enum_v<E> Boxed(E value)
@@ -116,6 +126,7 @@ public:
 
 private:
     Value value_;
+    std::shared_ptr<const Object> owned_;
 };
 
 } // namespace engine

@@ -45,8 +45,8 @@ engine::Routine FillText::FillTextTo(engine::Ref<engine::Text> legacy, engine::R
         std::string text = WholeNumberText(engine::Mathf::Round(value));
         if (engine::Text* label = legacy.get()) {
             label->SetText(std::move(text));
-        } else if (engine::RichText* label = rich.get()) {
-            label->SetText(std::move(text));
+        } else if (engine::RichText* richLabel = rich.get()) {
+            richLabel->SetText(std::move(text));
         }
     };
     co_await engine::WaitForSeconds{delay};

@@ -4,6 +4,17 @@
 #include "framework/Core/Main/GameInit.h"
 #include "framework/Core/MonoProcress/MonoManager.h"
 #include "framework/Core/Storage/StorageManager.h"
+#include "framework/Core/UI/AlertView.h"
+#include "framework/Core/UI/BindObjectMono.h"
+#include "framework/Core/UI/MonoReferenceHolder.h"
+#include "framework/Core/UI/RootUI.h"
+#include "framework/Core/UI/Tab.h"
+#include "framework/Core/UI/TabButton.h"
+#include "framework/Core/UI/TabGroup.h"
+#include "framework/Core/UI/UIBaseItem.h"
+#include "framework/Core/UI/UIRefMono.h"
+#include "framework/Core/UI/UITransition.h"
+#include "framework/Core/UI/View.h"
 
 #include "engine/core/class_registry.h"
 
@@ -15,6 +26,19 @@ void RegisterFrameworkClasses(engine::ClassRegistry& registry)
     registry.Register<StorageManager>();
     registry.Register<GameConfigsManager>();
     registry.Register<GameInit>();
+    // The view system's components.
+    registry.Register<RootUI>();
+    registry.Register<View>();
+    registry.Register<AlertView>();
+    registry.Register<UITransition>();
+    registry.Register<BaseReferenceHolder>();
+    registry.Register<MonoReferenceHolder>();
+    registry.Register<BindObjectMono>();
+    registry.Register<UIRefMono>();
+    registry.Register<UIBaseItem>();
+    registry.Register<Tab>();
+    registry.Register<TabButton>();
+    registry.Register<TabGroup>();
 }
 
 } // namespace Zarvo

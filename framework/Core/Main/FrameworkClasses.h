@@ -8,8 +8,8 @@ class ClassRegistry;
 
 namespace Zarvo {
 
-// Registers every module class the framework has, in flag order. Registering again changes
-// nothing.
+// Registers every module class the framework has, in flag order, then its other component
+// classes. Registering again changes nothing.
 void RegisterFrameworkClasses(engine::ClassRegistry& registry);
 
 } // namespace Zarvo

@@ -7,6 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -154,6 +159,30 @@ TEST_F(ObjectModelTest, BoxedTextForms)
     EXPECT_EQ(boxedHost.ToString(), "");
     EXPECT_EQ(Boxed(3).ValueOr<int32_t>(0), 3);
     EXPECT_EQ(Boxed("x").ValueOr<int32_t>(7), 7);
+}
+
+TEST_F(ObjectModelTest, ABoxedRecordLivesAsLongAsItsLastBox)
+{
+    // A record handed over in a data array, not a scene object.
+    class Record : public Object {
+    public:
+        explicit Record(std::string name)
+            : Object(std::move(name))
+        {
+        }
+    };
+    auto record = std::make_shared<Record>("Setup");
+    Ref<Object> watch(record.get());
+    std::vector<Boxed> data{Boxed(std::move(record))};
+    EXPECT_EQ(data[0].AsObject(), watch.get());
+    EXPECT_TRUE(data[0].ToString().starts_with("Setup ("));
+    {
+        const std::vector<Boxed> copy = data;
+        data.clear();
+        ASSERT_TRUE(watch) << "the copy keeps it";
+        EXPECT_EQ(copy[0], Boxed(watch.get()));
+    }
+    EXPECT_FALSE(watch);
 }
 
 TEST_F(ObjectModelTest, LayersOutsideTheRangeAreRefused)

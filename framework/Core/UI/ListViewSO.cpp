@@ -1,0 +1,10 @@
+#include "framework/Core/UI/ListViewSO.h"
+
+namespace Zarvo {
+
+ListViewSO::ListViewSO()
+    : Object("ListViewSO")
+{
+}
+
+} // namespace Zarvo
