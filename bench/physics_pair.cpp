@@ -299,10 +299,6 @@ void BM_DynamicCarsRawBulletAndEngine(benchmark::State& state)
         state.SkipWithError("the engine's steady-state step allocated");
     }
 }
-BENCHMARK(BM_DynamicCarsRawBulletAndEngine)
-    ->Arg(40)
-    ->Arg(80)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DynamicCarsRawBulletAndEngine)->Arg(40)->Arg(80)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
