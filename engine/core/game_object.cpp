@@ -98,6 +98,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Component::CloneFu
         raw->clone_ = clone;
     }
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     runtime.RegisterComponent(raw);
     if (activeInHierarchy_ && !destroyed_) {
         Wake(raw);
@@ -127,6 +128,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement)
     old->ReleaseHandle();
     std::unique_ptr<Component> owned = std::move(components_[0]);
     components_[0] = std::move(replacement);
+    ++componentsVersion_;
     transform_ = next;
     runtime.RegisterComponent(next);
     runtime.Bury(std::move(owned));
@@ -353,6 +355,7 @@ void GameObject::DestroyComponentNow(Component* component)
     if (it != list.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        ++object->componentsVersion_;
         runtime.Bury(std::move(owned));
     }
 }

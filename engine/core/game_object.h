@@ -169,6 +169,9 @@ public:
     }
     int32_t componentCount() const { return static_cast<int32_t>(components_.size()); }
     Component* GetComponentAtIndex(int32_t index) const;
+    // Changes whenever a component is added to or removed from this object, so that a list made
+    // from the components can tell that it is out of date.
+    uint64_t componentsVersion() const { return componentsVersion_; }
 
     // The first active object with this name, in creation order.
     static GameObject* Find(std::string_view name);
@@ -215,6 +218,7 @@ private:
     int64_t registryIndex_ = -1;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t componentsVersion_ = 0;
 };
 
 template <typename T>

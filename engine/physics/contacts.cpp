@@ -28,38 +28,71 @@ float Thickness(const Collider::WorldShape& s)
     return 2.0f * s.radius;
 }
 
+// Calls one behaviour; false when the object can take no more calls.
 template <typename F>
-void CallBehaviours(GameObject* object, F&& call)
+bool CallOne(GameObject* object, Behaviour* behaviour, F& call)
 {
-    if (object == nullptr) {
-        return;
+    if (object->destroyed() || !object->activeInHierarchy()) {
+        return false;
     }
-    for (int32_t i = 0; i < object->componentCount(); ++i) {
-        if (object->destroyed() || !object->activeInHierarchy()) {
-            return;
-        }
-        auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAtIndex(i));
-        if (behaviour == nullptr || behaviour->destroyed()) {
-            continue;
-        }
+    if (!behaviour->destroyed()) {
         try {
             call(behaviour);
         } catch (const std::exception& error) {
             Debug::LogException(error, behaviour);
         }
     }
+    return true;
+}
+
+// Calls the behaviours of an object, in component order, from its cached receivers. A callback that
+// adds or removes a component makes the rest go by the live component list, from the next index on,
+// just as a walk over the live list would have gone on.
+template <typename F>
+void CallBehaviours(GameObject* object, Receivers& receivers, F& call)
+{
+    if (object == nullptr) {
+        return;
+    }
+    const uint64_t version = object->componentsVersion();
+    if (receivers.version != version) {
+        receivers.behaviours.clear();
+        for (int32_t i = 0; i < object->componentCount(); ++i) {
+            if (auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAtIndex(i))) {
+                receivers.behaviours.emplace_back(i, behaviour);
+            }
+        }
+        receivers.version = version;
+    }
+    int32_t next = 0;
+    for (size_t k = 0; object->componentsVersion() == version; ++k) {
+        if (k == receivers.behaviours.size()) {
+            return;
+        }
+        const auto [index, behaviour] = receivers.behaviours[k];
+        next = index + 1;
+        if (!CallOne(object, behaviour, call)) {
+            return;
+        }
+    }
+    for (int32_t i = next; i < object->componentCount(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAtIndex(i));
+        if (behaviour != nullptr && !CallOne(object, behaviour, call)) {
+            return;
+        }
+    }
 }
 
 // The object of a collider and, when its rigid body sits on another object, that one too.
 template <typename F>
-void CallReceivers(const ColliderRecord* self, F&& call)
+void CallReceivers(ColliderRecord* self, F&& call)
 {
     GameObject* own = self->collider->gameObject();
-    CallBehaviours(own, call);
+    CallBehaviours(own, self->receivers, call);
     if (self->body != nullptr && !self->body->removed) {
         GameObject* bodyObject = self->body->rb->gameObject();
         if (bodyObject != own) {
-            CallBehaviours(bodyObject, call);
+            CallBehaviours(bodyObject, self->body->receivers, call);
         }
     }
 }
@@ -289,7 +322,7 @@ btVector3 PhysicsWorld::Impl::VelocityOf(const ColliderRecord* rec)
 
 void PhysicsWorld::Impl::SendSide(const PairEntry& e, bool first)
 {
-    const ColliderRecord* self = first ? e.a : e.b;
+    ColliderRecord* self = first ? e.a : e.b;
     const ColliderRecord* other = first ? e.b : e.a;
     Collider* otherCollider = other->collider;
     if (e.trigger) {

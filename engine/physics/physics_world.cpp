@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -170,6 +171,27 @@ btTransform PhysicsWorld::Impl::ObjectPose(const BodyRecord& body)
     return body.body->getWorldTransform() * Offset(-body.com);
 }
 
+// Where a collider sits in its body object's frame, worked out from the local poses between the
+// two and the body's scale alone: however the body moves, the same local poses give the same bits,
+// so a change means the collider really moved on its body. False when the collider's object is no
+// longer below the body's.
+bool PhysicsWorld::Impl::PoseOnBody(const ColliderRecord& rec, btTransform& pose)
+{
+    const Transform* bodyTransform = rec.body->rb->transform();
+    Vector3 point = rec.collider->localShape().center;
+    Quaternion rotation = Quaternion::identity;
+    const Transform* at = rec.collider->transform();
+    for (; at != nullptr && at != bodyTransform; at = at->parent()) {
+        point = at->localPosition() + at->localRotation() * Vector3::Scale(at->localScale(), point);
+        rotation = at->localRotation() * rotation;
+    }
+    if (at == nullptr) {
+        return false;
+    }
+    pose = Pose(Vector3::Scale(bodyTransform->lossyScale(), point), rotation);
+    return true;
+}
+
 void PhysicsWorld::Impl::AddObject(ColliderRecord& rec)
 {
     const int group = 1 << (rec.layer & 31);
@@ -192,8 +214,9 @@ void PhysicsWorld::Impl::Place(ColliderRecord& rec)
     rec.world = pose;
     rec.sweepFrom = pose;
     rec.stepped = false;
+    rec.movedOnBody = false;
     if (body != nullptr) {
-        rec.relative = ObjectPose(*body).inverse() * pose;
+        PoseOnBody(rec, rec.relative);
     }
     if (rec.shape.kind == Collider::ShapeKind::Wheel) {
         rec.placement = Placement::Wheel;
@@ -257,6 +280,8 @@ void PhysicsWorld::Impl::Unplace(ColliderRecord& rec)
             UpdateMass(*body);
             RefreshBodyFilter(*body);
             body->body->activate(true);
+        } else {
+            ChooseShape(*body); // never left holding the shape freed below
         }
         break;
     }
@@ -357,7 +382,8 @@ void PhysicsWorld::Impl::UpdateMass(BodyRecord& b)
     if (b.rb->centerOfMass_) {
         com = ToBt(Vector3::Scale(*b.rb->centerOfMass_, b.rb->transform()->lossyScale()));
     } else if (totalVolume > 0.0f) {
-        com = centroid / totalVolume;
+        // One collider: its own centre, exactly, so that it can sit at the body's origin.
+        com = b.children.size() == 1 ? b.children[0]->relative.getOrigin() : centroid / totalVolume;
     }
     const float mass = b.rb->mass_;
     btVector3 inertia(0, 0, 0);
@@ -404,6 +430,29 @@ void PhysicsWorld::Impl::UpdateMass(BodyRecord& b)
         const float thinnest = std::max(kMinSize, std::min({size.x(), size.y(), size.z()}));
         b.body->setCcdMotionThreshold(0.5f * thinnest);
         b.body->setCcdSweptSphereRadius(0.2f * thinnest);
+    }
+    ChooseShape(b);
+}
+
+// A body whose one collider sits unturned at its centre of mass collides as that collider's own
+// shape; any other body as the compound of its colliders.
+void PhysicsWorld::Impl::ChooseShape(BodyRecord& b)
+{
+    btCollisionShape* shape = b.compound.get();
+    if (b.children.size() == 1) {
+        const ColliderRecord& only = *b.children[0];
+        if (only.relative.getOrigin() == b.com && only.relative.getBasis() == btMatrix3x3::getIdentity()) {
+            shape = only.btShape.get();
+        }
+    }
+    if (b.body->getCollisionShape() == shape) {
+        return;
+    }
+    b.body->setCollisionShape(shape);
+    if (b.inWorld) {
+        // The pairs' collision algorithms were made for the other shape.
+        broadphase.getOverlappingPairCache()->cleanProxyFromPairs(b.body->getBroadphaseHandle(), &dispatcher);
+        world.updateSingleAabb(b.body.get());
     }
 }
 
@@ -458,6 +507,16 @@ void PhysicsWorld::Impl::Sync(bool forStep, float dt)
         if (rec.placement == Placement::Static) {
             rec.world = Pose(shape.center, shape.rotation);
             rec.object->setWorldTransform(rec.world);
+        } else if (rec.placement == Placement::Child || rec.placement == Placement::Attached) {
+            btTransform relative;
+            if (!PoseOnBody(rec, relative)) {
+                Replace(rec);
+                continue;
+            }
+            if (!SameTransform(relative, rec.relative)) {
+                rec.relative = relative;
+                rec.movedOnBody = true;
+            }
         }
     }
     for (size_t i = 0; i < bodies.size(); ++i) {
@@ -476,17 +535,9 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& b, bool forStep, float dt)
     Quaternion rotation;
     rb->transform()->GetPositionAndRotation(position, rotation);
     const btTransform objectPose = Pose(position, rotation);
-    const btTransform inverse = objectPose.inverse();
     bool childMoved = false;
     for (ColliderRecord* child : b.children) {
-        const btTransform relative = inverse * Pose(child->shape.center, child->shape.rotation);
-        if (!SameTransform(relative, child->relative)) {
-            child->relative = relative;
-            childMoved = true;
-        }
-    }
-    for (ColliderRecord* rec : b.attached) {
-        rec->relative = inverse * Pose(rec->shape.center, rec->shape.rotation);
+        childMoved = std::exchange(child->movedOnBody, false) || childMoved;
     }
     if (childMoved) {
         UpdateMass(b);
@@ -812,12 +863,12 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody* rb)
     moving.insert(moving.end(), b->children.begin(), b->children.end());
     moving.insert(moving.end(), b->attached.begin(), b->attached.end());
     moving.insert(moving.end(), b->wheels.begin(), b->wheels.end());
-    for (ColliderRecord* rec : moving) {
-        impl_->Unplace(*rec);
-    }
     if (b->inWorld) {
         impl_->world.removeRigidBody(b->body.get());
         b->inWorld = false;
+    }
+    for (ColliderRecord* rec : moving) {
+        impl_->Unplace(*rec);
     }
     for (ColliderRecord* rec : moving) {
         const Collider* c = rec->collider;

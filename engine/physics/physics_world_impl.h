@@ -32,6 +32,13 @@ struct Owner {
     ColliderRecord* collider = nullptr;
 };
 
+// The behaviours of an object that contact callbacks go to, with their component indices, as of a
+// version of the object's component list. Read only after that version has been checked.
+struct Receivers {
+    uint64_t version = ~uint64_t{0};
+    std::vector<std::pair<int32_t, Behaviour*>> behaviours;
+};
+
 enum class Placement : uint8_t {
     None,
     Static, // own static object
@@ -51,6 +58,7 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;
     int32_t childIndex = -1;
     btTransform relative = btTransform::getIdentity(); // pose in the body object's frame
+    bool movedOnBody = false; // relative changed since the body's mass was last worked out
     btTransform world = btTransform::getIdentity(); // pose in the world as the world holds it
     btTransform sweepFrom = btTransform::getIdentity(); // kinematic bodies: pose of the last step
     bool stepped = false; // sweepFrom is a step's pose, not where the collider was placed
@@ -63,6 +71,7 @@ struct ColliderRecord {
     float wheelDistance = 0.0f;
     btVector3 wheelPoint{0, 0, 0};
     btVector3 wheelNormal{0, 1, 0};
+    Receivers receivers; // of the collider's object
 };
 
 struct BodyRecord {
@@ -93,6 +102,7 @@ struct BodyRecord {
     float dampingStep = -1.0f;
     float dampingDrag = -1.0f;
     float dampingAngularDrag = -1.0f;
+    Receivers receivers; // of the body's object, when colliders below it report to it too
 };
 
 inline btVector3 ToBt(const Vector3& v)
@@ -134,6 +144,7 @@ using physics_detail::Offset;
 using physics_detail::Owner;
 using physics_detail::Placement;
 using physics_detail::Pose;
+using physics_detail::Receivers;
 using physics_detail::ToBt;
 
 struct PhysicsWorld::Impl {
@@ -276,6 +287,7 @@ struct PhysicsWorld::Impl {
     static ColliderRecord* Resolve(const Owner* owner, int index);
     BodyRecord* FindBody(const Collider* collider) const;
     static btTransform ObjectPose(const BodyRecord& body);
+    static bool PoseOnBody(const ColliderRecord& rec, btTransform& pose);
     void AddObject(ColliderRecord& rec);
     void Place(ColliderRecord& rec);
     void Unplace(ColliderRecord& rec);
@@ -285,6 +297,7 @@ struct PhysicsWorld::Impl {
     void ReaddBody(BodyRecord& b);
     void RefreshBodyFilter(BodyRecord& b);
     void UpdateMass(BodyRecord& b);
+    void ChooseShape(BodyRecord& b);
     void PurgeRemoved();
     void RefreshAllFilters();
     void Sync(bool forStep, float dt);

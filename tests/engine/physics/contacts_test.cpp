@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -191,6 +192,66 @@ TEST_F(ContactsTest, APairEndedInsideItsEnterCallbackExitsOnceAndGetsNoStay)
     EXPECT_FALSE(car.object->activeSelf());
     EXPECT_FALSE(other.object->activeSelf());
     EXPECT_EQ(bike.recorder->Count("stay"), 0);
+}
+
+// Counts its trigger stays into a count that outlives it.
+class StayCounter : public Behaviour {
+public:
+    int* stays = nullptr;
+    void OnTriggerStay(Collider* /*other*/) override { ++*stays; }
+};
+
+// On a trigger stay, adds a recorder to its own object once, or destroys the behaviour it was given.
+class Rearranger : public Behaviour {
+public:
+    Recorder* added = nullptr;
+    Behaviour* victim = nullptr;
+    void OnTriggerStay(Collider* /*other*/) override
+    {
+        if (victim != nullptr) {
+            Object::DestroyImmediate(std::exchange(victim, nullptr));
+        } else if (added == nullptr) {
+            added = gameObject()->AddComponent<Recorder>();
+        }
+    }
+};
+
+TEST_F(ContactsTest, BehavioursAddedOrRemovedDuringTheRaceGetTheCallbacksFromThenOn)
+{
+    Vehicle car = MakeKinematic("Car", Vector3(0, 0.5f, 0), Vector3(2, 1, 4), true);
+    Vehicle bike = MakeKinematic("Bike", Vector3(0, 0.5f, 0), Vector3(0.6f, 1, 1), false);
+    Frames(2);
+
+    // Between steps.
+    auto* late = bike.object->AddComponent<Recorder>();
+    int removedStays = 0;
+    auto* leaving = bike.object->AddComponent<StayCounter>();
+    leaving->stays = &removedStays;
+    Frame();
+    Object::DestroyImmediate(leaving);
+    Frames(2);
+    EXPECT_THAT(late->events, ElementsAre("stay Car@3", "stay Car@4", "stay Car@5"));
+    EXPECT_EQ(removedStays, 1);
+
+    // Inside a callback: a behaviour added to the same object is called in the same step; one
+    // destroyed before its turn is not, and those after it still are.
+    auto* rearranger = car.object->AddComponent<Rearranger>();
+    Frame();
+    ASSERT_NE(rearranger->added, nullptr);
+    EXPECT_THAT(rearranger->added->events, ElementsAre("stay Bike@6"));
+
+    int victimStays = 0;
+    int afterStays = 0;
+    auto* victim = car.object->AddComponent<StayCounter>();
+    victim->stays = &victimStays;
+    car.object->AddComponent<StayCounter>()->stays = &afterStays;
+    rearranger->victim = victim;
+    Frames(3);
+    EXPECT_EQ(victimStays, 0);
+    EXPECT_EQ(afterStays, 3);
+    EXPECT_EQ(car.recorder->Count("stay"), 8);
+    EXPECT_THAT(
+        rearranger->added->events, ElementsAre("stay Bike@6", "stay Bike@7", "stay Bike@8", "stay Bike@9"));
 }
 
 TEST_F(ContactsTest, IgnoredLayersNeitherTouchNorCall)

@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -148,6 +149,114 @@ TEST_F(PhysicsWorldTest, ARigidbodyAddedAfterItsColliderTakesItAlongAndLeavesItS
     Frames(10);
     EXPECT_EQ(crate->transform()->position().y, fallen) << "a static collider stays where it is";
     EXPECT_TRUE(Physics::Raycast(Vector3(0, 5, 0), Vector3::down, 10.0f));
+}
+
+bool SameBits(const Vector3& a, const Vector3& b)
+{
+    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+}
+
+GameObject* AddPart(GameObject* parent, const char* name, Vector3 at, Vector3 size)
+{
+    GameObject* part = GameObject::Create(name);
+    part->transform()->SetParent(parent->transform(), false);
+    part->transform()->SetLocalPosition(at);
+    part->AddComponent<BoxCollider>()->SetSize(size);
+    return part;
+}
+
+TEST_F(PhysicsWorldTest, ABodyTumblingKeepsItsCentreOfMassUntilAColliderMovesOnIt)
+{
+    GameObject* wreck = GameObject::Create("Wreck");
+    auto* body = wreck->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    AddPart(wreck, "Front", Vector3(0, 0, 1), Vector3(1, 1, 2));
+    GameObject* back = AddPart(wreck, "Back", Vector3(0, 0.5f, -1), Vector3(1, 1, 1));
+    body->SetAngularVelocity(Vector3(3, 5, 2));
+    Frame();
+    const Vector3 com = body->centerOfMass();
+    EXPECT_NEAR(com.y, 0.5f / 3.0f, 1e-5f) << "weighted by volume: 2 at the front, 1 at the back";
+    EXPECT_NEAR(com.z, 1.0f / 3.0f, 1e-5f);
+    for (int i = 0; i < 100; ++i) {
+        Frame();
+        ASSERT_TRUE(SameBits(body->centerOfMass(), com)) << "step " << i;
+    }
+    EXPECT_GT(body->angularVelocity().magnitude(), 1.0f) << "still tumbling";
+
+    body->SetAngularVelocity(Vector3::zero);
+    back->transform()->SetLocalPosition(Vector3(0, 0.5f, -2));
+    Frame();
+    EXPECT_NEAR(body->centerOfMass().z, 0.0f, 1e-5f);
+    const Vector3 at = back->transform()->position();
+    bool backHit = false;
+    for (const RaycastHit& hit : Physics::RaycastAll(at + Vector3(0, 10, 0), Vector3::down, 20.0f)) {
+        backHit = backHit || hit.collider == back->GetComponent<BoxCollider>();
+    }
+    EXPECT_TRUE(backHit) << "queries find the collider where it was moved to";
+}
+
+// Which of the body's own colliders its collision stays came through.
+class ContactSides : public Behaviour {
+public:
+    std::vector<const Collider*> seen;
+    void OnCollisionStay(const Collision& collision) override
+    {
+        for (int32_t i = 0; i < collision.contactCount; ++i) {
+            const Collider* own = collision.GetContact(i).thisCollider;
+            if (std::find(seen.begin(), seen.end(), own) == seen.end()) {
+                seen.push_back(own);
+            }
+        }
+    }
+};
+
+TEST_F(PhysicsWorldTest, ACrateRestsOnTheRoadAsItsCollidersComeAndGo)
+{
+    MakeRoad();
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition(Vector3(0, 1, 0));
+    auto* body = crate->AddComponent<Rigidbody>();
+    auto* box = crate->AddComponent<BoxCollider>();
+    auto* sides = crate->AddComponent<ContactSides>();
+    Frames(100);
+    EXPECT_NEAR(box->bounds().min().y, 0.0f, 0.05f) << "one collider at the body's centre";
+    EXPECT_THAT(sides->seen, ::testing::ElementsAre(box));
+
+    auto* side = AddPart(crate, "Side", Vector3(1.5f, 0, 0), Vector3(1, 1, 1))->GetComponent<BoxCollider>();
+    sides->seen.clear();
+    Frames(100);
+    EXPECT_NEAR(box->bounds().min().y, 0.0f, 0.05f) << "two colliders";
+    EXPECT_NEAR(side->bounds().min().y, 0.0f, 0.05f);
+    EXPECT_THAT(sides->seen, ::testing::UnorderedElementsAre(box, side));
+
+    Object::DestroyImmediate(box);
+    sides->seen.clear();
+    Frames(100);
+    EXPECT_NEAR(side->bounds().min().y, 0.0f, 0.05f) << "one collider beside the body's origin";
+    EXPECT_EQ(side->attachedRigidbody(), body);
+    EXPECT_THAT(sides->seen, ::testing::ElementsAre(side));
+    EXPECT_NEAR(body->worldCenterOfMass().x, 1.5f, 1e-4f);
+}
+
+TEST_F(PhysicsWorldTest, AColliderTakenFromUnderItsBodyStaysBehindAsItFalls)
+{
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition(Vector3(0, 5, 0));
+    auto* body = crate->AddComponent<Rigidbody>();
+    GameObject* mount = GameObject::Create("Mount");
+    mount->transform()->SetParent(crate->transform(), false);
+    auto* part = AddPart(mount, "Part", Vector3::zero, Vector3::one)->GetComponent<BoxCollider>();
+    Frame();
+    EXPECT_EQ(part->attachedRigidbody(), body);
+
+    mount->transform()->SetParent(nullptr);
+    Frames(30);
+    EXPECT_EQ(part->attachedRigidbody(), nullptr);
+    EXPECT_LT(crate->transform()->position().y, 4.0f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3::down, hit, 20.0f));
+    EXPECT_EQ(hit.collider, part);
+    EXPECT_NEAR(hit.point.y, mount->transform()->position().y + 0.5f, 1e-4f);
 }
 
 // One scripted run in a fresh Runtime: a kick, falling crates, a bot and a fast kinematic bike.
