@@ -27,9 +27,15 @@ void SdkTest::WriteSim(std::string_view file, std::string_view text)
     std::ofstream(sim / file, std::ios::binary) << text;
 }
 
-std::vector<std::string> SdkTest::AnalyticsCalls()
+std::vector<std::string> SdkTest::AnalyticsCalls(std::string_view call)
 {
-    return engine::GetOrAddSubsystem<platform::analytics::AnalyticsService>()->lines();
+    std::vector<std::string> lines
+        = engine::GetOrAddSubsystem<platform::analytics::AnalyticsService>()->lines();
+    if (!call.empty()) {
+        const std::string prefix = R"({"call":")" + std::string(call) + '"';
+        std::erase_if(lines, [&prefix](const std::string& line) { return !line.starts_with(prefix); });
+    }
+    return lines;
 }
 
 std::vector<std::string> SdkTest::SentEvents()

@@ -94,8 +94,9 @@ protected:
     void Drain() { engine::GetOrAddSubsystem<platform::CallbackThread>()->Drain(); }
     // Writes sim/<file> in the data folder; before the stand-in's first use, which reads it then.
     void WriteSim(std::string_view file, std::string_view text);
-    // What reached the analytics service, one JSON line a call, in order.
-    static std::vector<std::string> AnalyticsCalls();
+    // What reached the analytics service, one JSON line a call, in order; with `call`, only the
+    // calls of that name ("LogEvent", "SetUserProperty").
+    static std::vector<std::string> AnalyticsCalls(std::string_view call = {});
     // The names of the events it was sent, in order.
     static std::vector<std::string> SentEvents();
     // The line of the last event of that name sent, "" when none was.

@@ -37,16 +37,7 @@ protected:
     {
         scene.analytics->Initialize(std::move(onInitialized));
     }
-    static std::vector<std::string> Properties()
-    {
-        std::vector<std::string> properties;
-        for (const std::string& line : AnalyticsCalls()) {
-            if (line.starts_with(R"({"call":"SetUserProperty")")) {
-                properties.push_back(line);
-            }
-        }
-        return properties;
-    }
+    static std::vector<std::string> Properties() { return AnalyticsCalls("SetUserProperty"); }
 };
 
 TEST_F(AnalyticsManagerTest, EventsReachTheAnalyticsBackEndByTheRoutingRule)

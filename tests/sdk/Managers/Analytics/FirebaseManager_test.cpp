@@ -41,17 +41,7 @@ protected:
         firebase_->Initialize();
         Frames(2);
     }
-    // The LogEvent lines only.
-    static std::vector<std::string> Events()
-    {
-        std::vector<std::string> events;
-        for (const std::string& line : AnalyticsCalls()) {
-            if (line.starts_with(R"({"call":"LogEvent")")) {
-                events.push_back(line);
-            }
-        }
-        return events;
-    }
+    static std::vector<std::string> Events() { return AnalyticsCalls("LogEvent"); }
 
     FirebaseManager* firebase_ = nullptr;
 };
