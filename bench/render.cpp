@@ -1,7 +1,9 @@
 // The 3D renderer at 1280x720 in an offscreen window: one frame of the showcase (road, traffic,
 // lit bike, sky, fog, particles, lens flare, bend) against a bare draw of the same meshes (one
 // flat-colour program, no lights, fog, sky, particles or sorting). Frames per second are the
-// "frames" rate; each frame ends with glFinish so the rasteriser's work is counted.
+// "frames" rate; each frame ends with glFinish so the rasteriser's work is counted. "cpu_ms" is the
+// CPU time of a frame over every thread of the process (the rasteriser's included), steadier than
+// the real time on a loaded machine.
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -19,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/alloc_counter.h"
+#include "bench/support/process_cpu.h"
 
 #include <cstdlib>
 #include <memory>
@@ -75,14 +78,18 @@ void BM_ShowcaseFrame(benchmark::State& state)
         session.Frame(); // scene load, shader builds, uploads, first-frame growth
     }
     const uint64_t before = bench::Allocations();
+    const double cpuBefore = bench::ProcessCpuSeconds();
     int64_t frames = 0;
     for (auto _ : state) {
         session.Frame();
         ++frames;
     }
+    const double cpu = bench::ProcessCpuSeconds() - cpuBefore;
     const engine::RenderStats& stats = engine::SceneRenderer::Find()->stats();
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["cpu_ms"] = frames > 0 ? cpu * 1000.0 / static_cast<double>(frames) : 0.0;
     state.counters["draws"] = stats.drawCalls;
+    state.counters["indices"] = stats.indices;
     state.counters["renderers"] = stats.renderersDrawn;
     state.counters["particles"] = stats.particles;
     state.counters["allocs_per_frame"]
@@ -160,6 +167,11 @@ void BM_BareDrawOfTheSameMeshes(benchmark::State& state)
     const GLuint program = CompileBare();
     const GLint mvp = glGetUniformLocation(program, "uMvp");
     const GLint color = glGetUniformLocation(program, "uColor");
+    int64_t indices = 0;
+    for (const Draw& draw : draws) {
+        indices += draw.count;
+    }
+    const double cpuBefore = bench::ProcessCpuSeconds();
     int64_t frames = 0;
     for (auto _ : state) {
         glViewport(0, 0, kWidth, kHeight);
@@ -185,8 +197,11 @@ void BM_BareDrawOfTheSameMeshes(benchmark::State& state)
         glFinish();
         ++frames;
     }
+    const double cpu = bench::ProcessCpuSeconds() - cpuBefore;
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["cpu_ms"] = frames > 0 ? cpu * 1000.0 / static_cast<double>(frames) : 0.0;
     state.counters["draws"] = static_cast<double>(draws.size());
+    state.counters["indices"] = static_cast<double>(indices);
     glDeleteProgram(program);
     for (const Draw& draw : draws) {
         glDeleteVertexArrays(1, &draw.vao);

@@ -1020,6 +1020,7 @@ void GlRenderer::State::DrawMesh(const DrawItem& item, const CameraView& view, R
     glBindVertexArray(c.mesh->vao);
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset));
     ++stats.drawCalls;
+    stats.indices += range.count;
 }
 
 void GlRenderer::State::DrawParticles(const DrawItem& item, const CameraView& view, RenderStats& stats)
@@ -1268,6 +1269,7 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
             glDrawElements(
                 GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset));
             ++stats.drawCalls;
+            stats.indices += range.count;
         }
     }
 

@@ -25,6 +25,7 @@ struct RenderStats {
     int32_t renderersDrawn = 0; // mesh renderers drawn, counted once per camera
     int32_t renderersCulled = 0; // outside a camera's view, per camera
     int32_t drawCalls = 0;
+    int32_t indices = 0; // mesh indices drawn (three a triangle), per camera
     int32_t particles = 0; // particles drawn, per camera
     int32_t flares = 0; // flares drawn, per camera
     int32_t lights = 0; // lights in use by the last camera

@@ -136,6 +136,8 @@ struct Window::Impl {
     SDL_GLContext context = nullptr;
     bool offscreen = false;
     bool fullscreen = false;
+    // Set after each Present; the next Present waits on it (see Present).
+    GLsync frameFence = nullptr;
     bool mouseTouching = false;
     SDL_GameController* controller = nullptr;
     float triggerBrake = 0.0f;
@@ -145,6 +147,9 @@ struct Window::Impl {
     {
         if (controller != nullptr) {
             SDL_GameControllerClose(controller);
+        }
+        if (frameFence != nullptr && context != nullptr && SDL_GL_GetCurrentContext() == context) {
+            glDeleteSync(frameFence);
         }
         if (context != nullptr) {
             SDL_GL_DeleteContext(context);
@@ -385,6 +390,17 @@ void Window::Clear(const Color& color)
 void Window::Present()
 {
     SDL_GL_SwapWindow(impl_->window);
+    // An offscreen swap flushes nothing, so the driver would queue frame after frame without limit
+    // (and their memory with them). Each frame ends with a fence, and the next one waits until the
+    // frame before it is done: at most one frame is in flight. A real window's swap throttles
+    // already, and the wait then finds the fence signalled.
+    GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (impl_->frameFence != nullptr) {
+        constexpr GLuint64 kSecond = 1'000'000'000;
+        glClientWaitSync(impl_->frameFence, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+        glDeleteSync(impl_->frameFence);
+    }
+    impl_->frameFence = fence;
 }
 
 int32_t Window::width() const
