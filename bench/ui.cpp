@@ -1,7 +1,8 @@
 // The UI pass at 1280x720 in an offscreen window: one frame of a screen of 200 UI elements (180
 // sliced images and 20 texts of 100 characters, 2,000 characters in all) on an overlay canvas,
 // unchanged from frame to frame, and the same screen with one text rewritten every frame (its
-// layout and mesh rebuilt). Each frame ends with glFinish so the rasteriser's work is counted.
+// layout and mesh rebuilt). Each frame ends with glFinish so the rasteriser's work is counted;
+// "cpu_ms" is a frame's CPU time over every thread of the process.
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/sprite.h"
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/alloc_counter.h"
+#include "bench/support/process_cpu.h"
 
 #include <cstdlib>
 #include <memory>
@@ -115,6 +117,7 @@ void Run(benchmark::State& state, bool changing)
         session.Frame();
     }
     int64_t frames = 0;
+    const double cpuBefore = bench::ProcessCpuSeconds();
     const uint64_t allocationsBefore = bench::Allocations();
     for (auto _ : state) {
         if (changing) {
@@ -126,8 +129,10 @@ void Run(benchmark::State& state, bool changing)
     }
     // Read before the counters below are filled in: they allocate too.
     const uint64_t allocated = bench::Allocations() - allocationsBefore;
+    const double cpu = bench::ProcessCpuSeconds() - cpuBefore;
     const engine::CanvasRenderStats& stats = engine::CanvasRenderer::Find()->stats();
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["cpu_ms"] = frames > 0 ? cpu * 1000.0 / static_cast<double>(frames) : 0.0;
     state.counters["graphics"] = stats.graphics;
     state.counters["draws"] = stats.drawCalls;
     state.counters["vertices"] = stats.vertices;

@@ -372,6 +372,12 @@ struct GlRenderer::State {
     uint32_t frame = 0;
     uint32_t cameraSerial = 0;
 
+    // The window clear left to the cameras (see DeferWindowClear), and the window's size then.
+    bool windowClearDeferred = false;
+    Color windowClear;
+    int32_t windowWidth = 0;
+    int32_t windowHeight = 0;
+
     // Scratch kept between frames so a steady frame does not allocate.
     std::vector<Camera*> cameras;
     std::vector<Candidate> candidates;
@@ -400,6 +406,10 @@ struct GlRenderer::State {
     const Material* skybox = nullptr;
 
     Program& program(ProgramId id) { return programs[static_cast<size_t>(id)]; }
+
+    // The enabled cameras, in increasing depth (equal depths in the order they were enabled).
+    void GatherCameras();
+    bool CamerasCoverWindow(int32_t width, int32_t height) const;
 
     void Init();
     void Forget();
@@ -679,6 +689,37 @@ void GlRenderer::State::Sweep()
             ++it;
         }
     }
+}
+
+void GlRenderer::State::GatherCameras()
+{
+    Camera::GetAllCameras(cameras);
+    std::erase_if(cameras, [](const Camera* camera) { return !camera->isActiveAndEnabled(); });
+    // Increasing depth; cameras of equal depth keep the order they were enabled in.
+    for (size_t i = 1; i < cameras.size(); ++i) {
+        for (size_t j = i; j > 0 && cameras[j]->depth() < cameras[j - 1]->depth(); --j) {
+            std::swap(cameras[j], cameras[j - 1]);
+        }
+    }
+}
+
+bool GlRenderer::State::CamerasCoverWindow(int32_t width, int32_t height) const
+{
+    for (const Camera* camera : cameras) {
+        const CameraClearFlags flags = camera->clearFlags();
+        if (flags != CameraClearFlags::Skybox && flags != CameraClearFlags::SolidColor) {
+            continue;
+        }
+        const Rect pixels = camera->pixelRect();
+        const auto x = static_cast<int32_t>(std::lround(pixels.x));
+        const auto y = static_cast<int32_t>(std::lround(pixels.y));
+        const auto w = static_cast<int32_t>(std::lround(pixels.width));
+        const auto h = static_cast<int32_t>(std::lround(pixels.height));
+        if (x <= 0 && y <= 0 && x + w >= width && y + h >= height) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void GlRenderer::State::CollectFrame(const RenderWorld& world)
@@ -1157,9 +1198,15 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
     glViewport(x, y, w, h);
     const CameraClearFlags flags = camera.clearFlags();
     if (flags != CameraClearFlags::Nothing) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, w, h);
-        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+        // Depth and stencil share one buffer: cleared together, with every stencil bit written,
+        // the clear is a plain fill; either alone reads and writes every pixel. A scissor short of
+        // the whole window takes the slow path too, so it is set only for a part of the window.
+        const bool whole = x <= 0 && y <= 0 && x + w >= Screen::width() && y + h >= Screen::height();
+        if (!whole) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x, y, w, h);
+        }
+        GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
         if (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor) {
             const Color background = camera.backgroundColor();
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -1168,6 +1215,8 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
         }
         glDepthMask(GL_TRUE);
         glClearDepth(1.0);
+        glStencilMask(0xFF);
+        glClearStencil(0);
         glClear(bits);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
         glDisable(GL_SCISSOR_TEST);
@@ -1306,12 +1355,43 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
     glDisable(GL_BLEND);
 }
 
+void ClearWindow(const Color& color, int32_t width, int32_t height)
+{
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClearDepth(1.0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
 GlRenderer::GlRenderer()
     : state_(std::make_unique<State>())
 {
 }
 
 GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::DeferWindowClear(const Color& color, int32_t width, int32_t height)
+{
+    State& s = *state_;
+    s.windowClearDeferred = false;
+    if (SDL_GL_GetCurrentContext() == nullptr) {
+        return false;
+    }
+    s.GatherCameras();
+    if (!s.CamerasCoverWindow(width, height)) {
+        return false;
+    }
+    s.windowClearDeferred = true;
+    s.windowClear = color;
+    s.windowWidth = width;
+    s.windowHeight = height;
+    return true;
+}
 
 void GlRenderer::Release()
 {
@@ -1340,16 +1420,16 @@ bool GlRenderer::Render(const RenderWorld& world, RenderStats& stats)
     }
     while (glGetError() != GL_NO_ERROR) { }
 
-    Camera::GetAllCameras(s.cameras);
-    std::erase_if(s.cameras, [](const Camera* camera) { return !camera->isActiveAndEnabled(); });
+    s.GatherCameras();
+    if (s.windowClearDeferred) {
+        // The cameras changed since the window was cleared: what none of them covers is cleared now.
+        s.windowClearDeferred = false;
+        if (!s.CamerasCoverWindow(s.windowWidth, s.windowHeight)) {
+            ClearWindow(s.windowClear, s.windowWidth, s.windowHeight);
+        }
+    }
     if (s.cameras.empty()) {
         return true;
-    }
-    // Increasing depth; cameras of equal depth keep the order they were enabled in.
-    for (size_t i = 1; i < s.cameras.size(); ++i) {
-        for (size_t j = i; j > 0 && s.cameras[j]->depth() < s.cameras[j - 1]->depth(); --j) {
-            std::swap(s.cameras[j], s.cameras[j - 1]);
-        }
     }
 
     s.CollectFrame(world);

@@ -4,6 +4,8 @@
 #include "engine/core/input.h"
 #include "engine/core/key_code.h"
 #include "engine/core/runtime.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/scene_renderer.h"
 
 #include <GL/glcorearb.h>
 #include <SDL.h>
@@ -382,9 +384,15 @@ bool Window::PumpEvents()
 
 void Window::Clear(const Color& color)
 {
-    glViewport(0, 0, width(), height());
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const int32_t w = width();
+    const int32_t h = height();
+    // A camera that clears the whole window paints over this clear: it is left to the cameras.
+    if (SceneRenderer* renderer = SceneRenderer::Find();
+        renderer != nullptr && renderer->DeferWindowClear(color, w, h)) {
+        glViewport(0, 0, w, h);
+        return;
+    }
+    ClearWindow(color, w, h);
 }
 
 void Window::Present()

@@ -122,6 +122,23 @@ TEST_F(SceneRendererTest, CamerasClearAndDrawInDepthOrderIntoTheirViewports)
     ExpectNear(At(pixels, 80, 60), {0, 0, 0, 255}, 0, "the window's own clear stays");
 }
 
+// Switches its object's camera off in its first Update: after the window was cleared for the frame.
+class CameraSwitch : public Behaviour {
+public:
+    void Update() override { GetComponent<Camera>()->SetEnabled(false); }
+};
+
+TEST_F(SceneRendererTest, AWindowClearLeftToACameraIsStillDoneWhenTheCameraGoesBeforeTheDraw)
+{
+    Camera* camera = MakeCamera(Vector3::zero, Vector3::zero, Color::red);
+    FramePixels pixels = OffscreenTest::Draw(1, Color::blue);
+    ExpectNear(At(pixels, 80, 60), {255, 0, 0, 255}, 0, "the camera covers the window's clear");
+    camera->gameObject()->AddComponent<CameraSwitch>();
+    pixels = OffscreenTest::Draw(1, Color::blue);
+    ExpectNear(At(pixels, 80, 60), {0, 0, 255, 255}, 0, "the window's clear, not the last frame");
+    EXPECT_EQ(stats().cameras, 0);
+}
+
 TEST_F(SceneRendererTest, CullingMaskRendererEnabledAndActiveDecideWhatIsDrawn)
 {
     Camera* camera = MakeCamera(Vector3::zero);
