@@ -83,14 +83,8 @@ constexpr const char* kUniformNames[kUniformCount] = {"uModel", "uNormalMatrix",
     "uLightSpotInner[0]", "uFogMode", "uFogColor", "uFogParams", "uBendPivot", "uBend", "uFullscreen",
     "uTopColor", "uHorizonColor", "uBottomColor", "uExponent", "uStretch", "uRect"};
 
-enum class ProgramId : uint8_t {
-    Lit,
-    LitTextured,
-    LitVertexLights,
-    LitTexturedVertexLights,
-    Unlit,
-    UnlitTextured,
-    Transparent,
+// The programs built at start; surface programs follow them, built when a draw first needs one.
+enum class ProgramId : uint16_t {
     Sky,
     ParticlesAlpha,
     ParticlesAlphaTextured,
@@ -100,10 +94,45 @@ enum class ProgramId : uint8_t {
     FlareTextured,
     Count,
 };
+constexpr auto kFixedPrograms = static_cast<uint16_t>(ProgramId::Count);
+
+// A surface program is built for what its draws use, so that no fragment pays for what it lacks:
+// the kind of surface, its texture, fog, emission and highlight, and for lit surfaces how many
+// lights reach them per pixel (directional ones first, which need no fall-off) and whether more
+// reach them per vertex.
+enum class SurfaceKind : uint8_t {
+    Lit,
+    VertexLit,
+    Unlit,
+    Transparent,
+};
+enum SurfaceFeature : uint32_t {
+    kTextured = 1u << 2,
+    kFog = 1u << 3,
+    kEmission = 1u << 4,
+    kSpecular = 1u << 5,
+    kVertexLights = 1u << 6,
+};
+constexpr int kPixelLightShift = 7; // two bits: 0 to kPixelLights
+constexpr int kDirectionalShift = 9; // two bits: directional lights among the pixel lights
+constexpr size_t kSurfaceVariants = 1u << 11;
+
+constexpr SurfaceKind KindOfVariant(uint32_t variant)
+{
+    return static_cast<SurfaceKind>(variant & 3u);
+}
+
+constexpr bool IsLitKind(SurfaceKind kind)
+{
+    return kind == SurfaceKind::Lit || kind == SurfaceKind::VertexLit;
+}
 
 struct Program {
     GLuint id = 0;
     GLint at[kUniformCount] = {};
+    // For surface programs: the variant built (see SurfaceFeature).
+    bool surface = false;
+    uint32_t variant = 0;
     // The camera whose uniforms the program holds, and the material last bound.
     uint32_t cameraSerial = 0;
     const Material* material = nullptr;
@@ -165,7 +194,7 @@ struct Candidate {
 struct ParticleBatch {
     ParticleSystemRenderer* renderer = nullptr;
     const Material* material = nullptr;
-    ProgramId program = ProgramId::ParticlesAlpha;
+    uint16_t program = static_cast<uint16_t>(ProgramId::ParticlesAlpha);
     Matrix4x4 model;
     Vector3 center;
     int32_t first = 0;
@@ -178,7 +207,7 @@ struct DrawItem {
     int32_t index = 0; // candidate, or particle batch
     int32_t subMesh = 0;
     const Material* material = nullptr;
-    ProgramId program = ProgramId::Lit;
+    uint16_t program = 0; // the program's slot (see State::program)
     bool particles = false;
     bool additive = false; // a mesh with an additive particle material
     float distance = 0.0f;
@@ -208,30 +237,45 @@ struct CameraView {
     int32_t cullingMask = -1;
 };
 
-bool IsLit(ProgramId id)
+constexpr uint16_t Slot(ProgramId id)
 {
-    return id == ProgramId::Lit || id == ProgramId::LitTextured || id == ProgramId::LitVertexLights
-        || id == ProgramId::LitTexturedVertexLights;
+    return static_cast<uint16_t>(id);
 }
 
-// Surfaces without a texture skip the sampling, which costs a software rasteriser dearly.
-ProgramId ProgramFor(ShaderKind kind, bool textured)
+SurfaceKind SurfaceKindOf(ShaderKind kind)
 {
     switch (kind) {
     case ShaderKind::Lit:
-        return textured ? ProgramId::LitTextured : ProgramId::Lit;
+        return SurfaceKind::Lit;
+    case ShaderKind::VertexLit:
+        return SurfaceKind::VertexLit;
     case ShaderKind::Unlit:
-        return textured ? ProgramId::UnlitTextured : ProgramId::Unlit;
+        return SurfaceKind::Unlit;
     case ShaderKind::UnlitTransparent:
-        return ProgramId::Transparent;
     case ShaderKind::SkyGradient:
-        return ProgramId::Sky;
     case ShaderKind::ParticlesAlphaBlended:
-        return ProgramId::Transparent;
     case ShaderKind::ParticlesAdditive:
-        return ProgramId::Transparent;
+        break;
     }
-    return ProgramId::Lit;
+    // A mesh with a particle material draws as a transparent surface.
+    return SurfaceKind::Transparent;
+}
+
+// The preprocessor lines of a surface variant, in front of the surface sources.
+std::string SurfaceDefines(uint32_t variant)
+{
+    static constexpr const char* kKinds[] = {"LIT", "VERTEX_LIT", "UNLIT", "TRANSPARENT"};
+    std::string defines = std::string("#define ") + kKinds[variant & 3u] + "\n";
+    for (const auto& [feature, name] :
+        {std::pair{kTextured, "TEXTURED"}, std::pair{kFog, "FOG"}, std::pair{kEmission, "EMISSION"},
+            std::pair{kSpecular, "SPECULAR"}, std::pair{kVertexLights, "VERTEX_LIGHTS"}}) {
+        if ((variant & feature) != 0) {
+            defines += std::string("#define ") + name + "\n";
+        }
+    }
+    defines += "#define PIXEL_LIGHTS " + std::to_string((variant >> kPixelLightShift) & 3u) + "\n";
+    defines += "#define DIRECTIONAL_LIGHTS " + std::to_string((variant >> kDirectionalShift) & 3u) + "\n";
+    return defines;
 }
 
 Bounds TransformBounds(const Bounds& local, const Matrix4x4& m)
@@ -255,6 +299,19 @@ uint8_t ToByte(float channel)
 void SetColorUniform(GLint location, Color c)
 {
     glUniform4f(location, c.r, c.g, c.b, c.a);
+}
+
+// What a lit material adds of its own light, and how glossy it is.
+Color EmissionOf(const Material* material)
+{
+    return material != nullptr ? Shaders::ColorOf(*material, "_EmissionColor", Color::black)
+            + Shaders::ColorOf(*material, "_emission", Color::black)
+                               : Color::black;
+}
+
+float GlossinessOf(const Material* material)
+{
+    return material != nullptr ? Mathf::Clamp01(Shaders::FloatOf(*material, "_Glossiness", 0.0f)) : 0.0f;
 }
 
 GLuint Compile(GLenum type, const std::string& source, std::string& log)
@@ -358,7 +415,10 @@ void ApplySampling(GpuTexture& texture, FilterMode filter, TextureWrapMode wrap)
 struct GlRenderer::State {
     SDL_GLContext context = nullptr;
     bool ready = false;
-    std::array<Program, static_cast<size_t>(ProgramId::Count)> programs{};
+    // The fixed programs, then the surface programs in the order they were built.
+    std::vector<Program> programs;
+    // The slot of each surface variant's program in `programs`; 0 (a fixed slot) until built.
+    std::array<uint16_t, kSurfaceVariants> surfaceSlots{};
     GLuint whiteTexture = 0;
     GLsizei skyVertices = 0;
     GLuint fullscreenVao = 0;
@@ -405,7 +465,12 @@ struct GlRenderer::State {
     float bend[3] = {};
     const Material* skybox = nullptr;
 
-    Program& program(ProgramId id) { return programs[static_cast<size_t>(id)]; }
+    Program& program(uint16_t slot) { return programs[slot]; }
+    Program& program(ProgramId id) { return programs[Slot(id)]; }
+    // The slot of a surface variant's program, built now if it is the variant's first draw.
+    uint16_t SurfaceProgram(uint32_t variant);
+    // The variant for a material's surface of `kind` lit by the lights of `lightKey`.
+    uint32_t SurfaceVariant(SurfaceKind kind, const Material& material, uint64_t lightKey) const;
 
     // The enabled cameras, in increasing depth (equal depths in the order they were enabled).
     void GatherCameras();
@@ -424,8 +489,8 @@ struct GlRenderer::State {
     void ChooseLights(const RenderWorld& world, const CameraView& view);
     uint64_t LightKeyFor(const Bounds& bounds) const;
     void DrawCamera(const RenderWorld& world, Camera& camera, RenderStats& stats);
-    bool UseProgram(ProgramId id, const CameraView& view);
-    void BindMaterial(Program& p, ProgramId id, const Material* material);
+    bool UseProgram(uint16_t slot, const CameraView& view);
+    void BindMaterial(Program& p, uint16_t slot, const Material* material);
     void UploadLights(Program& p, uint64_t key);
     void DrawMesh(const DrawItem& item, const CameraView& view, RenderStats& stats);
     void DrawParticles(const DrawItem& item, const CameraView& view, RenderStats& stats);
@@ -435,19 +500,8 @@ struct GlRenderer::State {
 
 void GlRenderer::State::Init()
 {
-    programs[static_cast<size_t>(ProgramId::Lit)] = Link("lit", SurfaceShaderSources(), "#define LIT\n");
-    programs[static_cast<size_t>(ProgramId::LitTextured)]
-        = Link("lit", SurfaceShaderSources(), "#define LIT\n#define TEXTURED\n");
-    programs[static_cast<size_t>(ProgramId::LitVertexLights)]
-        = Link("lit", SurfaceShaderSources(), "#define LIT\n#define VERTEX_LIGHTS\n");
-    programs[static_cast<size_t>(ProgramId::LitTexturedVertexLights)]
-        = Link("lit", SurfaceShaderSources(), "#define LIT\n#define TEXTURED\n#define VERTEX_LIGHTS\n");
-    programs[static_cast<size_t>(ProgramId::Unlit)]
-        = Link("unlit", SurfaceShaderSources(), "#define UNLIT\n");
-    programs[static_cast<size_t>(ProgramId::UnlitTextured)]
-        = Link("unlit", SurfaceShaderSources(), "#define UNLIT\n#define TEXTURED\n");
-    programs[static_cast<size_t>(ProgramId::Transparent)]
-        = Link("transparent", SurfaceShaderSources(), "#define TRANSPARENT\n#define TEXTURED\n");
+    programs.assign(kFixedPrograms, Program{});
+    surfaceSlots.fill(0);
     programs[static_cast<size_t>(ProgramId::Sky)] = Link("sky gradient", SkyShaderSources(), "");
     programs[static_cast<size_t>(ProgramId::ParticlesAlpha)] = Link("particle", ParticleShaderSources(), "");
     programs[static_cast<size_t>(ProgramId::ParticlesAlphaTextured)]
@@ -519,7 +573,8 @@ void GlRenderer::State::Init()
 
 void GlRenderer::State::Forget()
 {
-    programs = {};
+    programs.clear();
+    surfaceSlots.fill(0);
     whiteTexture = 0;
     fullscreenVao = fullscreenVbo = quadVao = quadVbo = instanceVbo = 0;
     instanceCapacity = 0;
@@ -781,9 +836,9 @@ void GlRenderer::State::CollectFrame(const RenderWorld& world)
         const bool additive = batch.material != nullptr
             && Shaders::KindOf(batch.material->shaderName()) == ShaderKind::ParticlesAdditive;
         const bool textured = batch.material != nullptr && batch.material->mainTexture() != nullptr;
-        batch.program = additive
-            ? (textured ? ProgramId::ParticlesAdditiveTextured : ProgramId::ParticlesAdditive)
-            : (textured ? ProgramId::ParticlesAlphaTextured : ProgramId::ParticlesAlpha);
+        batch.program
+            = Slot(additive ? (textured ? ProgramId::ParticlesAdditiveTextured : ProgramId::ParticlesAdditive)
+                            : (textured ? ProgramId::ParticlesAlphaTextured : ProgramId::ParticlesAlpha));
         const Transform* at = renderer->transform();
         batch.model = system->main().simulationSpace == ParticleSystemSimulationSpace::Local
             ? at->localToWorldMatrix()
@@ -894,7 +949,7 @@ uint64_t GlRenderer::State::LightKeyFor(const Bounds& bounds) const
 {
     // The lights that reach the box: directional ones, then the strongest point and spot lights
     // (lit per pixel), then the rest (lit per vertex). The key packs the camera's light indices,
-    // four bits each, then the pixel-light count and the count.
+    // four bits each, then the pixel-light count, the count and the directional pixel lights.
     int32_t order[kMaxLights];
     float strength[kMaxLights];
     int32_t count = 0;
@@ -929,12 +984,59 @@ uint64_t GlRenderer::State::LightKeyFor(const Bounds& bounds) const
     for (int32_t k = 0; k < count; ++k) {
         key |= static_cast<uint64_t>(order[k]) << (4 * k);
     }
-    return key | static_cast<uint64_t>(pixel) << 40 | static_cast<uint64_t>(count) << 48;
+    return key | static_cast<uint64_t>(pixel) << 40 | static_cast<uint64_t>(count) << 48
+        | static_cast<uint64_t>(Mathf::Min(directional, pixel)) << 56;
 }
 
-bool GlRenderer::State::UseProgram(ProgramId id, const CameraView& view)
+uint32_t GlRenderer::State::SurfaceVariant(
+    SurfaceKind kind, const Material& material, uint64_t lightKey) const
 {
-    Program& p = program(id);
+    auto variant = static_cast<uint32_t>(kind);
+    if (material.mainTexture() != nullptr) {
+        variant |= kTextured;
+    }
+    if (fogMode != 0) {
+        variant |= kFog;
+    }
+    if (!IsLitKind(kind)) {
+        return variant;
+    }
+    const Color emission = EmissionOf(&material);
+    if (emission.r != 0.0f || emission.g != 0.0f || emission.b != 0.0f) {
+        variant |= kEmission;
+    }
+    if (kind == SurfaceKind::VertexLit) {
+        return variant; // every light per vertex
+    }
+    if (GlossinessOf(&material) > 0.0f) {
+        variant |= kSpecular;
+    }
+    const auto count = static_cast<uint32_t>((lightKey >> 48) & 0xF);
+    const auto pixel = static_cast<uint32_t>((lightKey >> 40) & 0xF);
+    const auto directional = static_cast<uint32_t>((lightKey >> 56) & 0xF);
+    if (count > pixel) {
+        variant |= kVertexLights;
+    }
+    return variant | pixel << kPixelLightShift | directional << kDirectionalShift;
+}
+
+uint16_t GlRenderer::State::SurfaceProgram(uint32_t variant)
+{
+    uint16_t& slot = surfaceSlots[variant];
+    if (slot == 0) {
+        static constexpr const char* kNames[] = {"lit", "vertex-lit", "unlit", "transparent"};
+        Program built = Link(kNames[variant & 3u], SurfaceShaderSources(), SurfaceDefines(variant).c_str());
+        built.surface = true;
+        built.variant = variant;
+        slot = static_cast<uint16_t>(programs.size());
+        programs.push_back(built);
+    }
+    return slot;
+}
+
+bool GlRenderer::State::UseProgram(uint16_t slot, const CameraView& view)
+{
+    Program& p = program(slot);
     if (p.id == 0) {
         return false;
     }
@@ -960,13 +1062,13 @@ bool GlRenderer::State::UseProgram(ProgramId id, const CameraView& view)
     return true;
 }
 
-void GlRenderer::State::BindMaterial(Program& p, ProgramId id, const Material* material)
+void GlRenderer::State::BindMaterial(Program& p, uint16_t slot, const Material* material)
 {
     if (p.material == material && material != nullptr) {
         return;
     }
     p.material = material;
-    if (id == ProgramId::Sky) {
+    if (slot == Slot(ProgramId::Sky)) {
         const Material* m = material;
         SetColorUniform(p.at[uTopColor],
             m ? Shaders::ColorOf(*m, "_TopColor", Shaders::skyTopColor) : Shaders::skyTopColor);
@@ -977,8 +1079,7 @@ void GlRenderer::State::BindMaterial(Program& p, ProgramId id, const Material* m
         glUniform1f(p.at[uExponent], Mathf::Max(m ? Shaders::FloatOf(*m, "_Exponent", 1.0f) : 1.0f, 0.01f));
         return;
     }
-    const bool particles = id == ProgramId::ParticlesAlpha || id == ProgramId::ParticlesAlphaTextured
-        || id == ProgramId::ParticlesAdditive || id == ProgramId::ParticlesAdditiveTextured;
+    const bool particles = !p.surface;
     Color color = Color::white;
     if (material != nullptr) {
         color = particles && material->HasProperty("_TintColor")
@@ -995,16 +1096,10 @@ void GlRenderer::State::BindMaterial(Program& p, ProgramId id, const Material* m
     } else {
         glUniform4f(p.at[uMainTexST], 1.0f, 1.0f, 0.0f, 0.0f);
     }
-    if (IsLit(id)) {
-        Color emission = Color::black;
-        float gloss = 0.0f;
-        if (material != nullptr) {
-            emission = Shaders::ColorOf(*material, "_EmissionColor", Color::black)
-                + Shaders::ColorOf(*material, "_emission", Color::black);
-            gloss = Mathf::Clamp01(Shaders::FloatOf(*material, "_Glossiness", 0.0f));
-        }
+    if (p.surface && IsLitKind(KindOfVariant(p.variant))) {
+        const Color emission = EmissionOf(material);
         glUniform3f(p.at[uEmission], emission.r, emission.g, emission.b);
-        glUniform1f(p.at[uGlossiness], gloss);
+        glUniform1f(p.at[uGlossiness], GlossinessOf(material));
     }
 }
 
@@ -1054,7 +1149,7 @@ void GlRenderer::State::DrawMesh(const DrawItem& item, const CameraView& view, R
     }
     glUniformMatrix4fv(p.at[uModel], 1, GL_FALSE, c.model.data());
     glUniformMatrix3fv(p.at[uNormalMatrix], 1, GL_FALSE, c.normalMatrix);
-    if (IsLit(item.program) && p.lightKey != c.lightKey) {
+    if (p.surface && IsLitKind(KindOfVariant(p.variant)) && p.lightKey != c.lightKey) {
         UploadLights(p, c.lightKey);
     }
     glFrontFace(c.mirrored ? GL_CCW : GL_CW);
@@ -1074,8 +1169,8 @@ void GlRenderer::State::DrawParticles(const DrawItem& item, const CameraView& vi
     BindMaterial(p, item.program, batch.material);
     glUniformMatrix4fv(p.at[uModel], 1, GL_FALSE, batch.model.data());
     glUniform3fv(p.at[uStretch], 1, batch.stretch);
-    if (item.program == ProgramId::ParticlesAdditive
-        || item.program == ProgramId::ParticlesAdditiveTextured) {
+    if (item.program == Slot(ProgramId::ParticlesAdditive)
+        || item.program == Slot(ProgramId::ParticlesAdditiveTextured)) {
         glBlendFunc(GL_ONE, GL_ONE);
     } else {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -1098,11 +1193,11 @@ void GlRenderer::State::DrawParticles(const DrawItem& item, const CameraView& vi
 
 void GlRenderer::State::DrawSky(const CameraView& view, RenderStats& stats)
 {
-    if (!UseProgram(ProgramId::Sky, view)) {
+    if (!UseProgram(Slot(ProgramId::Sky), view)) {
         return;
     }
     Program& p = program(ProgramId::Sky);
-    BindMaterial(p, ProgramId::Sky, skybox);
+    BindMaterial(p, Slot(ProgramId::Sky), skybox);
     glUniform1i(p.at[uFullscreen], 1);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -1245,8 +1340,6 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
         }
         ++stats.renderersDrawn;
         c.lightKey = LightKeyFor(c.bounds);
-        // Lights beyond the per-pixel ones need the variant that lights vertices too.
-        const bool vertexLights = ((c.lightKey >> 48) & 0xF) > kPixelLights;
         const float distance = Vector3::Distance(view.position, c.drawBounds.center);
         const auto subMeshes = static_cast<int32_t>(c.mesh->subMeshes.size());
         for (size_t m = 0; m < materials.size(); ++m) {
@@ -1260,12 +1353,9 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
             item.subMesh = std::min(static_cast<int32_t>(m), subMeshes - 1);
             item.material = material;
             const ShaderKind kind = Shaders::KindOf(material->shaderName());
-            item.program = ProgramFor(kind, material->mainTexture() != nullptr);
-            if (vertexLights && item.program == ProgramId::Lit) {
-                item.program = ProgramId::LitVertexLights;
-            } else if (vertexLights && item.program == ProgramId::LitTextured) {
-                item.program = ProgramId::LitTexturedVertexLights;
-            }
+            item.program = kind == ShaderKind::SkyGradient
+                ? Slot(ProgramId::Sky)
+                : SurfaceProgram(SurfaceVariant(SurfaceKindOf(kind), *material, c.lightKey));
             item.distance = distance;
             item.additive = kind == ShaderKind::ParticlesAdditive;
             if (kind == ShaderKind::SkyGradient) {
@@ -1307,9 +1397,9 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     for (const DrawItem& item : background) {
-        if (UseProgram(ProgramId::Sky, view)) {
+        if (UseProgram(Slot(ProgramId::Sky), view)) {
             Program& p = program(ProgramId::Sky);
-            BindMaterial(p, ProgramId::Sky, item.material);
+            BindMaterial(p, Slot(ProgramId::Sky), item.material);
             const Candidate& c = candidates[static_cast<size_t>(item.index)];
             const SubMeshRange& range = c.mesh->subMeshes[static_cast<size_t>(item.subMesh)];
             glUniform1i(p.at[uFullscreen], 0);

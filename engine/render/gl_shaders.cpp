@@ -1,6 +1,8 @@
 // GLSL 3.30 sources. The "#version" line and the variant's defines are put in front by the
-// renderer: surfaces are built as LIT, UNLIT or TRANSPARENT, with TEXTURED when they sample _MainTex;
-// particles as ADDITIVE or not.
+// renderer: surfaces are built as LIT, VERTEX_LIT, UNLIT or TRANSPARENT, with TEXTURED when they
+// sample _MainTex, FOG when the frame has fog, EMISSION and SPECULAR when the material glows or
+// shines, and for lit ones PIXEL_LIGHTS, DIRECTIONAL_LIGHTS and VERTEX_LIGHTS by the lights that
+// reach them; particles as ADDITIVE or not, with TEXTURED.
 #include "engine/render/gl_renderer.h"
 
 namespace engine {
@@ -64,28 +66,40 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec4 uMainTexST;
-out vec3 vWorldPosition;
-out vec3 vNormal;
-out vec2 vUv;
 out vec4 vColor;
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+#ifdef FOG
 out float vFog;
-#ifdef LIT
+#endif
+#if defined(LIT) || defined(VERTEX_LIT)
 )" LANESPLIT_LIGHTS_GLSL R"(
 out vec3 vVertexLight;
+#endif
+#ifdef LIT
+out vec3 vWorldPosition;
+out vec3 vNormal;
+#endif
+#ifdef VERTEX_LIT
+uniform vec3 uAmbient;
 #endif
 void main()
 {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorldPosition = world.xyz;
     vec4 view = uView * vec4(Bend(world.xyz), 1.0);
+#ifdef FOG
     vFog = FogFactor(-view.z);
+#endif
     gl_Position = uProjection * view;
-    vNormal = uNormalMatrix * aNormal;
+#ifdef TEXTURED
     vUv = aUv * uMainTexST.xy + uMainTexST.zw;
+#endif
     vColor = aColor;
 #ifdef LIT
+    vWorldPosition = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
     vVertexLight = vec3(0.0);
-#endif
 #ifdef VERTEX_LIGHTS
     vec3 n = normalize(vNormal);
     for (int i = kPixelLights; i < kMaxLights; ++i) {
@@ -94,23 +108,41 @@ void main()
         vVertexLight += uLightColor[i].rgb * (max(dot(n, l), 0.0) * attenuation);
     }
 #endif
+#endif
+#ifdef VERTEX_LIT
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vVertexLight = uAmbient;
+    for (int i = 0; i < kMaxLights; ++i) {
+        vec3 l;
+        float attenuation = Attenuation(i, world.xyz, l);
+        vVertexLight += uLightColor[i].rgb * (max(dot(n, l), 0.0) * attenuation);
+    }
+#endif
 }
 )";
 
+// PIXEL_LIGHTS (0 to kPixelLights) lights are lit per pixel, the first DIRECTIONAL_LIGHTS of them
+// directional: their direction is the light's and nothing falls off.
 const char* const kSurfaceFragment = R"(
-in vec3 vWorldPosition;
-in vec3 vNormal;
-in vec2 vUv;
 in vec4 vColor;
-in float vFog;
-uniform sampler2D uMainTex;
 uniform vec4 uColor;
-uniform vec3 uFogColor;
 out vec4 fragColor;
-#ifdef LIT
-)" LANESPLIT_LIGHTS_GLSL R"(
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uMainTex;
+#endif
+#ifdef FOG
+in float vFog;
+uniform vec3 uFogColor;
+#endif
+#if defined(LIT) || defined(VERTEX_LIT)
 in vec3 vVertexLight;
 uniform vec3 uEmission;
+#endif
+#ifdef LIT
+)" LANESPLIT_LIGHTS_GLSL R"(
+in vec3 vWorldPosition;
+in vec3 vNormal;
 uniform float uGlossiness;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
@@ -122,30 +154,51 @@ void main()
 #else
     vec4 albedo = uColor * vColor;
 #endif
-#ifdef LIT
+#if defined(LIT)
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 toEye = normalize(uCameraPosition - vWorldPosition);
     vec3 diffuse = uAmbient + vVertexLight;
+#ifdef SPECULAR
+    vec3 toEye = normalize(uCameraPosition - vWorldPosition);
     vec3 specular = vec3(0.0);
     float power = exp2(uGlossiness * 10.0 + 1.0);
     float strength = uGlossiness * 0.3;
-    for (int i = 0; i < kPixelLights; ++i) {
+#endif
+    for (int i = 0; i < PIXEL_LIGHTS; ++i) {
         vec3 l;
-        float attenuation = Attenuation(i, vWorldPosition, l);
+        float attenuation;
+        if (i < DIRECTIONAL_LIGHTS) {
+            l = uLightPosition[i].xyz;
+            attenuation = 1.0;
+        } else {
+            attenuation = Attenuation(i, vWorldPosition, l);
+        }
         float facing = dot(n, l);
         diffuse += uLightColor[i].rgb * (max(facing, 0.0) * attenuation);
+#ifdef SPECULAR
         vec3 h = normalize(l + toEye);
         // Schlick's stand-in for pow(x, power): one division instead of a logarithm and exponent.
         float x = max(dot(n, h), 0.0);
         float highlight = x / (power - power * x + x);
         specular += uLightColor[i].rgb * (highlight * strength * attenuation * step(0.0, facing));
-    }
-    vec3 color = albedo.rgb * diffuse + specular + uEmission;
-    fragColor = vec4(mix(uFogColor, color, vFog), albedo.a);
-#else
-    fragColor = vec4(mix(uFogColor, albedo.rgb, vFog), albedo.a);
 #endif
+    }
+    vec3 color = albedo.rgb * diffuse;
+#ifdef SPECULAR
+    color += specular;
+#endif
+#elif defined(VERTEX_LIT)
+    vec3 color = albedo.rgb * vVertexLight;
+#else
+    vec3 color = albedo.rgb;
+#endif
+#ifdef EMISSION
+    color += uEmission;
+#endif
+#ifdef FOG
+    color = mix(uFogColor, color, vFog);
+#endif
+    fragColor = vec4(color, albedo.a);
 }
 )";
 

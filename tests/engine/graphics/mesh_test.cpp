@@ -241,6 +241,7 @@ TEST_F(MeshTest, ShaderNamesMapToTheRenderersKinds)
     const Case cases[] = {
         {Shaders::lit, ShaderKind::Lit},
         {"Mobile/Diffuse", ShaderKind::Lit},
+        {Shaders::vertexLit, ShaderKind::VertexLit},
         {Shaders::unlitColor, ShaderKind::Unlit},
         {Shaders::unlitTexture, ShaderKind::Unlit},
         {Shaders::text, ShaderKind::UnlitTransparent},

@@ -208,6 +208,56 @@ TEST_F(SceneRendererTest, DirectionalLightAndAmbientLightALitFace)
     }
 }
 
+// Surfaces are drawn by programs built for the lights that reach them and the features their
+// material uses: whatever the count, every light adds its share, per pixel or per vertex.
+TEST_F(SceneRendererTest, EveryLightThatReachesASurfaceAddsItsShareWhateverTheirCountAndTheMaterial)
+{
+    MakeCamera(Vector3::zero);
+    RenderSettings::SetAmbientLight(Color::black);
+    auto lit = Primitives::LitMaterial(Color::white);
+    auto vertexLit = std::make_shared<Material>(std::string(Shaders::vertexLit));
+    auto* quad = Object(PrimitiveType::Quad, Vector3(0.0f, 0.0f, 3.0f), lit, Vector3(4, 4, 1))
+                     ->GetComponent<MeshRenderer>();
+    // Head on, each 0.15 of white: 38 a light.
+    Light* suns[5] = {};
+    for (Light*& sun : suns) {
+        sun = MakeLight(LightType::Directional, Vector3::zero, Vector3::zero, Color::white, 0.15f);
+    }
+    struct Case {
+        int lights;
+        bool vertexLit;
+        float emission; // grey
+        float glossiness;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, false, 0.0f, 0.0f, 0},
+        {1, false, 0.0f, 0.0f, 38},
+        {2, false, 0.0f, 0.0f, 77},
+        {3, false, 0.0f, 0.0f, 115},
+        {4, false, 0.0f, 0.0f, 153}, // the fourth per vertex
+        {5, false, 0.0f, 0.0f, 191},
+        {0, false, 0.25f, 0.0f, 64},
+        {1, false, 0.0f, 0.5f, 44}, // a highlight head on: the light times 0.3 x glossiness
+        {1, true, 0.0f, 0.0f, 38},
+        {5, true, 0.0f, 0.0f, 191},
+        {2, true, 0.25f, 0.0f, 141},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 5; ++i) {
+            suns[i]->SetEnabled(i < c.lights);
+        }
+        const std::shared_ptr<Material>& material = c.vertexLit ? vertexLit : lit;
+        material->SetColor("_EmissionColor", Color(c.emission, c.emission, c.emission, 1.0f));
+        lit->SetFloat("_Glossiness", c.glossiness);
+        quad->SetSharedMaterial(material);
+        const int value = At(Draw(), 80, 60).g;
+        EXPECT_NEAR(value, c.expected, 2) << c.lights << " lights" << (c.vertexLit ? ", vertex-lit" : "")
+                                          << ", emission " << c.emission << ", glossiness " << c.glossiness;
+    }
+    EXPECT_EQ(stats().glErrors, 0);
+}
+
 TEST_F(SceneRendererTest, PointAndSpotLightsReachOnlyTheirRangeAndCone)
 {
     MakeCamera(Vector3(0.0f, 10.0f, 0.0f), Vector3(90.0f, 0.0f, 0.0f));
