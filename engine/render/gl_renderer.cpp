@@ -53,7 +53,7 @@ enum Uniform : int {
     uMainTex,
     uColor,
     uEmission,
-    uGlossiness,
+    uSpecular,
     uAmbient,
     uCameraPosition,
     uCameraRight,
@@ -78,7 +78,7 @@ enum Uniform : int {
 };
 
 constexpr const char* kUniformNames[kUniformCount] = {"uModel", "uNormalMatrix", "uView", "uProjection",
-    "uInverseViewProjection", "uMainTexST", "uMainTex", "uColor", "uEmission", "uGlossiness", "uAmbient",
+    "uInverseViewProjection", "uMainTexST", "uMainTex", "uColor", "uEmission", "uSpecular", "uAmbient",
     "uCameraPosition", "uCameraRight", "uCameraUp", "uLightPosition[0]", "uLightColor[0]", "uLightSpot[0]",
     "uLightSpotInner[0]", "uFogMode", "uFogColor", "uFogParams", "uBendPivot", "uBend", "uFullscreen",
     "uTopColor", "uHorizonColor", "uBottomColor", "uExponent", "uStretch", "uRect"};
@@ -115,7 +115,8 @@ enum SurfaceFeature : uint32_t {
 };
 constexpr int kPixelLightShift = 7; // two bits: 0 to kPixelLights
 constexpr int kDirectionalShift = 9; // two bits: directional lights among the pixel lights
-constexpr size_t kSurfaceVariants = 1u << 11;
+constexpr int kSpotShift = 11; // one bit per pixel light: a spot light (the others need no cone)
+constexpr size_t kSurfaceVariants = 1u << 14;
 
 constexpr SurfaceKind KindOfVariant(uint32_t variant)
 {
@@ -222,7 +223,33 @@ struct LightSet {
     Vector3 worldPosition[kMaxLights];
     float range2[kMaxLights] = {};
     bool directional[kMaxLights] = {};
+    bool spotLight[kMaxLights] = {};
+    Vector3 spotDirection[kMaxLights];
 };
+
+// Whether a spot light's cone (from `apex` along `direction`, of half angle `cosHalf` as cosine)
+// misses the box: every corner lies behind the light, or the box's bounding sphere lies outside the
+// cone. The light then adds nothing anywhere in the box.
+bool ConeMisses(const Bounds& box, Vector3 apex, Vector3 direction, float cosHalf)
+{
+    if (cosHalf > 0.0f) {
+        bool behind = true;
+        for (int corner = 0; corner < 8 && behind; ++corner) {
+            const Vector3 at(corner & 1 ? box.max().x : box.min().x, corner & 2 ? box.max().y : box.min().y,
+                corner & 4 ? box.max().z : box.min().z);
+            behind = Vector3::Dot(at - apex, direction) < 0.0f;
+        }
+        if (behind) {
+            return true;
+        }
+    }
+    const Vector3 v = box.center - apex;
+    const float along = Vector3::Dot(v, direction);
+    const float across = std::sqrt(Mathf::Max(v.sqrMagnitude() - along * along, 0.0f));
+    const float sinHalf = std::sqrt(Mathf::Max(1.0f - cosHalf * cosHalf, 0.0f));
+    // The distance from the centre to the cone's surface (less than it, behind the apex).
+    return across * cosHalf - along * sinHalf > box.extents.magnitude();
+}
 
 struct CameraView {
     Matrix4x4 view;
@@ -275,6 +302,7 @@ std::string SurfaceDefines(uint32_t variant)
     }
     defines += "#define PIXEL_LIGHTS " + std::to_string((variant >> kPixelLightShift) & 3u) + "\n";
     defines += "#define DIRECTIONAL_LIGHTS " + std::to_string((variant >> kDirectionalShift) & 3u) + "\n";
+    defines += "#define SPOT_LIGHTS " + std::to_string((variant >> kSpotShift) & 7u) + "\n";
     return defines;
 }
 
@@ -933,6 +961,8 @@ void GlRenderer::State::ChooseLights(const RenderWorld& world, const CameraView&
         spot[0] = forward.x;
         spot[1] = forward.y;
         spot[2] = forward.z;
+        lights.spotLight[i] = light.type() == LightType::Spot;
+        lights.spotDirection[i] = forward;
         if (light.type() == LightType::Spot) {
             const float half = light.spotAngle() * 0.5f * Mathf::Deg2Rad;
             spot[3] = std::cos(half);
@@ -963,7 +993,10 @@ uint64_t GlRenderer::State::LightKeyFor(const Bounds& bounds) const
             continue;
         }
         const float x = bounds.SqrDistance(lights.worldPosition[i]) / lights.range2[i];
-        if (x >= 1.0f) {
+        if (x >= 1.0f
+            || (lights.spotLight[i]
+                && ConeMisses(
+                    bounds, lights.worldPosition[i], lights.spotDirection[i], lights.spot[i * 4 + 3]))) {
             continue;
         }
         const float* color = &lights.color[i * 4];
@@ -1017,7 +1050,13 @@ uint32_t GlRenderer::State::SurfaceVariant(
     if (count > pixel) {
         variant |= kVertexLights;
     }
-    return variant | pixel << kPixelLightShift | directional << kDirectionalShift;
+    uint32_t spots = 0;
+    for (uint32_t k = 0; k < pixel; ++k) {
+        if (lights.spotLight[(lightKey >> (4 * k)) & 0xF]) {
+            spots |= 1u << k;
+        }
+    }
+    return variant | pixel << kPixelLightShift | directional << kDirectionalShift | spots << kSpotShift;
 }
 
 uint16_t GlRenderer::State::SurfaceProgram(uint32_t variant)
@@ -1099,7 +1138,9 @@ void GlRenderer::State::BindMaterial(Program& p, uint16_t slot, const Material* 
     if (p.surface && IsLitKind(KindOfVariant(p.variant))) {
         const Color emission = EmissionOf(material);
         glUniform3f(p.at[uEmission], emission.r, emission.g, emission.b);
-        glUniform1f(p.at[uGlossiness], GlossinessOf(material));
+        // The highlight's sharpness and strength by the glossiness.
+        const float gloss = GlossinessOf(material);
+        glUniform2f(p.at[uSpecular], std::exp2(gloss * 10.0f + 1.0f), gloss * 0.3f);
     }
 }
 
@@ -1199,12 +1240,12 @@ void GlRenderer::State::DrawSky(const CameraView& view, RenderStats& stats)
     Program& p = program(ProgramId::Sky);
     BindMaterial(p, Slot(ProgramId::Sky), skybox);
     glUniform1i(p.at[uFullscreen], 1);
-    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(fullscreenVao);
     glDrawArrays(GL_TRIANGLES, 0, skyVertices);
-    glDepthFunc(GL_LESS);
+    glEnable(GL_DEPTH_TEST);
     ++stats.drawCalls;
 }
 
@@ -1292,6 +1333,8 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
 
     glViewport(x, y, w, h);
     const CameraClearFlags flags = camera.clearFlags();
+    const bool skyFirst = flags == CameraClearFlags::Skybox && skybox != nullptr
+        && Shaders::KindOf(skybox->shaderName()) == ShaderKind::SkyGradient;
     if (flags != CameraClearFlags::Nothing) {
         // Depth and stencil share one buffer: cleared together, with every stencil bit written,
         // the clear is a plain fill; either alone reads and writes every pixel. A scissor short of
@@ -1302,7 +1345,7 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
             glScissor(x, y, w, h);
         }
         GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-        if (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor) {
+        if (!skyFirst && (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor)) {
             const Color background = camera.backgroundColor();
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glClearColor(background.r, background.g, background.b, 1.0f);
@@ -1392,6 +1435,9 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
+    if (skyFirst) {
+        DrawSky(view, stats);
+    }
 
     // Sky meshes behind everything.
     glDepthMask(GL_FALSE);
@@ -1419,11 +1465,6 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
         DrawMesh(item, view, stats);
     }
     glFrontFace(GL_CW);
-
-    if (flags == CameraClearFlags::Skybox && skybox != nullptr
-        && Shaders::KindOf(skybox->shaderName()) == ShaderKind::SkyGradient) {
-        DrawSky(view, stats);
-    }
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

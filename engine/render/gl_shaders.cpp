@@ -1,8 +1,8 @@
 // GLSL 3.30 sources. The "#version" line and the variant's defines are put in front by the
 // renderer: surfaces are built as LIT, VERTEX_LIT, UNLIT or TRANSPARENT, with TEXTURED when they
 // sample _MainTex, FOG when the frame has fog, EMISSION and SPECULAR when the material glows or
-// shines, and for lit ones PIXEL_LIGHTS, DIRECTIONAL_LIGHTS and VERTEX_LIGHTS by the lights that
-// reach them; particles as ADDITIVE or not, with TEXTURED.
+// shines, and for lit ones PIXEL_LIGHTS, DIRECTIONAL_LIGHTS, SPOT_LIGHTS and VERTEX_LIGHTS by the
+// lights that reach them; particles as ADDITIVE or not, with TEXTURED.
 #include "engine/render/gl_renderer.h"
 
 namespace engine {
@@ -45,14 +45,18 @@ namespace {
     "uniform vec4 uLightSpot[kMaxLights]; // spot direction; w: cosine of the half angle (-2: no cone)\n"    \
     "uniform float uLightSpotInner[kMaxLights]; // cosine where the cone's edge starts to fade\n"            \
     "// The light's strength at `p` and the direction towards it. It falls off with the square of the\n"     \
-    "// distance and reaches nothing at the range.\n"                                                        \
-    "float Attenuation(int i, vec3 p, out vec3 l)\n"                                                         \
+    "// distance and reaches nothing at the range; Falloff leaves out the spot light's cone.\n"              \
+    "float Falloff(int i, vec3 p, out vec3 l)\n"                                                             \
     "{\n"                                                                                                    \
     "    vec3 toLight = uLightPosition[i].xyz - p * uLightPosition[i].w;\n"                                  \
     "    float distance2 = dot(toLight, toLight);\n"                                                         \
     "    l = toLight * inversesqrt(max(distance2, 1e-8));\n"                                                 \
     "    float x = distance2 * uLightColor[i].w;\n"                                                          \
-    "    float a = clamp(2.0 * (1.0 - x), 0.0, 1.0) / (1.0 + 25.0 * x);\n"                                   \
+    "    return clamp(2.0 * (1.0 - x), 0.0, 1.0) / (1.0 + 25.0 * x);\n"                                      \
+    "}\n"                                                                                                    \
+    "float Attenuation(int i, vec3 p, out vec3 l)\n"                                                         \
+    "{\n"                                                                                                    \
+    "    float a = Falloff(i, p, l);\n"                                                                      \
     "    return a * smoothstep(uLightSpot[i].w, uLightSpotInner[i], dot(-l, uLightSpot[i].xyz));\n"          \
     "}\n"
 
@@ -122,7 +126,8 @@ void main()
 )";
 
 // PIXEL_LIGHTS (0 to kPixelLights) lights are lit per pixel, the first DIRECTIONAL_LIGHTS of them
-// directional: their direction is the light's and nothing falls off.
+// directional: their direction is the light's and nothing falls off. Bit i of SPOT_LIGHTS marks a
+// spot light in slot i; only those work out a cone.
 const char* const kSurfaceFragment = R"(
 in vec4 vColor;
 uniform vec4 uColor;
@@ -143,7 +148,7 @@ uniform vec3 uEmission;
 )" LANESPLIT_LIGHTS_GLSL R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
-uniform float uGlossiness;
+uniform vec2 uSpecular; // power, strength
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 #endif
@@ -161,8 +166,8 @@ void main()
 #ifdef SPECULAR
     vec3 toEye = normalize(uCameraPosition - vWorldPosition);
     vec3 specular = vec3(0.0);
-    float power = exp2(uGlossiness * 10.0 + 1.0);
-    float strength = uGlossiness * 0.3;
+    float power = uSpecular.x;
+    float strength = uSpecular.y;
 #endif
     for (int i = 0; i < PIXEL_LIGHTS; ++i) {
         vec3 l;
@@ -170,8 +175,10 @@ void main()
         if (i < DIRECTIONAL_LIGHTS) {
             l = uLightPosition[i].xyz;
             attenuation = 1.0;
-        } else {
+        } else if (((SPOT_LIGHTS >> i) & 1) != 0) {
             attenuation = Attenuation(i, vWorldPosition, l);
+        } else {
+            attenuation = Falloff(i, vWorldPosition, l);
         }
         float facing = dot(n, l);
         diffuse += uLightColor[i].rgb * (max(facing, 0.0) * attenuation);

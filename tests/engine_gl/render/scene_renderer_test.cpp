@@ -284,6 +284,41 @@ TEST_F(SceneRendererTest, PointAndSpotLightsReachOnlyTheirRangeAndCone)
     EXPECT_EQ(stats().glErrors, 0);
 }
 
+TEST_F(SceneRendererTest, ASpotLightAimedAwayTakesNoPixelLightFromTheLightsThatReachTheSurface)
+{
+    MakeCamera(Vector3(0.0f, 10.0f, 0.0f), Vector3(90.0f, 0.0f, 0.0f));
+    Object(PrimitiveType::Plane, Vector3::zero, Primitives::LitMaterial(Color::white), Vector3(4, 1, 4));
+    RenderSettings::SetAmbientLight(Color::black);
+    Camera* camera = Camera::main();
+    // Three bulbs low over the plane, whose pools fall between the plane's vertices: lit per
+    // vertex, a bulb would light the pool's middle less.
+    const Vector3 pools[3] = {{-5.5f, 0.0f, 0.5f}, {5.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 5.5f}};
+    for (const Vector3& pool : pools) {
+        MakeLight(LightType::Point, pool + Vector3(0.0f, 0.8f, 0.0f), Vector3::zero, Color::white, 1.0f)
+            ->SetRange(3.0f);
+    }
+    const FramePixels without = Draw();
+    // Above the plane, pointing up: it reaches none of it.
+    Light* spot = MakeLight(
+        LightType::Spot, Vector3(0.0f, 2.0f, 0.0f), Vector3(-90.0f, 0.0f, 0.0f), Color::white, 3.0f);
+    spot->SetRange(30.0f);
+    spot->SetSpotAngle(60.0f);
+    const FramePixels with = Draw();
+    for (const Vector3& pool : pools) {
+        const Vector3 at = camera->WorldToScreenPoint(pool);
+        ExpectNear(AtScreen(with, at), AtScreen(without, at), 1, "a pool as bright with the spot there");
+        EXPECT_GT(AtScreen(with, at).r, 60);
+    }
+
+    // Aimed at the plane's edge from beside it, the cone reaches a part of it: that part is lit.
+    spot->transform()->SetPosition(Vector3(-9.0f, 1.0f, 0.0f));
+    spot->transform()->SetEulerAngles(Vector3(30.0f, 90.0f, 0.0f));
+    spot->SetSpotAngle(30.0f);
+    const FramePixels edge = Draw();
+    const Vector3 reached = camera->WorldToScreenPoint(Vector3(-7.5f, 0.0f, 0.0f));
+    EXPECT_GT(AtScreen(edge, reached).r, AtScreen(without, reached).r + 20) << "the cone's spot on the edge";
+}
+
 TEST_F(SceneRendererTest, FogBlendsTowardsItsColourByDistance)
 {
     MakeCamera(Vector3::zero);
