@@ -1,8 +1,11 @@
 // The UI pass at 1280x720 in an offscreen window: one frame of a screen of 200 UI elements (180
 // sliced images and 20 texts of 100 characters, 2,000 characters in all) on an overlay canvas,
-// unchanged from frame to frame, and the same screen with one text rewritten every frame (its
-// layout and mesh rebuilt). Each frame ends with glFinish so the rasteriser's work is counted;
-// "cpu_ms" is a frame's CPU time over every thread of the process.
+// unchanged from frame to frame; the same screen with one text rewritten every frame (its layout
+// and mesh rebuilt); and with a rich-text line of a HUD (score and combo in colour, size and bold
+// tags) rewritten every frame. A HUD's texts change every frame: those frames allocate nothing
+// once every glyph is in the atlas (the new texts are written into kept buffers). Each frame ends with
+// glFinish so the rasteriser's work is counted; "cpu_ms" is a frame's CPU time over every thread of the
+// process.
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/sprite.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rich_text.h"
 
 #include <GL/glcorearb.h>
 #include <benchmark/benchmark.h>
@@ -18,6 +22,7 @@
 #include "bench/support/alloc_counter.h"
 #include "bench/support/process_cpu.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -36,6 +41,8 @@ struct UiSession {
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<engine::Window> window;
     std::vector<engine::Text*> texts;
+    engine::UIRichText* hud = nullptr;
+    std::string line; // the next text, built here so that building it allocates nothing
     std::string error;
 
     UiSession()
@@ -65,9 +72,16 @@ struct UiSession {
             Place(text, canvas, static_cast<float>(i % 2) * 640.0f, static_cast<float>(i / 2) * 70.0f + 10.0f,
                 620.0f, 60.0f);
             text->SetFontSize(16);
-            text->SetText(Line(i, 0));
+            WriteLine(line, i, 0);
+            text->SetText(line);
             texts.push_back(text);
         }
+        hud = engine::GameObject::Create("Hud")->AddComponent<engine::UIRichText>();
+        Place(hud, canvas, 20.0f, 660.0f, 600.0f, 50.0f);
+        hud->SetFontSize(24.0f);
+        WriteHud(line, 0);
+        hud->SetText(line);
+        line.reserve(256);
     }
     ~UiSession()
     {
@@ -84,10 +98,20 @@ struct UiSession {
         rect->SetAnchoredPosition(engine::Vector2(x, y));
         rect->SetSizeDelta(engine::Vector2(w, h));
     }
-    // kCharacters characters of text, varied by `frame`.
-    static std::string Line(int index, int frame)
+    static void Append(std::string& out, int value)
     {
-        std::string line = "Rider " + std::to_string(index) + " lap " + std::to_string(frame % 1000) + " ";
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof(digits), value).ptr;
+        out.append(digits, end);
+    }
+    // kCharacters characters of text, varied by `frame`.
+    static void WriteLine(std::string& line, int index, int frame)
+    {
+        line = "Rider ";
+        Append(line, index);
+        line += " lap ";
+        Append(line, frame % 1000);
+        line += ' ';
         while (line.size() < static_cast<size_t>(kCharacters)) {
             line += static_cast<char>('a' + (line.size() * 7 + static_cast<size_t>(index)) % 26);
             if (line.size() % 9 == 0) {
@@ -95,7 +119,17 @@ struct UiSession {
             }
         }
         line.resize(kCharacters);
-        return line;
+    }
+    // A HUD line: the score and the combo, varied by `frame`.
+    static void WriteHud(std::string& line, int frame)
+    {
+        line = "<b>SCORE</b> <color=#FFD700>";
+        Append(line, 100000 + frame * 37 % 900000);
+        line += "</color>  <size=30>x";
+        Append(line, 1 + frame % 9);
+        line += "</size> <color=#9CD0FF>";
+        Append(line, 120 + frame % 80);
+        line += " km/h</color>";
     }
     void Frame()
     {
@@ -106,24 +140,39 @@ struct UiSession {
     }
 };
 
-void Run(benchmark::State& state, bool changing)
+enum class Changing {
+    Nothing,
+    OneText,
+    RichHudLine,
+};
+
+void Run(benchmark::State& state, Changing changing)
 {
     UiSession session;
     if (!session.window) {
         state.SkipWithError(("no offscreen window: " + session.error).c_str());
         return;
     }
-    for (int i = 0; i < 30; ++i) {
+    const auto change = [&session, changing](int frame) {
+        if (changing == Changing::OneText) {
+            UiSession::WriteLine(session.line, frame % kTexts, frame);
+            session.texts[static_cast<size_t>(frame % kTexts)]->SetText(session.line);
+        } else if (changing == Changing::RichHudLine) {
+            UiSession::WriteHud(session.line, frame);
+            session.hud->SetText(session.line);
+        }
+    };
+    // Every glyph into the atlas, every buffer grown.
+    constexpr int kWarmUp = 60;
+    for (int i = 0; i < kWarmUp; ++i) {
+        change(i);
         session.Frame();
     }
     int64_t frames = 0;
     const double cpuBefore = bench::ProcessCpuSeconds();
     const uint64_t allocationsBefore = bench::Allocations();
     for (auto _ : state) {
-        if (changing) {
-            session.texts[static_cast<size_t>(frames % kTexts)]->SetText(
-                UiSession::Line(static_cast<int>(frames % kTexts), static_cast<int>(frames)));
-        }
+        change(kWarmUp + static_cast<int>(frames));
         session.Frame();
         ++frames;
     }
@@ -142,14 +191,23 @@ void Run(benchmark::State& state, bool changing)
 
 void BM_UiScreenFrame(benchmark::State& state)
 {
-    Run(state, false);
+    Run(state, Changing::Nothing);
 }
 BENCHMARK(BM_UiScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 void BM_UiScreenFrameWithOneTextChanging(benchmark::State& state)
 {
-    Run(state, true);
+    Run(state, Changing::OneText);
 }
 BENCHMARK(BM_UiScreenFrameWithOneTextChanging)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+void BM_UiScreenFrameWithARichHudLineChanging(benchmark::State& state)
+{
+    Run(state, Changing::RichHudLine);
+}
+BENCHMARK(BM_UiScreenFrameWithARichHudLineChanging)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 } // namespace
