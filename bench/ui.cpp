@@ -3,16 +3,22 @@
 // unchanged from frame to frame; the same screen with one text rewritten every frame (its layout
 // and mesh rebuilt); and with a rich-text line of a HUD (score and combo in colour, size and bold
 // tags) rewritten every frame. A HUD's texts change every frame: those frames allocate nothing
-// once every glyph is in the atlas (the new texts are written into kept buffers). Each frame ends with
+// once every glyph is in the atlas (the new texts are written into kept buffers).
+// Without a window, the same screen under an event system: frames with no pointer event (nothing
+// to raycast), frames with a finger moving over it, and one raycast of the screen. Each frame ends with
 // glFinish so the rasteriser's work is counted; "cpu_ms" is a frame's CPU time over every thread of the
 // process.
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_module.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rich_text.h"
 
@@ -45,18 +51,31 @@ struct UiSession {
     std::string line; // the next text, built here so that building it allocates nothing
     std::string error;
 
-    UiSession()
+    engine::EventSystem* events = nullptr;
+
+    // In an offscreen window, or with an event system and no window.
+    explicit UiSession(bool withEvents = false)
     {
         setenv("MESA_GL_VERSION_OVERRIDE", "3.3", 0);
         runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.seed = 7});
         runtime->log().SetConsoleEnabled(false);
-        engine::WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.offscreen = true;
-        window = engine::Window::Open(options, error);
-        engine::CanvasRenderer::Get();
+        if (withEvents) {
+            engine::ScreenState::Get()->SetSize(kWidth, kHeight);
+        } else {
+            engine::WindowOptions options;
+            options.width = kWidth;
+            options.height = kHeight;
+            options.offscreen = true;
+            window = engine::Window::Open(options, error);
+            engine::CanvasRenderer::Get();
+        }
         auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+        if (withEvents) {
+            canvas->gameObject()->AddComponent<engine::GraphicRaycaster>();
+            engine::GameObject* system = engine::GameObject::Create("EventSystem");
+            events = system->AddComponent<engine::EventSystem>();
+            system->AddComponent<engine::StandaloneInputModule>();
+        }
         const auto sprite
             = engine::Sprite::CreateRoundedRect(32, 32, 8.0f, engine::Color32{255, 255, 255, 255});
         for (int i = 0; i < kImages; ++i) {
@@ -133,6 +152,10 @@ struct UiSession {
     }
     void Frame()
     {
+        if (!window) {
+            runtime->RunFrame(kFrame);
+            return;
+        }
         window->Clear(engine::Color(0.08f, 0.10f, 0.14f, 1.0f));
         runtime->RunFrame(kFrame);
         glFinish();
@@ -209,5 +232,54 @@ BENCHMARK(BM_UiScreenFrameWithARichHudLineChanging)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+
+// Frames of the screen under an event system: with no pointer event, or with a finger moving.
+void RunEvents(benchmark::State& state, bool fingerMoving)
+{
+    UiSession session(true);
+    engine::InputState& input = session.runtime->input();
+    if (fingerMoving) {
+        input.BeginTouch(0, {300.0f, 200.0f});
+    }
+    for (int i = 0; i < 10; ++i) {
+        session.Frame();
+    }
+    int64_t frames = 0;
+    for (auto _ : state) {
+        if (fingerMoving) {
+            input.MoveTouch(0, {300.0f + static_cast<float>(frames % 200), 200.0f});
+        }
+        session.Frame();
+        ++frames;
+    }
+}
+
+void BM_UiEventsFrameWithNoPointerEvent(benchmark::State& state)
+{
+    RunEvents(state, false);
+}
+BENCHMARK(BM_UiEventsFrameWithNoPointerEvent)->Unit(benchmark::kMicrosecond);
+
+void BM_UiEventsFrameWithAFingerMoving(benchmark::State& state)
+{
+    RunEvents(state, true);
+}
+BENCHMARK(BM_UiEventsFrameWithAFingerMoving)->Unit(benchmark::kMicrosecond);
+
+void BM_UiRaycastOfTheScreen(benchmark::State& state)
+{
+    UiSession session(true);
+    session.Frame();
+    engine::PointerEventData data;
+    data.position = engine::Vector2(300.0f, 200.0f);
+    std::vector<engine::RaycastResult> results;
+    size_t hits = 0;
+    for (auto _ : state) {
+        session.events->RaycastAll(data, results);
+        hits = results.size();
+    }
+    state.counters["hits"] = static_cast<double>(hits);
+}
+BENCHMARK(BM_UiRaycastOfTheScreen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
