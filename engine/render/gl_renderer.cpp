@@ -551,8 +551,8 @@ void GlRenderer::State::Init()
     glBindTexture(GL_TEXTURE_2D, 0);
 
     // A grid over the whole viewport, for the sky's per-vertex gradient.
-    constexpr int kColumns = 8;
-    constexpr int kRows = 48;
+    constexpr int kColumns = 4;
+    constexpr int kRows = 24;
     std::vector<float> grid;
     grid.reserve(kColumns * kRows * 6 * 3);
     for (int row = 0; row < kRows; ++row) {
