@@ -1240,12 +1240,12 @@ void GlRenderer::State::DrawSky(const CameraView& view, RenderStats& stats)
     Program& p = program(ProgramId::Sky);
     BindMaterial(p, Slot(ProgramId::Sky), skybox);
     glUniform1i(p.at[uFullscreen], 1);
-    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(fullscreenVao);
     glDrawArrays(GL_TRIANGLES, 0, skyVertices);
-    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
     ++stats.drawCalls;
 }
 
@@ -1333,8 +1333,6 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
 
     glViewport(x, y, w, h);
     const CameraClearFlags flags = camera.clearFlags();
-    const bool skyFirst = flags == CameraClearFlags::Skybox && skybox != nullptr
-        && Shaders::KindOf(skybox->shaderName()) == ShaderKind::SkyGradient;
     if (flags != CameraClearFlags::Nothing) {
         // Depth and stencil share one buffer: cleared together, with every stencil bit written,
         // the clear is a plain fill; either alone reads and writes every pixel. A scissor short of
@@ -1345,7 +1343,7 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
             glScissor(x, y, w, h);
         }
         GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-        if (!skyFirst && (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor)) {
+        if (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor) {
             const Color background = camera.backgroundColor();
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glClearColor(background.r, background.g, background.b, 1.0f);
@@ -1435,9 +1433,6 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    if (skyFirst) {
-        DrawSky(view, stats);
-    }
 
     // Sky meshes behind everything.
     glDepthMask(GL_FALSE);
@@ -1465,6 +1460,11 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
         DrawMesh(item, view, stats);
     }
     glFrontFace(GL_CW);
+
+    if (flags == CameraClearFlags::Skybox && skybox != nullptr
+        && Shaders::KindOf(skybox->shaderName()) == ShaderKind::SkyGradient) {
+        DrawSky(view, stats);
+    }
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
