@@ -112,11 +112,12 @@ enum SurfaceFeature : uint32_t {
     kEmission = 1u << 4,
     kSpecular = 1u << 5,
     kVertexLights = 1u << 6,
+    kVertexColors = 1u << 14,
 };
 constexpr int kPixelLightShift = 7; // two bits: 0 to kPixelLights
 constexpr int kDirectionalShift = 9; // two bits: directional lights among the pixel lights
 constexpr int kSpotShift = 11; // one bit per pixel light: a spot light (the others need no cone)
-constexpr size_t kSurfaceVariants = 1u << 14;
+constexpr size_t kSurfaceVariants = 1u << 15;
 
 constexpr SurfaceKind KindOfVariant(uint32_t variant)
 {
@@ -164,6 +165,7 @@ struct SubMeshRange {
 struct GpuMesh {
     std::weak_ptr<Mesh> owner;
     uint64_t revision = 0;
+    bool colored = false; // a vertex colour other than white
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ibo = 0;
@@ -293,9 +295,9 @@ std::string SurfaceDefines(uint32_t variant)
 {
     static constexpr const char* kKinds[] = {"LIT", "VERTEX_LIT", "UNLIT", "TRANSPARENT"};
     std::string defines = std::string("#define ") + kKinds[variant & 3u] + "\n";
-    for (const auto& [feature, name] :
-        {std::pair{kTextured, "TEXTURED"}, std::pair{kFog, "FOG"}, std::pair{kEmission, "EMISSION"},
-            std::pair{kSpecular, "SPECULAR"}, std::pair{kVertexLights, "VERTEX_LIGHTS"}}) {
+    for (const auto& [feature, name] : {std::pair{kTextured, "TEXTURED"}, std::pair{kFog, "FOG"},
+             std::pair{kEmission, "EMISSION"}, std::pair{kSpecular, "SPECULAR"},
+             std::pair{kVertexLights, "VERTEX_LIGHTS"}, std::pair{kVertexColors, "VERTEX_COLORS"}}) {
         if ((variant & feature) != 0) {
             defines += std::string("#define ") + name + "\n";
         }
@@ -498,7 +500,9 @@ struct GlRenderer::State {
     // The slot of a surface variant's program, built now if it is the variant's first draw.
     uint16_t SurfaceProgram(uint32_t variant);
     // The variant for a material's surface of `kind` lit by the lights of `lightKey`.
-    uint32_t SurfaceVariant(SurfaceKind kind, const Material& material, uint64_t lightKey) const;
+    // (`colored`: the mesh has vertex colours other than white).
+    uint32_t SurfaceVariant(
+        SurfaceKind kind, const Material& material, uint64_t lightKey, bool colored) const;
 
     // The enabled cameras, in increasing depth (equal depths in the order they were enabled).
     void GatherCameras();
@@ -665,6 +669,7 @@ void GlRenderer::State::Upload(GpuMesh& gpu, const Mesh& mesh)
     const bool hasUv = mesh.uv().size() == count;
     const bool hasColors = mesh.colors().size() == count;
     vertexScratch.resize(count);
+    bool colored = false;
     for (size_t i = 0; i < count; ++i) {
         GpuVertex& v = vertexScratch[i];
         v.position[0] = positions[i].x;
@@ -682,6 +687,7 @@ void GlRenderer::State::Upload(GpuMesh& gpu, const Mesh& mesh)
         v.color[1] = ToByte(c.g);
         v.color[2] = ToByte(c.b);
         v.color[3] = ToByte(c.a);
+        colored = colored || (v.color[0] & v.color[1] & v.color[2] & v.color[3]) != 255;
     }
     indexScratch.clear();
     gpu.subMeshes.clear();
@@ -692,6 +698,7 @@ void GlRenderer::State::Upload(GpuMesh& gpu, const Mesh& mesh)
             indexScratch.push_back(static_cast<uint32_t>(index));
         }
     }
+    gpu.colored = colored;
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(GpuVertex)), vertexScratch.data(),
@@ -1022,9 +1029,12 @@ uint64_t GlRenderer::State::LightKeyFor(const Bounds& bounds) const
 }
 
 uint32_t GlRenderer::State::SurfaceVariant(
-    SurfaceKind kind, const Material& material, uint64_t lightKey) const
+    SurfaceKind kind, const Material& material, uint64_t lightKey, bool colored) const
 {
     auto variant = static_cast<uint32_t>(kind);
+    if (colored) {
+        variant |= kVertexColors;
+    }
     if (material.mainTexture() != nullptr) {
         variant |= kTextured;
     }
@@ -1396,7 +1406,7 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
             const ShaderKind kind = Shaders::KindOf(material->shaderName());
             item.program = kind == ShaderKind::SkyGradient
                 ? Slot(ProgramId::Sky)
-                : SurfaceProgram(SurfaceVariant(SurfaceKindOf(kind), *material, c.lightKey));
+                : SurfaceProgram(SurfaceVariant(SurfaceKindOf(kind), *material, c.lightKey, c.mesh->colored));
             item.distance = distance;
             item.additive = kind == ShaderKind::ParticlesAdditive;
             if (kind == ShaderKind::SkyGradient) {

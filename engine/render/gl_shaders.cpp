@@ -1,8 +1,9 @@
 // GLSL 3.30 sources. The "#version" line and the variant's defines are put in front by the
 // renderer: surfaces are built as LIT, VERTEX_LIT, UNLIT or TRANSPARENT, with TEXTURED when they
-// sample _MainTex, FOG when the frame has fog, EMISSION and SPECULAR when the material glows or
-// shines, and for lit ones PIXEL_LIGHTS, DIRECTIONAL_LIGHTS, SPOT_LIGHTS and VERTEX_LIGHTS by the
-// lights that reach them; particles as ADDITIVE or not, with TEXTURED.
+// sample _MainTex, VERTEX_COLORS when the mesh has colours other than white, FOG when the frame has
+// fog, EMISSION and SPECULAR when the material glows or shines, and for lit ones PIXEL_LIGHTS,
+// DIRECTIONAL_LIGHTS, SPOT_LIGHTS and VERTEX_LIGHTS by the lights that reach them; particles as
+// ADDITIVE or not, with TEXTURED.
 #include "engine/render/gl_renderer.h"
 
 namespace engine {
@@ -70,7 +71,9 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec4 uMainTexST;
+#ifdef VERTEX_COLORS
 out vec4 vColor;
+#endif
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -79,6 +82,8 @@ out float vFog;
 #endif
 #if defined(LIT) || defined(VERTEX_LIT)
 )" LANESPLIT_LIGHTS_GLSL R"(
+#endif
+#if defined(VERTEX_LIGHTS) || defined(VERTEX_LIT)
 out vec3 vVertexLight;
 #endif
 #ifdef LIT
@@ -99,12 +104,14 @@ void main()
 #ifdef TEXTURED
     vUv = aUv * uMainTexST.xy + uMainTexST.zw;
 #endif
+#ifdef VERTEX_COLORS
     vColor = aColor;
+#endif
 #ifdef LIT
     vWorldPosition = world.xyz;
     vNormal = uNormalMatrix * aNormal;
-    vVertexLight = vec3(0.0);
 #ifdef VERTEX_LIGHTS
+    vVertexLight = vec3(0.0);
     vec3 n = normalize(vNormal);
     for (int i = kPixelLights; i < kMaxLights; ++i) {
         vec3 l;
@@ -129,7 +136,9 @@ void main()
 // directional: their direction is the light's and nothing falls off. Bit i of SPOT_LIGHTS marks a
 // spot light in slot i; only those work out a cone.
 const char* const kSurfaceFragment = R"(
+#ifdef VERTEX_COLORS
 in vec4 vColor;
+#endif
 uniform vec4 uColor;
 out vec4 fragColor;
 #ifdef TEXTURED
@@ -140,8 +149,10 @@ uniform sampler2D uMainTex;
 in float vFog;
 uniform vec3 uFogColor;
 #endif
-#if defined(LIT) || defined(VERTEX_LIT)
+#if defined(VERTEX_LIGHTS) || defined(VERTEX_LIT)
 in vec3 vVertexLight;
+#endif
+#if defined(LIT) || defined(VERTEX_LIT)
 uniform vec3 uEmission;
 #endif
 #ifdef LIT
@@ -154,15 +165,21 @@ uniform vec3 uCameraPosition;
 #endif
 void main()
 {
+    vec4 albedo = uColor;
 #ifdef TEXTURED
-    vec4 albedo = uColor * texture(uMainTex, vUv) * vColor;
-#else
-    vec4 albedo = uColor * vColor;
+    albedo *= texture(uMainTex, vUv);
+#endif
+#ifdef VERTEX_COLORS
+    albedo *= vColor;
 #endif
 #if defined(LIT)
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
+#ifdef VERTEX_LIGHTS
     vec3 diffuse = uAmbient + vVertexLight;
+#else
+    vec3 diffuse = uAmbient;
+#endif
 #ifdef SPECULAR
     vec3 toEye = normalize(uCameraPosition - vWorldPosition);
     vec3 specular = vec3(0.0);

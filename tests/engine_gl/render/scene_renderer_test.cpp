@@ -482,6 +482,8 @@ TEST_F(SceneRendererTest, ChangedMeshesAreUploadedAgain)
     pixels = Draw();
     EXPECT_EQ(At(pixels, 60, 60).g, 0);
     ExpectNear(At(pixels, 100, 60), {0, 255, 0, 255}, 0, "moved and recoloured");
+    mesh->SetColors({});
+    ExpectNear(At(Draw(), 100, 60), {255, 255, 255, 255}, 0, "the colours taken away");
 }
 
 TEST_F(SceneRendererTest, TheFrameLeavesTheGlStateAsAFreshContextHasIt)
