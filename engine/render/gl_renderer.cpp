@@ -904,11 +904,11 @@ void GlRenderer::State::CollectFrame(const RenderWorld& world)
     if (!instances.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
         const size_t bytes = instances.size() * sizeof(ParticleInstance);
+        // Written over in place: the software rasteriser reads vertex streams while the draw is
+        // issued, so nothing in flight still needs the old contents, and giving the buffer new
+        // storage every frame (orphaning it) costs more than it saves.
         if (bytes > instanceCapacity) {
             instanceCapacity = std::max(bytes, instanceCapacity * 2);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
-        } else {
-            // Orphan the old contents so the driver need not wait for last frame's draws.
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
