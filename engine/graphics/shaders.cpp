@@ -6,6 +6,9 @@ namespace engine {
 
 ShaderKind Shaders::KindOf(std::string_view shaderName)
 {
+    if (shaderName == vertexLit) {
+        return ShaderKind::VertexLit;
+    }
     if (shaderName == unlitColor || shaderName == unlitTexture) {
         return ShaderKind::Unlit;
     }

@@ -5,6 +5,9 @@
 //     and _emission (both added), _Glossiness (specular highlight); ambient light, up to eight
 //     lights (the three that matter most to the surface per pixel, the rest per vertex), fog and
 //     the curved-world bend.
+//   vertex-lit ("Mobile/VertexLit"): the lit shader's colour, texture and emission, with ambient
+//     light and up to eight lights worked out per vertex (diffuse only, no highlight): the cheap
+//     material for flat, far or large surfaces whose light changes slowly across them.
 //   unlit ("Unlit/Color", "Unlit/Texture"): _Color times _MainTex; fog and the bend.
 //   unlit transparent ("Unlit/Transparent", "GUI/Text Shader", "Sprites/Default", "UI/Default"):
 //     the same, alpha-blended, both faces, after the opaque surfaces; the hook for text meshes
@@ -28,6 +31,7 @@ class Material;
 
 enum class ShaderKind : uint8_t {
     Lit,
+    VertexLit,
     Unlit,
     UnlitTransparent,
     SkyGradient,
@@ -37,6 +41,7 @@ enum class ShaderKind : uint8_t {
 
 struct Shaders {
     static constexpr std::string_view lit = "Standard";
+    static constexpr std::string_view vertexLit = "Mobile/VertexLit";
     static constexpr std::string_view unlitColor = "Unlit/Color";
     static constexpr std::string_view unlitTexture = "Unlit/Texture";
     static constexpr std::string_view unlitTransparent = "Unlit/Transparent";

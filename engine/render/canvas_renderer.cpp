@@ -90,6 +90,8 @@ struct Pass {
     int32_t viewportWidth = 0;
     int32_t viewportHeight = 0;
     bool depthTest = false;
+    // A mask raises the stencil in this pass: it starts from a cleared stencil.
+    bool masks = false;
     size_t firstBatch = 0;
     size_t batchCount = 0;
 };
@@ -349,6 +351,7 @@ Batch& CanvasRenderer::State::BatchFor(GLenum mode, GLuint texture, const Color&
     batch.colorWrite = colorWrite;
     batches.push_back(batch);
     ++pass->batchCount;
+    pass->masks = pass->masks || stencilOp != StencilOp::Test || stencilLevel > 0;
     return batches.back();
 }
 
@@ -696,7 +699,10 @@ void CanvasRenderer::State::Draw()
         } else {
             glDisable(GL_DEPTH_TEST);
         }
-        if (stencil) {
+        // Only masks test the stencil, so only a pass with masks needs it cleared: a stencil-only
+        // clear of the combined depth and stencil buffer reads and writes every pixel.
+        if (stencil && p.masks) {
+            glDisable(GL_SCISSOR_TEST);
             glClearStencil(0);
             glStencilMask(0xFF);
             glClear(GL_STENCIL_BUFFER_BIT);

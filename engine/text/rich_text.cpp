@@ -18,9 +18,15 @@ void RichText::Change(T& field, T value)
     }
 }
 
-void RichText::SetText(std::string text)
+void RichText::SetText(std::string_view text)
 {
-    Change(text_, std::move(text));
+    // Written into the storage the text has: a text changed every frame allocates nothing once it
+    // has held its longest value.
+    if (text_ != text) {
+        text_.assign(text);
+        layout_.Invalidate();
+        PropertiesChanged();
+    }
 }
 
 std::shared_ptr<Font> RichText::font() const
