@@ -11,6 +11,7 @@
 #include "framework/Core/UI/View.h"
 #include "framework/Utility/CurrencyUtils.h"
 #include "framework/View/GUI/UIShape.h"
+#include "tests/framework/Core/UI/UITestScene.h"
 #include "tests/framework/support/FrameworkTest.h"
 #include "tests/support/golden.h"
 #include "tests/support/offscreen.h"
@@ -47,21 +48,16 @@ const engine::Color kShopColor{0.85f, 0.45f, 0.10f, 1.0f};
 const engine::Color kSettingsColor{0.15f, 0.55f, 0.30f, 1.0f};
 const engine::Color kAlertColor{0.92f, 0.92f, 0.95f, 1.0f};
 
-class HomeView : public View { };
-class ShopView : public View { };
+using testing::HomeView;
+using testing::NoticeAlert;
+using testing::ShopView;
 class SettingsView : public View { };
-class NoticeAlert : public AlertView { };
 
 // A child rectangle centred at `position` (canvas units from its parent's centre).
 engine::RectTransform* AddRect(
     engine::GameObject& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size)
 {
-    engine::GameObject* child = engine::GameObject::Create(name);
-    auto* rect = child->AddComponent<engine::RectTransform>();
-    rect->SetParent(parent.transform(), false);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
+    return testing::AddRectChild(parent, name, position, size)->GetComponent<engine::RectTransform>();
 }
 
 engine::Image* AddPanel(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
