@@ -1,0 +1,38 @@
+#include "uikit/Text/SineWaveTextAnimation.h"
+
+#include "engine/core/time.h"
+#include "engine/text/rich_text.h"
+#include "uikit/Text/TextVertexUtils.h"
+
+#include <cmath>
+
+namespace Plintra {
+
+SineWaveTextAnimation::~SineWaveTextAnimation() = default;
+
+void SineWaveTextAnimation::Awake()
+{
+    if (!textMesh) {
+        textMesh = GetComponent<engine::RichText>();
+    }
+}
+
+void SineWaveTextAnimation::Update()
+{
+    engine::RichText* text = textMesh.get();
+    engine::TextInfo* info
+        = TextVertexUtils::LayOutAndFlag(text, "wave", TextVertexUtils::FlagSize::AtLeast, animateCharFlags);
+    if (info == nullptr || info->characterCount() == 0) {
+        return;
+    }
+    const float phase = engine::Time::time() * frequency;
+    TextVertexUtils::ForEachFlaggedQuad(*info, animateCharFlags, [&](int32_t i, engine::Vector3* quad) {
+        const float rise = amplitude * std::sin(phase + static_cast<float>(i));
+        for (int corner = 0; corner < 4; ++corner) {
+            quad[corner].y += rise;
+        }
+    });
+    text->UpdateVertexData();
+}
+
+} // namespace Plintra
