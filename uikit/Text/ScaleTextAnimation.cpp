@@ -19,21 +19,15 @@ void ScaleTextAnimation::Awake()
 
 void ScaleTextAnimation::Update()
 {
-    engine::RichText* text = textMesh.get();
-    engine::TextInfo* info
-        = TextVertexUtils::LayOutAndFlag(text, "scale", TextVertexUtils::FlagSize::AtLeast, animateCharFlags);
-    if (info == nullptr || info->characterCount() == 0) {
-        return;
-    }
     const float phase = engine::Time::time() * frequency;
-    TextVertexUtils::ForEachFlaggedQuad(*info, animateCharFlags, [&](int32_t i, engine::Vector3* quad) {
-        const engine::Vector3 centre = (quad[0] + quad[2]) * 0.5f;
-        const float scale = 1.0f + scaleAmplitude * std::sin(phase + static_cast<float>(i));
-        for (int corner = 0; corner < 4; ++corner) {
-            quad[corner] = centre + (quad[corner] - centre) * scale;
-        }
-    });
-    text->UpdateVertexData();
+    TextVertexUtils::EditLinkedQuads(textMesh.get(), "scale", TextVertexUtils::FlagSize::AtLeast,
+        animateCharFlags, [&](int32_t i, engine::Vector3* quad) {
+            const engine::Vector3 centre = (quad[0] + quad[2]) * 0.5f;
+            const float scale = 1.0f + scaleAmplitude * std::sin(phase + static_cast<float>(i));
+            for (int corner = 0; corner < 4; ++corner) {
+                quad[corner] = centre + (quad[corner] - centre) * scale;
+            }
+        });
 }
 
 } // namespace Plintra

@@ -19,18 +19,18 @@ void ShakeTextAnimation::Awake()
 
 void ShakeTextAnimation::Update()
 {
-    engine::RichText* text = textMesh.get();
-    engine::TextInfo* info
-        = TextVertexUtils::LayOutAndFlag(text, "shake", TextVertexUtils::FlagSize::Exact, shakeCharFlags);
-    if (info != nullptr && info->characterCount() > 0 && currentShakeAmount > 0.0f) {
-        TextVertexUtils::ForEachFlaggedQuad(*info, shakeCharFlags, [this](int32_t, engine::Vector3* quad) {
-            const engine::Vector2 offset = engine::Random::insideUnitCircle() * currentShakeAmount;
-            for (int corner = 0; corner < 4; ++corner) {
-                quad[corner].x += offset.x;
-                quad[corner].y += offset.y;
-            }
-        });
-        text->UpdateVertexData();
+    if (currentShakeAmount > 0.0f) {
+        TextVertexUtils::EditLinkedQuads(textMesh.get(), "shake", TextVertexUtils::FlagSize::Exact,
+            shakeCharFlags, [this](int32_t, engine::Vector3* quad) {
+                const engine::Vector2 offset = engine::Random::insideUnitCircle() * currentShakeAmount;
+                for (int corner = 0; corner < 4; ++corner) {
+                    quad[corner].x += offset.x;
+                    quad[corner].y += offset.y;
+                }
+            });
+    } else {
+        TextVertexUtils::LayOutAndFlag(
+            textMesh.get(), "shake", TextVertexUtils::FlagSize::Exact, shakeCharFlags);
     }
     const float next = currentShakeAmount - decayRate * engine::Time::deltaTime();
     currentShakeAmount = next > 0.0f ? next : 0.0f;

@@ -19,20 +19,14 @@ void SineWaveTextAnimation::Awake()
 
 void SineWaveTextAnimation::Update()
 {
-    engine::RichText* text = textMesh.get();
-    engine::TextInfo* info
-        = TextVertexUtils::LayOutAndFlag(text, "wave", TextVertexUtils::FlagSize::AtLeast, animateCharFlags);
-    if (info == nullptr || info->characterCount() == 0) {
-        return;
-    }
     const float phase = engine::Time::time() * frequency;
-    TextVertexUtils::ForEachFlaggedQuad(*info, animateCharFlags, [&](int32_t i, engine::Vector3* quad) {
-        const float rise = amplitude * std::sin(phase + static_cast<float>(i));
-        for (int corner = 0; corner < 4; ++corner) {
-            quad[corner].y += rise;
-        }
-    });
-    text->UpdateVertexData();
+    TextVertexUtils::EditLinkedQuads(textMesh.get(), "wave", TextVertexUtils::FlagSize::AtLeast,
+        animateCharFlags, [&](int32_t i, engine::Vector3* quad) {
+            const float rise = amplitude * std::sin(phase + static_cast<float>(i));
+            for (int corner = 0; corner < 4; ++corner) {
+                quad[corner].y += rise;
+            }
+        });
 }
 
 } // namespace Plintra

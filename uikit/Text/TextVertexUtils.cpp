@@ -43,6 +43,11 @@ engine::TextInfo* TextVertexUtils::LayOutAndFlag(
     return &info;
 }
 
+void TextVertexUtils::WriteBack(engine::RichText& text)
+{
+    text.UpdateVertexData();
+}
+
 engine::Vector3* TextVertexUtils::Quad(engine::TextInfo& info, int32_t index)
 {
     if (index < 0 || index >= info.characterCount()) {

@@ -55,6 +55,23 @@ public:
             }
         }
     }
+
+    // LayOutAndFlag, then edit(index, quad) for every flagged character that is drawn, and the edited
+    // vertex arrays written back to what is drawn; a text with no character is only laid out.
+    template <typename Edit>
+    static void EditLinkedQuads(
+        engine::RichText* text, std::string_view linkId, FlagSize size, std::vector<bool>& flags, Edit&& edit)
+    {
+        engine::TextInfo* info = LayOutAndFlag(text, linkId, size, flags);
+        if (info == nullptr || info->characterCount() == 0) {
+            return;
+        }
+        ForEachFlaggedQuad(*info, flags, edit);
+        WriteBack(*text);
+    }
+
+    // Writes the edited vertex arrays of `text`'s layout to what is drawn.
+    static void WriteBack(engine::RichText& text);
 };
 
 } // namespace Plintra
