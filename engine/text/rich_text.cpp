@@ -1,5 +1,6 @@
 #include "engine/text/rich_text.h"
 
+#include "engine/core/time.h"
 #include "engine/text/font.h"
 
 namespace engine {
@@ -89,8 +90,16 @@ TextGenerationSettings RichText::Settings() const
 
 void RichText::ForceMeshUpdate()
 {
+    forcedFrame_ = Time::frameCount();
     Layout();
     WriteGeometry(-1);
+}
+
+void RichText::ForceMeshUpdateOncePerFrame()
+{
+    if (forcedFrame_ != Time::frameCount() || LayoutStale()) {
+        ForceMeshUpdate();
+    }
 }
 
 void RichText::UpdateVertexData()

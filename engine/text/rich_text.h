@@ -53,6 +53,9 @@ public:
 
     // Lays the text out again now and writes the result to what is drawn.
     void ForceMeshUpdate();
+    // ForceMeshUpdate, unless it ran in this frame and nothing changed since: effects that edit the
+    // vertices every frame start from one fresh layout a frame and add their edits to each other's.
+    void ForceMeshUpdateOncePerFrame();
     // The layout as last made; its vertex arrays may be edited.
     TextInfo& textInfo() { return layout_.info(); }
     const TextInfo& textInfo() const { return layout_.info(); }
@@ -104,6 +107,8 @@ private:
     int32_t maxVisibleCharacters_ = 99999;
     mutable TextLayout layout_;
     mutable bool unwritten_ = false;
+    // Time::frameCount() at the last ForceMeshUpdate, -1 before the first.
+    int32_t forcedFrame_ = -1;
 };
 
 } // namespace engine
