@@ -3,6 +3,7 @@
 #include "platform/console/console.h"
 
 #include "engine/core/application.h"
+#include "engine/core/ascii.h"
 #include "engine/core/exception.h"
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
@@ -51,14 +52,6 @@ std::vector<std::string_view> SplitWords(std::string_view line)
     return words;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 void Warn(std::string_view text)
 {
     std::string line = "Console: ";
@@ -77,10 +70,10 @@ std::optional<int32_t> Argument<int32_t>::Parse(std::string_view text)
 
 std::optional<bool> Argument<bool>::Parse(std::string_view text)
 {
-    if (EqualsIgnoringCase(text, "true") || text == "1") {
+    if (engine::EqualsIgnoringAsciiCase(text, "true") || text == "1") {
         return true;
     }
-    if (EqualsIgnoringCase(text, "false") || text == "0") {
+    if (engine::EqualsIgnoringAsciiCase(text, "false") || text == "0") {
         return false;
     }
     return std::nullopt;
