@@ -7,11 +7,11 @@
 #include "engine/core/exception.h"
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
-#include "engine/core/scene_manager.h"
 #include "engine/io/format.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "platform/common/overlay_parts.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -24,8 +24,6 @@ namespace platform::console {
 
 namespace {
 
-// Above every other canvas, the consent form included.
-constexpr int32_t kSortingOrder = 32000;
 constexpr float kLineHeight = 22.0f;
 
 bool IsSpace(char c)
@@ -398,32 +396,24 @@ void Console::OnInput()
 
 void Console::BuildOverlay()
 {
-    engine::GameObject* root = engine::GameObject::Create("DevConsole");
-    root->AddComponent<engine::RectTransform>();
-    root->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
-    engine::SceneManager::DontDestroyOnLoad(root);
+    // Above the consent form; it takes no clicks.
+    engine::GameObject* root = CreateOverlayCanvas("DevConsole", OverlayOrder::console, false)->gameObject();
 
     // The top part of the screen; it lets clicks through to the game.
-    auto* panel = engine::GameObject::Create("Panel")->AddComponent<engine::RectTransform>();
-    panel->SetParent(root->transform(), false);
     const float height = kLineHeight * static_cast<float>(overlayLineCount + 1) + 16.0f;
-    panel->SetAnchorMin({0.0f, 1.0f});
-    panel->SetAnchorMax({1.0f, 1.0f});
-    panel->SetPivot({0.5f, 1.0f});
-    panel->SetSizeDelta({0.0f, height});
-    panel->SetAnchoredPosition({0.0f, 0.0f});
+    const engine::Vector2 topLeft{0.0f, 1.0f};
+    const engine::Vector2 topRight{1.0f, 1.0f};
+    const engine::Vector2 top{0.5f, 1.0f};
+    engine::RectTransform* panel
+        = MakeRect("Panel", root->transform(), {topLeft, topRight, top, {0.0f, 0.0f}, {0.0f, height}});
     auto* shade = panel->gameObject()->AddComponent<engine::Image>();
     shade->SetColor({0.0f, 0.0f, 0.0f, 0.75f});
     shade->SetRaycastTarget(false);
 
-    const auto addLine = [panel](std::string name, size_t row) {
-        auto* rect = engine::GameObject::Create(std::move(name))->AddComponent<engine::RectTransform>();
-        rect->SetParent(panel, false);
-        rect->SetAnchorMin({0.0f, 1.0f});
-        rect->SetAnchorMax({1.0f, 1.0f});
-        rect->SetPivot({0.5f, 1.0f});
-        rect->SetSizeDelta({-16.0f, kLineHeight});
-        rect->SetAnchoredPosition({0.0f, -8.0f - kLineHeight * static_cast<float>(row)});
+    const auto addLine = [&](std::string name, size_t row) {
+        engine::RectTransform* rect = MakeRect(std::move(name), panel,
+            {topLeft, topRight, top, {0.0f, -8.0f - kLineHeight * static_cast<float>(row)},
+                {-16.0f, kLineHeight}});
         auto* label = rect->gameObject()->AddComponent<engine::Text>();
         label->SetFontSize(16);
         label->SetColor(engine::Color::white);
