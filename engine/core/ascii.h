@@ -1,10 +1,11 @@
 #pragma once
 // ASCII letters, digits and blanks, whatever the locale: case folding, comparing and matching a
-// prefix without regard to case, and trimming. Bytes outside ASCII (UTF-8 included) pass unchanged
-// and compare as themselves.
+// prefix without regard to case, trimming and splitting into words. Bytes outside ASCII (UTF-8 included) pass
+// unchanged and compare as themselves.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -83,6 +84,19 @@ constexpr std::string_view TrimEnd(std::string_view text, std::string_view blank
 constexpr std::string_view Trim(std::string_view text, std::string_view blanks = kAsciiSpace)
 {
     return TrimEnd(TrimStart(text, blanks), blanks);
+}
+
+// The words of `text`: its runs of bytes not found in `blanks`, in order.
+inline std::vector<std::string_view> SplitWords(std::string_view text, std::string_view blanks = kAsciiSpace)
+{
+    std::vector<std::string_view> words;
+    size_t at = text.find_first_not_of(blanks);
+    while (at != std::string_view::npos) {
+        const size_t end = text.find_first_of(blanks, at);
+        words.push_back(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+        at = end == std::string_view::npos ? end : text.find_first_not_of(blanks, end);
+    }
+    return words;
 }
 
 } // namespace engine

@@ -26,29 +26,8 @@ namespace {
 
 constexpr float kLineHeight = 22.0f;
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::vector<std::string_view> SplitWords(std::string_view line)
-{
-    std::vector<std::string_view> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && IsSpace(line[i])) {
-            ++i;
-        }
-        const size_t start = i;
-        while (i < line.size() && !IsSpace(line[i])) {
-            ++i;
-        }
-        if (i > start) {
-            words.push_back(line.substr(start, i - start));
-        }
-    }
-    return words;
-}
+// What separates the words of a command.
+constexpr std::string_view kBlanks = " \t\r\n";
 
 void Warn(std::string_view text)
 {
@@ -206,7 +185,7 @@ std::vector<Console::CommandInfo> Console::commands() const
 
 bool Console::Execute(std::string_view line)
 {
-    const std::vector<std::string_view> words = SplitWords(line);
+    const std::vector<std::string_view> words = engine::SplitWords(line, kBlanks);
     if (words.empty()) {
         return false;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -51,6 +52,16 @@ TEST(AsciiTest, TrimsTheGivenBlanks)
     EXPECT_EQ(Trim("\0 1\0"sv, " \0"sv), "1");
     static_assert(Trim("  x ") == "x");
     EXPECT_TRUE(IsAsciiSpace('\v') && !IsAsciiSpace('\0') && IsAsciiDigit('9') && !IsAsciiDigit('a'));
+}
+
+TEST(AsciiTest, SplitsWordsAtTheGivenBlanks)
+{
+    using Words = std::vector<std::string_view>;
+    EXPECT_EQ(SplitWords("  tap  Canvas/Play \t pointer 2\n"), (Words{"tap", "Canvas/Play", "pointer", "2"}));
+    EXPECT_EQ(SplitWords("one"), Words{"one"});
+    EXPECT_EQ(SplitWords(" \t "), Words{});
+    EXPECT_EQ(SplitWords(""), Words{});
+    EXPECT_EQ(SplitWords("a\vb c", " "), (Words{"a\vb", "c"}));
 }
 
 } // namespace
