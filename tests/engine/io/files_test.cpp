@@ -274,7 +274,8 @@ TEST(DataFolderTest, ChosenFromOptionsThenEnvironment)
         {nullptr, nullptr, home.c_str(), root / "home" / ".local" / "share" / "lanesplit"},
     };
     for (const Case& c : cases) {
-        ScopedEnvironment env{{"LANESPLIT_DATA_DIR", c.dataDir}, {"XDG_DATA_HOME", c.xdg}, {"HOME", c.home}};
+        ScopedEnvironment environment{
+            {"LANESPLIT_DATA_DIR", c.dataDir}, {"XDG_DATA_HOME", c.xdg}, {"HOME", c.home}};
         EXPECT_EQ(DataFolder(), c.expected);
         EXPECT_TRUE(fs::is_directory(c.expected)) << c.expected;
     }
