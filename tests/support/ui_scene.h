@@ -7,7 +7,6 @@
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
-#include "engine/core/vector.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -40,15 +39,6 @@ protected:
     }
 
     engine::InputState& input() { return runtime().input(); }
-
-    // Touch 0 pressed at `at` for one frame, then lifted for one.
-    void Tap(engine::Vector2 at)
-    {
-        input().BeginTouch(0, at);
-        Frame();
-        input().EndTouch(0);
-        Frame();
-    }
 
     engine::Canvas* canvas_ = nullptr;
     engine::EventSystem* events_ = nullptr; // with pointers only
