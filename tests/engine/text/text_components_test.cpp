@@ -13,7 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rich_text.h"
-#include "tests/support/headless.h"
+#include "tests/support/ui_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -32,18 +32,15 @@ public:
     std::vector<UIVertex> stream;
 };
 
-class UITextTest : public lanesplit::testing::HeadlessTest {
+class UITextTest : public lanesplit::testing::UISceneTest {
 protected:
     UITextTest()
     {
-        GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
-        canvas_ = GameObject::Create("Canvas")->AddComponent<Canvas>();
         text_ = GameObject::Create("Label")->AddComponent<Text>();
         text_->transform()->SetParent(canvas_->transform(), false);
         text_->rectTransform()->SetSizeDelta({100.0f, 60.0f});
     }
 
-    Canvas* canvas_ = nullptr;
     Text* text_ = nullptr;
 };
 

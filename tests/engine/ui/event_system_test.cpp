@@ -11,7 +11,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/ui_system.h"
-#include "tests/support/headless.h"
+#include "tests/support/ui_scene.h"
 
 #include <gmock/gmock.h>
 
@@ -65,16 +65,12 @@ public:
     Vector2 moved{};
 };
 
-class EventSystemTest : public lanesplit::testing::HeadlessTest {
+class EventSystemTest : public lanesplit::testing::UISceneTest {
 protected:
     EventSystemTest()
+        : UISceneTest(Pointers::On)
+        , raycaster_(canvas_->GetComponent<GraphicRaycaster>())
     {
-        GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
-        GameObject* system = GameObject::Create("EventSystem");
-        events_ = system->AddComponent<EventSystem>();
-        system->AddComponent<StandaloneInputModule>();
-        canvas_ = GameObject::Create("Canvas")->AddComponent<Canvas>();
-        raycaster_ = canvas_->gameObject()->AddComponent<GraphicRaycaster>();
     }
 
     // An image of `size` centred at screen point `center`.
@@ -108,10 +104,6 @@ protected:
         return names;
     }
 
-    InputState& input() { return runtime().input(); }
-
-    EventSystem* events_ = nullptr;
-    Canvas* canvas_ = nullptr;
     GraphicRaycaster* raycaster_ = nullptr;
     std::vector<std::string> log_;
 };
