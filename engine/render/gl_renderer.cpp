@@ -109,6 +109,9 @@ struct Program {
     const Material* material = nullptr;
     // The lights last given (see LightKeyFor).
     uint64_t lightKey = ~0ull;
+    // The dissolve of surfaces (-1 where a program has none).
+    GLint noiseTex = -1;
+    GLint dissolveThreshold = -1;
 };
 
 struct GpuVertex {
@@ -312,6 +315,10 @@ Program Link(const char* name, GlShaderSources sources, const char* defines)
     }
     glUseProgram(program.id);
     glUniform1i(program.at[uMainTex], 0);
+    program.noiseTex = glGetUniformLocation(program.id, "uNoiseTex");
+    program.dissolveThreshold = glGetUniformLocation(program.id, "uDissolveThreshold");
+    glUniform1i(program.noiseTex, 1);
+    glUniform1f(program.dissolveThreshold, -1.0f);
     glUseProgram(0);
     return program;
 }
@@ -945,6 +952,13 @@ void GlRenderer::State::BindMaterial(Program& p, ProgramId id, const Material* m
             : Shaders::ColorOf(*material, "_Color", Color::white);
     }
     SetColorUniform(p.at[uColor], color);
+    const Shaders::Dissolve dissolve = Shaders::DissolveOf(material);
+    if (dissolve.noise) {
+        const GLuint noise = TextureFor(dissolve.noise, whiteTexture);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, noise);
+    }
+    glUniform1f(p.dissolveThreshold, dissolve.threshold);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(material, whiteTexture));
     if (material != nullptr && material->HasProperty("_MainTex")) {
@@ -1368,6 +1382,9 @@ bool GlRenderer::Render(const RenderWorld& world, RenderStats& stats)
     glBlendFunc(GL_ONE, GL_ZERO);
     glUseProgram(0);
     glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glViewport(0, 0, Screen::width(), Screen::height());
 

@@ -67,6 +67,7 @@ uniform vec4 uMainTexST;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
+out vec2 vNoiseUv;
 out vec4 vColor;
 out float vFog;
 #ifdef LIT
@@ -82,6 +83,7 @@ void main()
     gl_Position = uProjection * view;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uMainTexST.xy + uMainTexST.zw;
+    vNoiseUv = aUv;
     vColor = aColor;
 #ifdef LIT
     vVertexLight = vec3(0.0);
@@ -101,11 +103,15 @@ const char* const kSurfaceFragment = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
+in vec2 vNoiseUv;
 in vec4 vColor;
 in float vFog;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform vec3 uFogColor;
+// The dissolve: where the noise at the mesh's own UVs lies below the threshold nothing is drawn.
+uniform sampler2D uNoiseTex;
+uniform float uDissolveThreshold; // below 0: no dissolve
 out vec4 fragColor;
 #ifdef LIT
 )" LANESPLIT_LIGHTS_GLSL R"(
@@ -117,6 +123,9 @@ uniform vec3 uCameraPosition;
 #endif
 void main()
 {
+    if (uDissolveThreshold >= 0.0 && texture(uNoiseTex, vNoiseUv).r < uDissolveThreshold) {
+        discard;
+    }
 #ifdef TEXTURED
     vec4 albedo = uColor * texture(uMainTex, vUv) * vColor;
 #else
