@@ -13,10 +13,7 @@ ScrollRectEx::~ScrollRectEx() = default;
 
 void ScrollRectEx::OnInitializePotentialDrag(engine::PointerEventData& eventData)
 {
-    DoForParents<engine::IInitializePotentialDragHandler>(
-        [&eventData](engine::IInitializePotentialDragHandler& parent) {
-            parent.OnInitializePotentialDrag(eventData);
-        });
+    ToParents(eventData, &engine::IInitializePotentialDragHandler::OnInitializePotentialDrag);
     ScrollRect::OnInitializePotentialDrag(eventData);
 }
 
@@ -26,8 +23,7 @@ void ScrollRectEx::OnBeginDrag(engine::PointerEventData& eventData)
     const float dy = std::fabs(eventData.delta.y);
     routeToParent = (!horizontal() && dx > dy) || (!vertical() && dx < dy);
     if (routeToParent) {
-        DoForParents<engine::IBeginDragHandler>(
-            [&eventData](engine::IBeginDragHandler& parent) { parent.OnBeginDrag(eventData); });
+        ToParents(eventData, &engine::IBeginDragHandler::OnBeginDrag);
     } else {
         ScrollRect::OnBeginDrag(eventData);
     }
@@ -36,8 +32,7 @@ void ScrollRectEx::OnBeginDrag(engine::PointerEventData& eventData)
 void ScrollRectEx::OnDrag(engine::PointerEventData& eventData)
 {
     if (routeToParent) {
-        DoForParents<engine::IDragHandler>(
-            [&eventData](engine::IDragHandler& parent) { parent.OnDrag(eventData); });
+        ToParents(eventData, &engine::IDragHandler::OnDrag);
     } else {
         ScrollRect::OnDrag(eventData);
     }
@@ -46,8 +41,7 @@ void ScrollRectEx::OnDrag(engine::PointerEventData& eventData)
 void ScrollRectEx::OnEndDrag(engine::PointerEventData& eventData)
 {
     if (routeToParent) {
-        DoForParents<engine::IEndDragHandler>(
-            [&eventData](engine::IEndDragHandler& parent) { parent.OnEndDrag(eventData); });
+        ToParents(eventData, &engine::IEndDragHandler::OnEndDrag);
     } else {
         ScrollRect::OnEndDrag(eventData);
     }

@@ -27,6 +27,12 @@ public:
     bool routeToParent = false;
 
 private:
+    // Sends the event to every handler of kind T on the ancestors.
+    template <typename T>
+    void ToParents(engine::PointerEventData& eventData, void (T::*handler)(engine::PointerEventData&))
+    {
+        DoForParents<T>([&eventData, handler](T& parent) { (parent.*handler)(eventData); });
+    }
     // Calls `action` with every live handler of kind T on each ancestor, parent first.
     template <typename T, typename F>
     void DoForParents(F action)

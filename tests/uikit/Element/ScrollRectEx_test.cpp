@@ -1,14 +1,8 @@
 #include "uikit/Element/ScrollRectEx.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/input.h"
-#include "engine/core/screen.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
-#include "engine/ui/input_module.h"
-#include "tests/support/headless.h"
+#include "tests/uikit/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +11,8 @@ namespace {
 using engine::Vector2;
 using Plintra::ScrollRectEx;
 
-class ScrollRectExTest : public lanesplit::testing::HeadlessTest {
+class ScrollRectExTest : public lanesplit::testing::UiTest {
 protected:
-    ScrollRectExTest()
-    {
-        engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(800, 600);
-        engine::GameObject* system = engine::GameObject::Create("EventSystem");
-        system->AddComponent<engine::EventSystem>();
-        system->AddComponent<engine::StandaloneInputModule>();
-        canvas_ = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
-        canvas_->gameObject()->AddComponent<engine::GraphicRaycaster>();
-    }
-
     // A 200 x 200 view of a content of `contentSize` that scrolls along one axis, without inertia.
     template <typename T>
     T* MakeView(const char* name, Vector2 contentSize, bool horizontal, engine::Transform* parent)
@@ -55,18 +39,14 @@ protected:
     // A finger pressed at the screen's centre, moved by `step` for five frames and lifted.
     void Swipe(Vector2 step)
     {
-        const Vector2 from{400.0f, 300.0f};
-        runtime().input().BeginTouch(0, from);
+        runtime().input().BeginTouch(0, kCentre);
         Frame();
         for (int i = 1; i <= 5; ++i) {
-            runtime().input().MoveTouch(0, from + step * static_cast<float>(i));
+            runtime().input().MoveTouch(0, kCentre + step * static_cast<float>(i));
             Frame();
         }
-        runtime().input().EndTouch(0);
-        Frame();
+        Release();
     }
-
-    engine::Canvas* canvas_ = nullptr;
 };
 
 TEST_F(ScrollRectExTest, DragsAcrossTheRowScrollThePageAbove)
