@@ -44,4 +44,16 @@ float Shaders::FloatOf(const Material& material, std::string_view property, floa
     return material.HasProperty(property) ? material.GetFloat(property) : fallback;
 }
 
+Shaders::Dissolve Shaders::DissolveOf(const Material* material)
+{
+    Dissolve dissolve;
+    if (material != nullptr) {
+        dissolve.noise = material->GetTexture("_NoiseTex");
+    }
+    if (dissolve.noise) {
+        dissolve.threshold = material->GetFloat("_DissolveThreshold");
+    }
+    return dissolve;
+}
+
 } // namespace engine

@@ -17,17 +17,22 @@
 //   particles ("Particles/Alpha Blended", "Particles/Additive"): _Color (also "_TintColor") times
 //     _MainTex (a soft disc when none) times each particle's colour; camera-facing billboards.
 //
+// The surfaces, sprites and UI graphics also dissolve: where the red channel of _NoiseTex, at the
+// mesh's own UVs, lies below _DissolveThreshold, nothing is drawn (see DissolveOf).
+//
 // Every surface also multiplies in the mesh's vertex colours. A property the material lacks takes
 // its default: colours white (emission black), _Glossiness 0, the sky colours below, _Exponent 1.
 
 #include "engine/core/color.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace engine {
 
 class Material;
+class Texture;
 
 enum class ShaderKind : uint8_t {
     Lit,
@@ -61,6 +66,14 @@ struct Shaders {
     // The material's colour property, or the shader's default when it has none.
     static Color ColorOf(const Material& material, std::string_view property, Color fallback);
     static float FloatOf(const Material& material, std::string_view property, float fallback);
+
+    // The dissolve a material asks for: off (no noise, threshold -1) unless it has a "_NoiseTex";
+    // then pixels whose noise lies below "_DissolveThreshold" (0 when unset) are not drawn.
+    struct Dissolve {
+        std::shared_ptr<Texture> noise;
+        float threshold = -1.0f;
+    };
+    static Dissolve DissolveOf(const Material* material);
 };
 
 } // namespace engine

@@ -97,7 +97,7 @@ enum class ProgramId : uint16_t {
 constexpr auto kFixedPrograms = static_cast<uint16_t>(ProgramId::Count);
 
 // A surface program is built for what its draws use, so that no fragment pays for what it lacks:
-// the kind of surface, its texture, fog, emission and highlight, and for lit surfaces how many
+// the kind of surface, its texture, fog, emission, highlight and dissolve, and for lit surfaces how many
 // lights reach them per pixel (directional ones first, which need no fall-off) and whether more
 // reach them per vertex.
 enum class SurfaceKind : uint8_t {
@@ -113,11 +113,12 @@ enum SurfaceFeature : uint32_t {
     kSpecular = 1u << 5,
     kVertexLights = 1u << 6,
     kVertexColors = 1u << 14,
+    kDissolve = 1u << 15,
 };
 constexpr int kPixelLightShift = 7; // two bits: 0 to kPixelLights
 constexpr int kDirectionalShift = 9; // two bits: directional lights among the pixel lights
 constexpr int kSpotShift = 11; // one bit per pixel light: a spot light (the others need no cone)
-constexpr size_t kSurfaceVariants = 1u << 15;
+constexpr size_t kSurfaceVariants = 1u << 16;
 
 constexpr SurfaceKind KindOfVariant(uint32_t variant)
 {
@@ -140,6 +141,9 @@ struct Program {
     const Material* material = nullptr;
     // The lights last given (see LightKeyFor).
     uint64_t lightKey = ~0ull;
+    // The dissolve of surfaces (-1 where a program has none).
+    GLint noiseTex = -1;
+    GLint dissolveThreshold = -1;
 };
 
 struct GpuVertex {
@@ -295,9 +299,10 @@ std::string SurfaceDefines(uint32_t variant)
 {
     static constexpr const char* kKinds[] = {"LIT", "VERTEX_LIT", "UNLIT", "TRANSPARENT"};
     std::string defines = std::string("#define ") + kKinds[variant & 3u] + "\n";
-    for (const auto& [feature, name] : {std::pair{kTextured, "TEXTURED"}, std::pair{kFog, "FOG"},
-             std::pair{kEmission, "EMISSION"}, std::pair{kSpecular, "SPECULAR"},
-             std::pair{kVertexLights, "VERTEX_LIGHTS"}, std::pair{kVertexColors, "VERTEX_COLORS"}}) {
+    for (const auto& [feature, name] :
+        {std::pair{kTextured, "TEXTURED"}, std::pair{kFog, "FOG"}, std::pair{kEmission, "EMISSION"},
+            std::pair{kSpecular, "SPECULAR"}, std::pair{kVertexLights, "VERTEX_LIGHTS"},
+            std::pair{kVertexColors, "VERTEX_COLORS"}, std::pair{kDissolve, "DISSOLVE"}}) {
         if ((variant & feature) != 0) {
             defines += std::string("#define ") + name + "\n";
         }
@@ -399,6 +404,10 @@ Program Link(const char* name, GlShaderSources sources, const char* defines)
     }
     glUseProgram(program.id);
     glUniform1i(program.at[uMainTex], 0);
+    program.noiseTex = glGetUniformLocation(program.id, "uNoiseTex");
+    program.dissolveThreshold = glGetUniformLocation(program.id, "uDissolveThreshold");
+    glUniform1i(program.noiseTex, 1);
+    glUniform1f(program.dissolveThreshold, -1.0f);
     glUseProgram(0);
     return program;
 }
@@ -1041,6 +1050,9 @@ uint32_t GlRenderer::State::SurfaceVariant(
     if (fogMode != 0) {
         variant |= kFog;
     }
+    if (Shaders::DissolveOf(&material).noise) {
+        variant |= kDissolve;
+    }
     if (!IsLitKind(kind)) {
         return variant;
     }
@@ -1136,6 +1148,13 @@ void GlRenderer::State::BindMaterial(Program& p, uint16_t slot, const Material* 
             : Shaders::ColorOf(*material, "_Color", Color::white);
     }
     SetColorUniform(p.at[uColor], color);
+    const Shaders::Dissolve dissolve = Shaders::DissolveOf(material);
+    if (dissolve.noise) {
+        const GLuint noise = TextureFor(dissolve.noise, whiteTexture);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, noise);
+    }
+    glUniform1f(p.dissolveThreshold, dissolve.threshold);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(material, whiteTexture));
     if (material != nullptr && material->HasProperty("_MainTex")) {
@@ -1591,6 +1610,9 @@ bool GlRenderer::Render(const RenderWorld& world, RenderStats& stats)
     glBlendFunc(GL_ONE, GL_ZERO);
     glUseProgram(0);
     glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glViewport(0, 0, Screen::width(), Screen::height());
 

@@ -93,10 +93,16 @@ out vec3 vNormal;
 #ifdef VERTEX_LIT
 uniform vec3 uAmbient;
 #endif
+#ifdef DISSOLVE
+out vec2 vNoiseUv;
+#endif
 void main()
 {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec4 view = uView * vec4(Bend(world.xyz), 1.0);
+#ifdef DISSOLVE
+    vNoiseUv = aUv;
+#endif
 #ifdef FOG
     vFog = FogFactor(-view.z);
 #endif
@@ -163,8 +169,19 @@ uniform vec2 uSpecular; // power, strength
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 #endif
+#ifdef DISSOLVE
+// The dissolve: where the noise at the mesh's own UVs lies below the threshold nothing is drawn.
+in vec2 vNoiseUv;
+uniform sampler2D uNoiseTex;
+uniform float uDissolveThreshold;
+#endif
 void main()
 {
+#ifdef DISSOLVE
+    if (texture(uNoiseTex, vNoiseUv).r < uDissolveThreshold) {
+        discard;
+    }
+#endif
     vec4 albedo = uColor;
 #ifdef TEXTURED
     albedo *= texture(uMainTex, vUv);
