@@ -154,7 +154,9 @@ public:
     T GetItem()
     {
         Container* taken = nullptr;
-        for (int32_t i = 0; i < Count(); ++i) {
+        // One look per slot. A dropped slot takes no look away from the others: the cursor steps
+        // back so that the next advance lands on the slot that moved into its place.
+        for (int32_t looks = 0; looks < Count(); ++looks) {
             ++_lastIndex;
             if (_lastIndex >= Count()) {
                 _lastIndex = 0;
@@ -163,6 +165,7 @@ public:
             if (IsEmpty(slot.Item)) {
                 RemoveSlot(static_cast<size_t>(_lastIndex));
                 --_lastIndex;
+                --looks;
             } else if (!slot.Used()) {
                 taken = &slot;
                 break;

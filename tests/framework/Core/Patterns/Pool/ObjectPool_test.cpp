@@ -241,6 +241,24 @@ TEST_F(ObjectPoolTest, AnObjectDestroyedElsewhereLosesItsSlotWhenTheWalkReachesI
     EXPECT_EQ(pool.Count(), 3);
 }
 
+TEST_F(ObjectPoolTest, AWalkThatDropsSlotsStillLooksAtEveryRemainingSlotBeforeGrowing)
+{
+    ObjectPool<Item> pool(Factory(), 3);
+    pool.GetItem(); // slot 1
+    pool.GetItem(); // slot 2
+    const Item last = pool.GetItem(); // slot 0
+    pool.ReleaseItem(last);
+    const std::vector<Item> all = pool.GetAllItems();
+    engine::Object::DestroyImmediate(all[1].get());
+    engine::Object::DestroyImmediate(all[2].get());
+
+    // Slots 1 and 2 are dropped on the way; slot 0, free, is still found.
+    EXPECT_EQ(NameOf(pool.GetItem()), "Item0");
+    EXPECT_THAT(log().lines(), IsEmpty());
+    EXPECT_EQ(pool.Count(), 1);
+    EXPECT_EQ(pool.CountUsedItems(), 1);
+}
+
 // Not only engine objects: any nullable pointer works the same way.
 struct Widget {
     int id = 0;
