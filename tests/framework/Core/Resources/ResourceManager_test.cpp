@@ -168,6 +168,21 @@ TEST_F(ResourceManagerTest, PooledSpawnsOfAPathShareOnePoolUnderTheModule)
     EXPECT_EQ(res->Spawn<GameObject>("Props/Crate", true), a);
 }
 
+TEST_F(ResourceManagerTest, WithoutThePoolModuleAPooledLoadOrSpawnSaysSoAndGivesNothing)
+{
+    engine::Object::DestroyImmediate(Main::Pool()->gameObject());
+    ASSERT_EQ(Main::Pool(), nullptr);
+    log().Clear();
+
+    EXPECT_EQ(res->Load<GameObject>("Props/Crate", true), nullptr);
+    EXPECT_EQ(res->Spawn<GameObject>("Props/Crate", true), nullptr);
+    EXPECT_THAT(log().lines(),
+        ElementsAre("<color=#FF0000FF>[Zarvo] Error No pool module to pool the resource at path: "
+                    "Props/Crate</color>",
+            "<color=#FF0000FF>[Zarvo] Error No pool module to pool the resource at path: "
+            "Props/Crate</color>"));
+}
+
 TEST_F(ResourceManagerTest, ABundleAssetLoadsOverTwoFramesAndTheCachedBundleSavesOne)
 {
     LoadFromBundle(bundle, "track.json");
