@@ -22,6 +22,16 @@ void Deliver(const engine::Action<engine::Object*>& onLoaded, engine::Object* as
     }
 }
 
+// The pool module that pooled copies come from; nullptr, with an error line, when there is none.
+PoolManager* PoolFor(std::string_view path)
+{
+    PoolManager* pool = Main::Pool();
+    if (pool == nullptr) {
+        Logg::LogError("No pool module to pool the resource at path: " + std::string(path));
+    }
+    return pool;
+}
+
 } // namespace
 
 ResourceManager::ResourceManager() = default;
@@ -45,9 +55,8 @@ engine::Object* ResourceManager::LoadObject(std::string_view path, bool usePool,
     }
     engine::Object* result = loader(path);
     if (usePool && result != nullptr) {
-        PoolManager* pool = Main::Pool();
+        PoolManager* pool = PoolFor(path);
         if (pool == nullptr) {
-            Logg::LogError("No pool module to pool the resource at path: " + std::string(path));
             return nullptr;
         }
         result = pool->Spawn<engine::Object>(KeyGroupPool::KEY_RESOURCES_MANAGER, result, transform());
@@ -70,9 +79,8 @@ engine::Object* ResourceManager::SpawnCopy(std::string_view path, engine::Object
     if (!usePool) {
         return engine::Object::Instantiate(source);
     }
-    PoolManager* pool = Main::Pool();
+    PoolManager* pool = PoolFor(path);
     if (pool == nullptr) {
-        Logg::LogError("No pool module to pool the resource at path: " + std::string(path));
         return nullptr;
     }
     return pool->Spawn<engine::Object>(KeyGroupPool::KEY_RESOURCES_MANAGER, source, transform());
