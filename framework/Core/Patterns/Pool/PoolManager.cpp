@@ -213,8 +213,9 @@ void PoolManager::DespawnAllInGroup(std::string_view groupName)
         return;
     }
     for (const auto& [id, entry] : group->second) {
-        std::erase_if(k_InstanceLookup, [&entry](const SpawnedInstance& spawned) {
-            if (spawned.pool != entry.pool) {
+        const Pool* pool = entry.pool.get();
+        std::erase_if(k_InstanceLookup, [pool](const SpawnedInstance& spawned) {
+            if (spawned.pool.get() != pool) {
                 return false;
             }
             GiveBack(spawned);
