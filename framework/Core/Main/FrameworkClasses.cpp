@@ -3,6 +3,9 @@
 #include "framework/Core/Main/GameConfigsManager.h"
 #include "framework/Core/Main/GameInit.h"
 #include "framework/Core/MonoProcress/MonoManager.h"
+#include "framework/Core/Patterns/Pool/PoolManager.h"
+#include "framework/Core/Resources/ResourceManager.h"
+#include "framework/Core/Scene/DirectorManager.h"
 #include "framework/Core/Storage/StorageManager.h"
 #include "framework/Core/UI/AlertView.h"
 #include "framework/Core/UI/BindObjectMono.h"
@@ -25,6 +28,9 @@ namespace Zarvo {
 void RegisterFrameworkClasses(engine::ClassRegistry& registry)
 {
     registry.Register<MonoManager>();
+    registry.Register<PoolManager>();
+    registry.Register<DirectorManager>();
+    registry.Register<ResourceManager>();
     registry.Register<StorageManager>();
     registry.Register<GameConfigsManager>();
     registry.Register<UIManager>();
