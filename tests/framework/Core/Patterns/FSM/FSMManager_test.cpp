@@ -1,0 +1,63 @@
+#include "framework/Core/Patterns/FSM/FSMManager.h"
+
+#include "engine/core/game_object.h"
+#include "tests/framework/support/FrameworkTest.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zarvo {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class Step : public IState {
+public:
+    Step(std::vector<std::string>& journal, std::string name)
+        : journal_(journal)
+        , name_(std::move(name))
+    {
+    }
+    void OnEnter() override { journal_.push_back(name_ + ".enter"); }
+    void Tick() override { }
+    void FixedTick() override { }
+    void OnExit() override { journal_.push_back(name_ + ".exit"); }
+
+private:
+    std::vector<std::string>& journal_;
+    std::string name_;
+};
+
+class FSMManagerTest : public testing::FrameworkTest {
+protected:
+    FSMManager& fsm = *engine::GameObject::Create("FSMManager")->AddComponent<FSMManager>();
+};
+
+TEST_F(FSMManagerTest, MachinesByGroup)
+{
+    std::vector<std::string> journal;
+    const auto machine = fsm.Create("race");
+    EXPECT_EQ(fsm.Create("race"), machine);
+    EXPECT_EQ(fsm.GetGroup("race"), machine);
+    EXPECT_EQ(fsm.GetGroup("menu"), nullptr);
+
+    machine->Init(std::make_shared<Step>(journal, "A"));
+    fsm.Exit("race");
+    fsm.Exit("menu");
+    EXPECT_THAT(journal, ElementsAre("A.enter", "A.exit"));
+
+    machine->Add(std::make_shared<Step>(journal, "B"));
+    fsm.Remove("race");
+    fsm.Remove("menu");
+    EXPECT_THAT(machine->GetStates(), IsEmpty());
+    const auto fresh = fsm.Create("race");
+    EXPECT_NE(fresh, machine);
+    EXPECT_THAT(fresh->GetStates(), IsEmpty());
+}
+
+} // namespace
+} // namespace Zarvo
