@@ -29,25 +29,6 @@ namespace {
 // Stands for the data folder in a screenshot path.
 constexpr std::string_view kDataDir = "${DATA_DIR}";
 
-std::vector<std::string> SplitWords(std::string_view line)
-{
-    std::vector<std::string> words;
-    size_t at = 0;
-    while (at < line.size()) {
-        while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) {
-            ++at;
-        }
-        const size_t start = at;
-        while (at < line.size() && line[at] != ' ' && line[at] != '\t') {
-            ++at;
-        }
-        if (at > start) {
-            words.emplace_back(line.substr(start, at - start));
-        }
-    }
-    return words;
-}
-
 bool ParseInt(std::string_view text, int& out)
 {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -183,11 +164,11 @@ bool ScriptRunner::Parse(std::string_view text, std::string_view fileName, std::
         if (const size_t hash = line.find('#'); hash != std::string_view::npos) {
             line = line.substr(0, hash);
         }
-        std::vector<std::string> words = SplitWords(line);
+        const std::vector<std::string_view> words = engine::SplitWords(line, " \t");
         if (words.empty()) {
             continue;
         }
-        Command command{lineNumber, words[0], {words.begin() + 1, words.end()}};
+        Command command{lineNumber, std::string(words[0]), {words.begin() + 1, words.end()}};
         const std::string& verb = command.verb;
         const size_t n = command.args.size();
         auto bad = [&](const std::string& usage) {

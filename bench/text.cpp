@@ -1,6 +1,6 @@
 // Laying out and meshing 2,000 characters of rich text (colour, size, bold and link tags, word
 // wrapping in a 900-unit-wide box) on the UI variant and the 3D variant, glyphs already in the
-// atlas. The UI path must not allocate; the 3D path copies its arrays into the Mesh.
+// atlas. Neither must allocate: the 3D path copies its arrays into the Mesh's kept storage.
 // Parsing markup from outside (up to 1 MiB) that is mostly brackets which never make a tag: the
 // time per byte must stay that of plain text ("Complexity" reports the fitted order).
 #include "engine/core/game_object.h"
@@ -89,7 +89,7 @@ struct UIBuild {
     static constexpr bool mustNotAllocate = true;
 };
 struct WorldBuild {
-    static constexpr bool mustNotAllocate = false;
+    static constexpr bool mustNotAllocate = true;
 };
 
 void BM_UIRichText2000Characters(benchmark::State& state)

@@ -56,6 +56,36 @@ float LaneX(int lane)
     return (static_cast<float>(lane) - (kLanes - 1) * 0.5f) * kLaneWidth;
 }
 
+// The bike stands still and the camera sits behind it, seeing the scene in a 1280 x 720 window:
+// round parts are cut into as many segments as their size on that screen needs.
+const Vector3 kBikePosition(LaneX(2) + 1.2f, 0.0f, 0.0f);
+const Vector3 kCameraOffset(-0.6f, 2.3f, -5.8f);
+constexpr float kFieldOfView = 62.0f;
+constexpr float kScreenHeight = 720.0f;
+// Cars come and go; their round parts are cut for this distance.
+constexpr float kCarViewDistance = 12.0f;
+
+float DistanceFromCamera(Vector3 at)
+{
+    return Vector3::Distance(kBikePosition + kCameraOffset, at);
+}
+
+// Emissive lamps and lights look the same lit or not: they are drawn unlit, in the colour they glow.
+std::shared_ptr<Material> Glow(Color color, const std::string& name)
+{
+    auto material = std::make_shared<Material>(std::string(engine::Shaders::unlitColor), name);
+    material->SetColor(color);
+    return material;
+}
+
+// Flat, far and thin things take their light per vertex.
+std::shared_ptr<Material> VertexLit(Color color, const std::string& name)
+{
+    auto material = std::make_shared<Material>(std::string(engine::Shaders::vertexLit), name);
+    material->SetColor(color);
+    return material;
+}
+
 // Spins slowly so that a scripted session can see time pass in the dumped state.
 class Spinner : public engine::Behaviour {
 public:
@@ -99,22 +129,18 @@ public:
     }
 };
 
+// A primitive under `parent`, seen from about `seenFrom` metres (round parts are cut to fit).
 GameObject* Part(GameObject* parent, PrimitiveType type, const std::string& name, Vector3 position,
-    Vector3 scale, const std::shared_ptr<Material>& material, Vector3 euler = Vector3::zero)
+    Vector3 scale, const std::shared_ptr<Material>& material, float seenFrom, Vector3 euler = Vector3::zero)
 {
-    GameObject* part = Primitives::CreatePrimitive(type, name, material);
+    const float radius = 0.5f * engine::Mathf::Max(scale.x, scale.z);
+    const int32_t segments = Primitives::SegmentsFor(radius, seenFrom, kFieldOfView, kScreenHeight);
+    GameObject* part = Primitives::CreatePrimitive(type, name, material, segments);
     part->transform()->SetParent(parent->transform(), false);
     part->transform()->SetLocalPosition(position);
     part->transform()->SetLocalScale(scale);
     part->transform()->SetLocalEulerAngles(euler);
     return part;
-}
-
-std::shared_ptr<Material> Glowing(Color color, Color emission, const std::string& name)
-{
-    auto material = Primitives::LitMaterial(color, name);
-    material->SetColor("_EmissionColor", emission);
-    return material;
 }
 
 void BuildSky()
@@ -151,19 +177,26 @@ void BuildRoad()
 {
     GameObject* road = GameObject::Create("Road");
     road->transform()->SetPosition(Vector3(0.0f, 0.0f, kRoadStart));
-    engine::RoadStripOptions options;
-    options.length = kRoadLength;
-    options.laneCount = kLanes;
-    options.laneWidth = kLaneWidth;
-    road->AddComponent<engine::MeshFilter>()->SetSharedMesh(Primitives::RoadStrip(options));
-    auto* renderer = road->AddComponent<engine::MeshRenderer>();
     auto asphalt = Primitives::LitMaterial(Color(0.22f, 0.22f, 0.24f, 1.0f), "Asphalt");
     asphalt->SetFloat("_Glossiness", 0.35f);
-    renderer->SetSharedMaterials(
-        {asphalt, Primitives::LitMaterial(Color(0.92f, 0.92f, 0.86f, 1.0f), "Road Marks")});
+    auto marks = Primitives::LitMaterial(Color(0.92f, 0.92f, 0.86f, 1.0f), "Road Marks");
+    engine::RoadStripOptions options;
+    options.laneCount = kLanes;
+    options.laneWidth = kLaneWidth;
+    // In pieces, so that each is lit only by the lamps near it (and pieces behind the camera are
+    // culled). A piece's length is a whole number of dash periods and segments.
+    constexpr float kPiece = 36.0f;
+    for (float at = 0.0f; at < kRoadLength; at += kPiece) {
+        options.length = engine::Mathf::Min(kPiece, kRoadLength - at);
+        GameObject* piece = GameObject::Create("Road Piece");
+        piece->transform()->SetParent(road->transform(), false);
+        piece->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, at));
+        piece->AddComponent<engine::MeshFilter>()->SetSharedMesh(Primitives::RoadStrip(options));
+        piece->AddComponent<engine::MeshRenderer>()->SetSharedMaterials({asphalt, marks});
+    }
 
     const float roadHalf = kLanes * kLaneWidth * 0.5f + options.shoulderWidth;
-    auto ground = Primitives::LitMaterial(Color(0.36f, 0.42f, 0.24f, 1.0f), "Verge");
+    auto ground = VertexLit(Color(0.36f, 0.42f, 0.24f, 1.0f), "Verge");
     for (const float side : {-1.0f, 1.0f}) {
         GameObject* verge = GameObject::Create(side < 0.0f ? "Verge Left" : "Verge Right");
         verge->transform()->SetPosition(
@@ -174,19 +207,20 @@ void BuildRoad()
     }
 
     // Street lamps on both sides; the nearest ones light the road.
-    auto pole = Primitives::LitMaterial(Color(0.30f, 0.31f, 0.34f, 1.0f), "Lamp Pole");
-    auto bulb = Glowing(Color(1.0f, 0.9f, 0.7f, 1.0f), Color(1.0f, 0.85f, 0.55f, 1.0f), "Lamp");
+    auto pole = VertexLit(Color(0.30f, 0.31f, 0.34f, 1.0f), "Lamp Pole");
+    auto bulb = Glow(Color(1.0f, 0.97f, 0.8f, 1.0f), "Lamp");
     for (int i = 0; i < 12; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         GameObject* lamp = GameObject::Create("Lamp " + std::to_string(i));
-        lamp->transform()->SetPosition(
-            Vector3(side * (roadHalf + 0.8f), 0.0f, 6.0f + 18.0f * static_cast<float>(i)));
+        const Vector3 foot(side * (roadHalf + 0.8f), 0.0f, 6.0f + 18.0f * static_cast<float>(i));
+        lamp->transform()->SetPosition(foot);
+        const float seenFrom = DistanceFromCamera(foot + Vector3(0.0f, 4.0f, 0.0f));
         Part(lamp, PrimitiveType::Cylinder, "Pole", Vector3(0.0f, 2.5f, 0.0f), Vector3(0.16f, 2.5f, 0.16f),
-            pole);
+            pole, seenFrom);
         Part(lamp, PrimitiveType::Cube, "Arm", Vector3(-side * 0.9f, 5.0f, 0.0f), Vector3(1.9f, 0.12f, 0.2f),
-            pole);
+            pole, seenFrom);
         Part(lamp, PrimitiveType::Sphere, "Bulb", Vector3(-side * 1.7f, 4.85f, 0.0f),
-            Vector3(0.45f, 0.3f, 0.45f), bulb);
+            Vector3(0.45f, 0.3f, 0.45f), bulb, seenFrom);
         if (i < 6) {
             GameObject* glow = GameObject::Create("Lamp Light");
             glow->transform()->SetParent(lamp->transform(), false);
@@ -213,19 +247,22 @@ GameObject* BuildCar(const std::string& name, Color paint, Vector3 position, flo
     auto glass = Primitives::LitMaterial(Color(0.12f, 0.14f, 0.18f, 1.0f), "Glass");
     glass->SetFloat("_Glossiness", 0.8f);
     auto tyre = Primitives::LitMaterial(Color(0.06f, 0.06f, 0.06f, 1.0f), "Tyre");
-    auto tail = Glowing(Color(0.6f, 0.05f, 0.05f, 1.0f), Color(0.9f, 0.05f, 0.05f, 1.0f), "Tail Light");
-    auto head = Glowing(Color(0.9f, 0.9f, 0.8f, 1.0f), Color(0.9f, 0.9f, 0.75f, 1.0f), "Head Light");
-    Part(car, PrimitiveType::Cube, "Body", Vector3(0.0f, 0.65f, 0.0f), Vector3(1.8f, 0.7f, 4.2f), body);
-    Part(car, PrimitiveType::Cube, "Cabin", Vector3(0.0f, 1.25f, -0.3f), Vector3(1.6f, 0.55f, 2.2f), glass);
+    auto tail = Glow(Color(1.0f, 0.07f, 0.07f, 1.0f), "Tail Light");
+    auto head = Glow(Color(1.0f, 1.0f, 0.9f, 1.0f), "Head Light");
+    constexpr float seenFrom = kCarViewDistance;
+    Part(car, PrimitiveType::Cube, "Body", Vector3(0.0f, 0.65f, 0.0f), Vector3(1.8f, 0.7f, 4.2f), body,
+        seenFrom);
+    Part(car, PrimitiveType::Cube, "Cabin", Vector3(0.0f, 1.25f, -0.3f), Vector3(1.6f, 0.55f, 2.2f), glass,
+        seenFrom);
     for (const float x : {-0.82f, 0.82f}) {
         for (const float z : {-1.35f, 1.35f}) {
             Part(car, PrimitiveType::Cylinder, "Wheel", Vector3(x, 0.35f, z), Vector3(0.7f, 0.12f, 0.7f),
-                tyre, Vector3(0.0f, 0.0f, 90.0f));
+                tyre, seenFrom, Vector3(0.0f, 0.0f, 90.0f));
         }
         Part(car, PrimitiveType::Cube, "Tail", Vector3(x * 0.85f, 0.8f, -2.11f), Vector3(0.35f, 0.15f, 0.04f),
-            tail);
+            tail, seenFrom);
         Part(car, PrimitiveType::Cube, "Head", Vector3(x * 0.85f, 0.7f, 2.11f), Vector3(0.35f, 0.15f, 0.04f),
-            head);
+            head, seenFrom);
     }
     return car;
 }
@@ -247,7 +284,7 @@ void BuildTraffic()
 GameObject* BuildBike()
 {
     GameObject* bike = GameObject::Create("Bike");
-    bike->transform()->SetPosition(Vector3(LaneX(2) + 1.2f, 0.0f, 0.0f));
+    bike->transform()->SetPosition(kBikePosition);
     bike->AddComponent<Spinner>();
     GameObject* frame = GameObject::Create("Frame");
     frame->transform()->SetParent(bike->transform(), false);
@@ -260,39 +297,43 @@ GameObject* BuildBike()
     auto suit = Primitives::LitMaterial(Color(0.15f, 0.15f, 0.17f, 1.0f), "Rider Suit");
     auto helmet = Primitives::LitMaterial(Color(0.9f, 0.2f, 0.1f, 1.0f), "Helmet");
     helmet->SetFloat("_Glossiness", 0.8f);
-    auto lamp = Glowing(Color(1.0f, 1.0f, 0.9f, 1.0f), Color(1.0f, 0.95f, 0.8f, 1.0f), "Bike Lamp");
-    auto brake = Glowing(Color(0.7f, 0.05f, 0.05f, 1.0f), Color(1.0f, 0.1f, 0.05f, 1.0f), "Bike Brake Light");
+    auto lamp = Glow(Color(1.0f, 1.0f, 0.92f, 1.0f), "Bike Lamp");
+    auto brake = Glow(Color(1.0f, 0.12f, 0.07f, 1.0f), "Bike Brake Light");
+    const float seenFrom = DistanceFromCamera(kBikePosition + Vector3(0.0f, 0.8f, 0.0f));
 
     for (const float z : {-0.75f, 0.75f}) {
         Part(frame, PrimitiveType::Cylinder, "Wheel", Vector3(0.0f, 0.33f, z), Vector3(0.66f, 0.07f, 0.66f),
-            tyre, Vector3(0.0f, 0.0f, 90.0f));
+            tyre, seenFrom, Vector3(0.0f, 0.0f, 90.0f));
         Part(frame, PrimitiveType::Cylinder, "Hub", Vector3(0.0f, 0.33f, z), Vector3(0.3f, 0.08f, 0.3f),
-            metal, Vector3(0.0f, 0.0f, 90.0f));
+            metal, seenFrom, Vector3(0.0f, 0.0f, 90.0f));
     }
-    Part(frame, PrimitiveType::Cube, "Tank", Vector3(0.0f, 0.72f, 0.2f), Vector3(0.34f, 0.3f, 0.8f), paint);
-    Part(frame, PrimitiveType::Cube, "Seat", Vector3(0.0f, 0.78f, -0.45f), Vector3(0.28f, 0.12f, 0.6f), suit);
-    Part(
-        frame, PrimitiveType::Cube, "Engine", Vector3(0.0f, 0.45f, 0.05f), Vector3(0.3f, 0.3f, 0.55f), metal);
+    Part(frame, PrimitiveType::Cube, "Tank", Vector3(0.0f, 0.72f, 0.2f), Vector3(0.34f, 0.3f, 0.8f), paint,
+        seenFrom);
+    Part(frame, PrimitiveType::Cube, "Seat", Vector3(0.0f, 0.78f, -0.45f), Vector3(0.28f, 0.12f, 0.6f), suit,
+        seenFrom);
+    Part(frame, PrimitiveType::Cube, "Engine", Vector3(0.0f, 0.45f, 0.05f), Vector3(0.3f, 0.3f, 0.55f), metal,
+        seenFrom);
     Part(frame, PrimitiveType::Cube, "Fairing", Vector3(0.0f, 0.82f, 0.66f), Vector3(0.36f, 0.34f, 0.3f),
-        paint, Vector3(-25.0f, 0.0f, 0.0f));
-    Part(frame, PrimitiveType::Cube, "Tail", Vector3(0.0f, 0.82f, -0.8f), Vector3(0.24f, 0.14f, 0.3f), paint);
+        paint, seenFrom, Vector3(-25.0f, 0.0f, 0.0f));
+    Part(frame, PrimitiveType::Cube, "Tail", Vector3(0.0f, 0.82f, -0.8f), Vector3(0.24f, 0.14f, 0.3f), paint,
+        seenFrom);
     Part(frame, PrimitiveType::Cube, "Brake Light", Vector3(0.0f, 0.84f, -0.96f),
-        Vector3(0.14f, 0.06f, 0.03f), brake);
+        Vector3(0.14f, 0.06f, 0.03f), brake, seenFrom);
     Part(frame, PrimitiveType::Sphere, "Lamp", Vector3(0.0f, 0.86f, 0.83f), Vector3(0.16f, 0.12f, 0.08f),
-        lamp);
+        lamp, seenFrom);
     Part(frame, PrimitiveType::Cylinder, "Bars", Vector3(0.0f, 1.0f, 0.45f), Vector3(0.05f, 0.35f, 0.05f),
-        metal, Vector3(0.0f, 0.0f, 90.0f));
+        metal, seenFrom, Vector3(0.0f, 0.0f, 90.0f));
     Part(frame, PrimitiveType::Cylinder, "Exhaust", Vector3(0.18f, 0.38f, -0.6f), Vector3(0.1f, 0.35f, 0.1f),
-        metal, Vector3(80.0f, 0.0f, 0.0f));
+        metal, seenFrom, Vector3(80.0f, 0.0f, 0.0f));
     Part(frame, PrimitiveType::Capsule, "Torso", Vector3(0.0f, 1.22f, -0.15f), Vector3(0.42f, 0.36f, 0.34f),
-        suit, Vector3(40.0f, 0.0f, 0.0f));
+        suit, seenFrom, Vector3(40.0f, 0.0f, 0.0f));
     Part(frame, PrimitiveType::Sphere, "Helmet", Vector3(0.0f, 1.55f, 0.12f), Vector3(0.3f, 0.3f, 0.32f),
-        helmet);
+        helmet, seenFrom);
     for (const float x : {-0.2f, 0.2f}) {
         Part(frame, PrimitiveType::Capsule, "Arm", Vector3(x, 1.18f, 0.22f), Vector3(0.1f, 0.25f, 0.1f), suit,
-            Vector3(65.0f, 0.0f, 0.0f));
+            seenFrom, Vector3(65.0f, 0.0f, 0.0f));
         Part(frame, PrimitiveType::Capsule, "Leg", Vector3(x * 1.2f, 0.7f, -0.2f),
-            Vector3(0.13f, 0.32f, 0.13f), suit, Vector3(-50.0f, 0.0f, 0.0f));
+            Vector3(0.13f, 0.32f, 0.13f), suit, seenFrom, Vector3(-50.0f, 0.0f, 0.0f));
     }
 
     GameObject* headlight = GameObject::Create("Headlight");
@@ -359,10 +400,10 @@ void BuildCamera(GameObject* bike)
 {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
-    camera->transform()->SetPosition(bike->transform()->position() + Vector3(-0.6f, 2.3f, -5.8f));
+    camera->transform()->SetPosition(bike->transform()->position() + kCameraOffset);
     camera->transform()->SetRotation(Quaternion::Euler(9.0f, 4.0f, 0.0f));
     auto* view = camera->AddComponent<engine::Camera>();
-    view->SetFieldOfView(62.0f);
+    view->SetFieldOfView(kFieldOfView);
     view->SetNearClipPlane(0.1f);
     view->SetFarClipPlane(600.0f);
     view->SetClearFlags(engine::CameraClearFlags::Skybox);

@@ -11,17 +11,7 @@ namespace engine {
 
 std::string_view ToString(AudioEventKind kind)
 {
-    switch (kind) {
-    case AudioEventKind::Play:
-        return "Play";
-    case AudioEventKind::Stop:
-        return "Stop";
-    case AudioEventKind::Pause:
-        return "Pause";
-    case AudioEventKind::UnPause:
-        return "UnPause";
-    }
-    return "Unknown";
+    return EnumNameOr(kind, "Unknown");
 }
 
 std::string FormatAudioEvent(const AudioEventRecord& record)

@@ -3,6 +3,7 @@
 // unscaled time of audio, so headless runs are repeatable) and keeps a log of every play, stop and
 // pause, so tests and headless runs can check what sounded.
 
+#include "engine/core/enum_names.h"
 #include "engine/core/time.h"
 
 #include <array>
@@ -21,6 +22,7 @@ enum class AudioEventKind : int32_t {
     Pause = 2,
     UnPause = 3,
 };
+LANESPLIT_ENUM_NAMES(AudioEventKind, Play, Stop, Pause, UnPause)
 
 std::string_view ToString(AudioEventKind kind);
 

@@ -82,9 +82,7 @@ void AudioSource::SetPitch(float pitch)
 {
     pitch_ = std::clamp(pitch, 0.0f, 3.0f);
     if (voice_ >= 0) {
-        MixerCommand command;
-        command.op = MixerOp::SetPitch;
-        command.slot = static_cast<uint16_t>(voice_);
+        MixerCommand command = VoiceCommand(MixerOp::SetPitch);
         command.values[0] = pitch_;
         world_->Send(command);
     }
@@ -94,9 +92,7 @@ void AudioSource::SetLoop(bool loop)
 {
     loop_ = loop;
     if (voice_ >= 0) {
-        MixerCommand command;
-        command.op = MixerOp::SetLoop;
-        command.slot = static_cast<uint16_t>(voice_);
+        MixerCommand command = VoiceCommand(MixerOp::SetLoop);
         command.flag = loop_;
         world_->Send(command);
     }
@@ -112,9 +108,7 @@ void AudioSource::SetPriority(int32_t priority)
 {
     priority_ = std::clamp(priority, 0, 256);
     if (voice_ >= 0) {
-        MixerCommand command;
-        command.op = MixerOp::SetPriority;
-        command.slot = static_cast<uint16_t>(voice_);
+        MixerCommand command = VoiceCommand(MixerOp::SetPriority);
         command.priority = static_cast<uint32_t>(priority_);
         world_->Send(command);
     }
@@ -142,9 +136,7 @@ void AudioSource::SetIgnoreListenerPause(bool ignore)
 {
     ignoreListenerPause_ = ignore;
     if (voice_ >= 0) {
-        MixerCommand command;
-        command.op = MixerOp::SetIgnoreListenerPause;
-        command.slot = static_cast<uint16_t>(voice_);
+        MixerCommand command = VoiceCommand(MixerOp::SetIgnoreListenerPause);
         command.flag = ignore;
         world_->Send(command);
     }
@@ -154,12 +146,18 @@ void AudioSource::SetOutputBus(std::shared_ptr<AudioBus> bus)
 {
     bus_ = std::move(bus);
     if (voice_ >= 0) {
-        MixerCommand command;
-        command.op = MixerOp::SetBus;
-        command.slot = static_cast<uint16_t>(voice_);
+        MixerCommand command = VoiceCommand(MixerOp::SetBus);
         command.bus = static_cast<uint16_t>(busIndex());
         world_->Send(command);
     }
+}
+
+MixerCommand AudioSource::VoiceCommand(MixerOp op) const
+{
+    MixerCommand command;
+    command.op = op;
+    command.slot = static_cast<uint16_t>(voice_);
+    return command;
 }
 
 int32_t AudioSource::busIndex() const
@@ -211,9 +209,7 @@ void AudioSource::SetTime(float seconds)
     }
     generation_ = world_->NextGeneration(voice_);
     commandedFrame_ = frame;
-    MixerCommand command;
-    command.op = MixerOp::Seek;
-    command.slot = static_cast<uint16_t>(voice_);
+    MixerCommand command = VoiceCommand(MixerOp::Seek);
     command.generation = generation_;
     command.position = frame;
     world_->Send(command);
@@ -236,9 +232,7 @@ void AudioSource::Play()
     SettleEnd();
     if (state_ == State::Paused) {
         SendPlacement(false);
-        MixerCommand command;
-        command.op = MixerOp::Resume;
-        command.slot = static_cast<uint16_t>(voice_);
+        MixerCommand command = VoiceCommand(MixerOp::Resume);
         world_->Send(command);
         state_ = State::Playing;
         world_->Record(AudioEventKind::Play, clip_->name(), name(), volume_, pitch_, mute_);
@@ -248,9 +242,7 @@ void AudioSource::Play()
     std::shared_ptr<const ClipSamples> block = clip_->shareSampleData();
     SendPlacement();
     generation_ = world_->NextGeneration(voice_);
-    MixerCommand command;
-    command.op = MixerOp::Play;
-    command.slot = static_cast<uint16_t>(voice_);
+    MixerCommand command = VoiceCommand(MixerOp::Play);
     command.generation = generation_;
     command.flag = loop_;
     command.clip = block.get();
@@ -270,9 +262,7 @@ void AudioSource::Stop()
     if (state_ == State::Stopped || voice_ < 0) {
         return;
     }
-    MixerCommand command;
-    command.op = MixerOp::Stop;
-    command.slot = static_cast<uint16_t>(voice_);
+    MixerCommand command = VoiceCommand(MixerOp::Stop);
     command.generation = world_->NextGeneration(voice_);
     generation_ = command.generation;
     world_->Send(command);
@@ -288,9 +278,7 @@ void AudioSource::Pause()
     if (state_ != State::Playing) {
         return;
     }
-    MixerCommand command;
-    command.op = MixerOp::Pause;
-    command.slot = static_cast<uint16_t>(voice_);
+    MixerCommand command = VoiceCommand(MixerOp::Pause);
     world_->Send(command);
     state_ = State::Paused;
     world_->Record(AudioEventKind::Pause, clip_->name(), name(), volume_, pitch_, mute_);
@@ -302,9 +290,7 @@ void AudioSource::UnPause()
         return;
     }
     SendPlacement(false);
-    MixerCommand command;
-    command.op = MixerOp::Resume;
-    command.slot = static_cast<uint16_t>(voice_);
+    MixerCommand command = VoiceCommand(MixerOp::Resume);
     world_->Send(command);
     state_ = State::Playing;
     world_->Record(AudioEventKind::UnPause, clip_->name(), name(), volume_, pitch_, mute_);
@@ -326,9 +312,7 @@ void AudioSource::SendVolume()
     if (voice_ < 0) {
         return;
     }
-    MixerCommand command;
-    command.op = MixerOp::SetVolume;
-    command.slot = static_cast<uint16_t>(voice_);
+    MixerCommand command = VoiceCommand(MixerOp::SetVolume);
     command.values[0] = mute_ ? 0.0f : volume_;
     world_->Send(command);
 }
@@ -344,9 +328,7 @@ void AudioSource::SendPlacement(bool force)
     }
     sentPan_[0] = pan.left;
     sentPan_[1] = pan.right;
-    MixerCommand command;
-    command.op = MixerOp::SetPan;
-    command.slot = static_cast<uint16_t>(voice_);
+    MixerCommand command = VoiceCommand(MixerOp::SetPan);
     command.values[0] = pan.left;
     command.values[1] = pan.right;
     world_->Send(command);

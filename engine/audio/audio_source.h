@@ -12,6 +12,8 @@ namespace engine {
 class AudioBus;
 class AudioClip;
 class AudioWorld;
+struct MixerCommand;
+enum class MixerOp : uint8_t;
 
 // A source only sounds while it is active and enabled: deactivating or disabling it stops it.
 class AudioSource : public Behaviour {
@@ -91,6 +93,8 @@ private:
     void SendVolume();
     // Sends the placement's gains; unless forced, only when they changed.
     void SendPlacement(bool force = true);
+    // A command of `op` to this source's voice.
+    MixerCommand VoiceCommand(MixerOp op) const;
     int32_t busIndex() const;
 
     std::shared_ptr<AudioClip> clip_;

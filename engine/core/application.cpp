@@ -1,6 +1,6 @@
 #include "engine/core/application.h"
 
-#include "engine/core/enum_names.h"
+#include "engine/core/ascii.h"
 #include "engine/core/exception.h"
 #include "engine/core/log.h"
 
@@ -13,29 +13,12 @@
 
 namespace engine {
 
-namespace {
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix)
-{
-    if (text.size() < lowerPrefix.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < lowerPrefix.size(); ++i) {
-        if (detail::AsciiLower(text[i]) != lowerPrefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 bool IsOpenableUrl(std::string_view url)
 {
     size_t rest = 0;
-    if (StartsWithIgnoringCase(url, "https://")) {
+    if (StartsWithIgnoringAsciiCase(url, "https://")) {
         rest = 8;
-    } else if (StartsWithIgnoringCase(url, "http://")) {
+    } else if (StartsWithIgnoringAsciiCase(url, "http://")) {
         rest = 7;
     } else {
         return false;

@@ -1,5 +1,7 @@
 #include "engine/core/color.h"
 
+#include "engine/core/ascii.h"
+
 #include <array>
 #include <cstdio>
 
@@ -40,24 +42,6 @@ int HexDigit(char c)
         return c - 'A' + 10;
     }
     return -1;
-}
-
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoreCase(std::string_view x, std::string_view y)
-{
-    if (x.size() != y.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        if (LowerAscii(x[i]) != LowerAscii(y[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 struct NamedColor {
@@ -275,7 +259,7 @@ std::string ColorUtility::ToHtmlStringRGBA(Color c)
 std::optional<Color32> ColorUtility::FindNamedColor(std::string_view name)
 {
     for (const NamedColor& entry : kNamedColors) {
-        if (EqualsIgnoreCase(entry.name, name)) {
+        if (EqualsIgnoringAsciiCase(entry.name, name)) {
             return entry.color;
         }
     }

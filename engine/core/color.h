@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -174,5 +175,9 @@ public:
     // The colour names rich text understands, matched case-insensitively.
     static std::optional<Color32> FindNamedColor(std::string_view name);
 };
+
+// Every channel exactly, as the vectors print (vector.h): "RGBA(1, 0.5, 0, 1)", "RGBA(255, 0, 0, 255)".
+void PrintTo(const Color& value, std::ostream* out);
+void PrintTo(const Color32& value, std::ostream* out);
 
 } // namespace engine

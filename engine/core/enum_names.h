@@ -8,6 +8,8 @@
 // The macro declares `EnumNamesOf(Weather)`, found by argument-dependent lookup, so an enumeration
 // nested in a class is named with its class (`LANESPLIT_ENUM_NAMES(View::State, Open, Closed)`).
 
+#include "engine/core/ascii.h"
+
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -48,24 +50,6 @@ constexpr EnumTable<E, N> MakeEnumTable(const E (&values)[N], std::string_view l
     return table;
 }
 
-constexpr char AsciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-constexpr bool SameName(std::string_view a, std::string_view b, bool ignoreCase)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (ignoreCase ? AsciiLower(a[i]) != AsciiLower(b[i]) : a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace detail
 
 template <typename E>
@@ -96,9 +80,9 @@ constexpr std::span<const std::string_view> EnumNames()
     return EnumTableOf<E>().names;
 }
 
-// The value's name; empty when the table does not name it.
+// The value's name; `fallback` when the table does not name it.
 template <NamedEnum E>
-constexpr std::string_view EnumNameOrEmpty(E value)
+constexpr std::string_view EnumNameOr(E value, std::string_view fallback)
 {
     const auto& table = EnumTableOf<E>();
     for (size_t i = 0; i < table.values.size(); ++i) {
@@ -106,7 +90,14 @@ constexpr std::string_view EnumNameOrEmpty(E value)
             return table.names[i];
         }
     }
-    return {};
+    return fallback;
+}
+
+// The value's name; empty when the table does not name it.
+template <NamedEnum E>
+constexpr std::string_view EnumNameOrEmpty(E value)
+{
+    return EnumNameOr(value, {});
 }
 
 // The value's name, or its number when the table does not name it (the text an enumeration value
@@ -121,25 +112,30 @@ std::string EnumName(E value)
     return std::to_string(static_cast<std::underlying_type_t<E>>(value));
 }
 
+// The value of exactly this name of the table (no surrounding spaces, no numbers).
+template <NamedEnum E>
+constexpr std::optional<E> EnumFromName(std::string_view name, bool ignoreCase = false)
+{
+    const auto& table = EnumTableOf<E>();
+    for (size_t i = 0; i < table.names.size(); ++i) {
+        if (ignoreCase ? EqualsIgnoringAsciiCase(table.names[i], name) : table.names[i] == name) {
+            return table.values[i];
+        }
+    }
+    return std::nullopt;
+}
+
 // A name of the table, or a whole number; surrounding spaces are ignored. A number need not be
 // named (enumerations are open sets of their underlying type), but it must fit that type.
 template <NamedEnum E>
 std::optional<E> EnumParse(std::string_view text, bool ignoreCase = false)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
+    text = Trim(text, " \t");
     if (text.empty()) {
         return std::nullopt;
     }
-    const auto& table = EnumTableOf<E>();
-    for (size_t i = 0; i < table.names.size(); ++i) {
-        if (detail::SameName(table.names[i], text, ignoreCase)) {
-            return table.values[i];
-        }
+    if (const std::optional<E> named = EnumFromName<E>(text, ignoreCase)) {
+        return named;
     }
     const char first = text.front();
     if ((first >= '0' && first <= '9') || first == '-' || first == '+') {

@@ -245,14 +245,37 @@ void GameObject::SetActive(bool active)
 
 void GameObject::RefreshActive()
 {
+    // The whole subtree takes its new state first, so a component woken below already sees the
+    // state of everything under it (a parent's Awake finds its active children's components).
+    if (MarkActive()) {
+        NotifyActive();
+    }
+}
+
+bool GameObject::MarkActive()
+{
     const Transform* parent = transform_->parent();
     // Prefab templates stay inert whatever their flags say.
     const bool now
         = !template_ && activeSelf_ && (parent == nullptr || parent->gameObject()->activeInHierarchy_);
     if (now == activeInHierarchy_) {
-        return;
+        return false;
     }
     activeInHierarchy_ = now;
+    activationPending_ = true;
+    for (int32_t i = 0; i < transform_->childCount(); ++i) {
+        transform_->GetChild(i)->gameObject()->MarkActive();
+    }
+    return true;
+}
+
+void GameObject::NotifyActive()
+{
+    if (!activationPending_) {
+        return; // already told, by a callback that changed this object again
+    }
+    activationPending_ = false;
+    const bool now = activeInHierarchy_;
     // Callbacks may add or remove components and children: walk by index and re-check sizes.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* component = components_[i].get();
@@ -266,7 +289,7 @@ void GameObject::RefreshActive()
         }
     }
     for (int32_t i = 0; i < transform_->childCount(); ++i) {
-        transform_->GetChild(i)->gameObject()->RefreshActive();
+        transform_->GetChild(i)->gameObject()->NotifyActive();
     }
 }
 

@@ -204,8 +204,10 @@ private:
     void Attach(std::unique_ptr<Component> component, Component::CloneFunction clone);
     void ReplaceTransform(std::unique_ptr<Transform> replacement);
     // Recomputes activeInHierarchy over this subtree after a change above it and runs the
-    // callbacks of what changed.
+    // callbacks of what changed: every state first (MarkActive), then the callbacks, top down.
     void RefreshActive();
+    bool MarkActive();
+    void NotifyActive();
 
     std::string tag_ = "Untagged";
     int32_t layer_ = 0;
@@ -213,6 +215,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool template_ = false;
+    bool activationPending_ = false; // its state changed and its callbacks have not run yet
     Scene* scene_ = nullptr; // the scene of a root; children ask their root
     uint64_t sequence_ = 0;
     int64_t registryIndex_ = -1;

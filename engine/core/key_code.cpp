@@ -1,5 +1,7 @@
 #include "engine/core/key_code.h"
 
+#include "engine/core/ascii.h"
+
 #include <array>
 
 namespace engine {
@@ -169,25 +171,6 @@ constexpr NamedKey namedKeys[] = {
     {KeyCode::Tilde, "~"},
 };
 
-constexpr char ToLowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// `lowerName` is already lower case (every table name is).
-constexpr bool EqualsIgnoringCase(std::string_view text, std::string_view lowerName)
-{
-    if (text.size() != lowerName.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (ToLowerAscii(text[i]) != lowerName[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 constexpr bool TableIsConsistent()
 {
     for (size_t i = 0; i < std::size(namedKeys); ++i) {
@@ -197,7 +180,7 @@ constexpr bool TableIsConsistent()
             return false;
         }
         for (char c : key.name) {
-            if (ToLowerAscii(c) != c) {
+            if (AsciiLower(c) != c) {
                 return false;
             }
         }
@@ -224,7 +207,7 @@ constexpr std::array<std::string_view, keyCodeCount> namesByCode = [] {
 std::optional<KeyCode> KeyCodeFromName(std::string_view name)
 {
     for (const NamedKey& key : namedKeys) {
-        if (EqualsIgnoringCase(name, key.name)) {
+        if (EqualsIgnoringAsciiCase(name, key.name)) {
             return key.code;
         }
     }

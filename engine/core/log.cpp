@@ -13,19 +13,7 @@ namespace engine {
 
 std::string_view ToString(LogType type)
 {
-    switch (type) {
-    case LogType::Error:
-        return "Error";
-    case LogType::Assert:
-        return "Assert";
-    case LogType::Warning:
-        return "Warning";
-    case LogType::Log:
-        return "Log";
-    case LogType::Exception:
-        return "Exception";
-    }
-    return "Log";
+    return EnumNameOr(type, "Log");
 }
 
 std::string FormatLogLine(const LogEntry& entry)

@@ -1,6 +1,8 @@
 #pragma once
 // The log sink: every line the game writes goes through here, in one order, from any thread.
 
+#include "engine/core/enum_names.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -20,6 +22,7 @@ enum class LogType : int32_t {
     Log = 3,
     Exception = 4,
 };
+LANESPLIT_ENUM_NAMES(LogType, Error, Assert, Warning, Log, Exception)
 
 std::string_view ToString(LogType type);
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/vector.h"
 
+#include <iosfwd>
 #include <string>
 
 namespace engine {
@@ -96,5 +97,8 @@ struct Quaternion {
 };
 
 inline constexpr Quaternion Quaternion::identity{0.0f, 0.0f, 0.0f, 1.0f};
+
+// x, y, z and w exactly, as the vectors print (vector.h).
+void PrintTo(const Quaternion& value, std::ostream* out);
 
 } // namespace engine

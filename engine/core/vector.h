@@ -7,6 +7,7 @@
 #include "engine/core/mathf.h"
 
 #include <cmath>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 
@@ -555,5 +556,13 @@ struct Vector3Int {
 
 inline constexpr Vector3Int Vector3Int::zero{0, 0, 0};
 inline constexpr Vector3Int Vector3Int::one{1, 1, 1};
+
+// Every component exactly, each in its shortest text: "(1, 2.5, 3.0000002)". What a test framework
+// prints a value as (GoogleTest finds these by argument-dependent lookup).
+void PrintTo(const Vector2& value, std::ostream* out);
+void PrintTo(const Vector3& value, std::ostream* out);
+void PrintTo(const Vector4& value, std::ostream* out);
+void PrintTo(const Vector2Int& value, std::ostream* out);
+void PrintTo(const Vector3Int& value, std::ostream* out);
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/graphics/material.h"
 
+#include "engine/graphics/shaders.h"
 #include "engine/graphics/texture.h"
 
 #include <algorithm>
@@ -35,6 +36,9 @@ constexpr Declaration kDeclarations[] = {
     {Material::standardShader, "_Glossiness", Kind::Float, Color::clear, 0.5f},
     {Material::standardShader, "_Metallic", Kind::Float, Color::clear, 0.0f},
     {Material::standardShader, "_EmissionColor", Kind::Color, Color::black, 0.0f},
+    {Shaders::vertexLit, "_Color", Kind::Color, Color::white, 0.0f},
+    {Shaders::vertexLit, "_MainTex", Kind::Texture, Color::clear, 0.0f},
+    {Shaders::vertexLit, "_EmissionColor", Kind::Color, Color::black, 0.0f},
 };
 
 } // namespace

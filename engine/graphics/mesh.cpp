@@ -45,6 +45,31 @@ void Mesh::SetColors(std::vector<Color> colors)
     ++revision_;
 }
 
+void Mesh::AssignVertices(std::span<const Vector3> vertices)
+{
+    vertices_.assign(vertices.begin(), vertices.end());
+    RecalculateBounds();
+    ++revision_;
+}
+
+void Mesh::AssignNormals(std::span<const Vector3> normals)
+{
+    normals_.assign(normals.begin(), normals.end());
+    ++revision_;
+}
+
+void Mesh::AssignUv(std::span<const Vector2> uv)
+{
+    uv_.assign(uv.begin(), uv.end());
+    ++revision_;
+}
+
+void Mesh::AssignColors(std::span<const Color> colors)
+{
+    colors_.assign(colors.begin(), colors.end());
+    ++revision_;
+}
+
 void Mesh::SetSubMeshCount(int32_t count)
 {
     subMeshes_.resize(static_cast<size_t>(std::max(count, 0)));
@@ -70,34 +95,59 @@ void Mesh::SetTriangles(std::vector<int32_t> triangles)
     }
 }
 
-void Mesh::SetTriangles(std::vector<int32_t> triangles, int32_t subMesh)
+bool Mesh::Accepts(std::span<const int32_t> triangles, int32_t subMesh) const
 {
     if (subMesh < 0 || subMesh > subMeshCount()) {
         Debug::LogError("Mesh.SetTriangles: sub-mesh index " + std::to_string(subMesh) + " is out of range ("
                 + std::to_string(subMeshCount()) + " sub-meshes)",
             this);
-        return;
+        return false;
     }
     if (triangles.size() % 3 != 0) {
         Debug::LogError("Mesh.SetTriangles: the index count " + std::to_string(triangles.size())
                 + " is not a multiple of 3",
             this);
-        return;
+        return false;
     }
     for (const int32_t index : triangles) {
         if (index < 0 || index >= vertexCount()) {
             Debug::LogError("Mesh.SetTriangles: index " + std::to_string(index) + " is out of bounds ("
                     + std::to_string(vertexCount()) + " vertices)",
                 this);
-            return;
+            return false;
         }
+    }
+    return true;
+}
+
+void Mesh::TrianglesChanged()
+{
+    RecalculateBounds();
+    ++revision_;
+}
+
+void Mesh::SetTriangles(std::vector<int32_t> triangles, int32_t subMesh)
+{
+    if (!Accepts(triangles, subMesh)) {
+        return;
     }
     if (subMesh == subMeshCount()) {
         subMeshes_.emplace_back();
     }
     subMeshes_[static_cast<size_t>(subMesh)] = std::move(triangles);
-    RecalculateBounds();
-    ++revision_;
+    TrianglesChanged();
+}
+
+void Mesh::AssignTriangles(std::span<const int32_t> triangles, int32_t subMesh)
+{
+    if (!Accepts(triangles, subMesh)) {
+        return;
+    }
+    if (subMesh == subMeshCount()) {
+        subMeshes_.emplace_back();
+    }
+    subMeshes_[static_cast<size_t>(subMesh)].assign(triangles.begin(), triangles.end());
+    TrianglesChanged();
 }
 
 const std::vector<int32_t>& Mesh::GetTriangles(int32_t subMesh) const

@@ -9,6 +9,7 @@
 #include "engine/core/vector.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
     void SetUv(std::vector<Vector2> uv);
     const std::vector<Color>& colors() const { return colors_; }
     void SetColors(std::vector<Color> colors);
+    // The same, copied into the mesh's own arrays, which keep their storage: a mesh rewritten every
+    // frame allocates nothing once it has held its largest content.
+    void AssignVertices(std::span<const Vector3> vertices);
+    void AssignNormals(std::span<const Vector3> normals);
+    void AssignUv(std::span<const Vector2> uv);
+    void AssignColors(std::span<const Color> colors);
     int32_t vertexCount() const { return static_cast<int32_t>(vertices_.size()); }
 
     // Sub-meshes are drawn with the renderer's material of the same index.
@@ -46,6 +53,8 @@ public:
     // an error line; so is a sub-mesh index outside [0, subMeshCount()].  Setting the sub-mesh at
     // subMeshCount() adds it.
     void SetTriangles(std::vector<int32_t> triangles, int32_t subMesh);
+    // The same, copied into the sub-mesh's own list (which keeps its storage).
+    void AssignTriangles(std::span<const int32_t> triangles, int32_t subMesh);
     // Empty for a missing sub-mesh.
     const std::vector<int32_t>& GetTriangles(int32_t subMesh) const;
 
@@ -65,6 +74,10 @@ public:
     uint64_t revision() const { return revision_; }
 
 private:
+    // Whether the list may be set as the sub-mesh; logs why not.
+    bool Accepts(std::span<const int32_t> triangles, int32_t subMesh) const;
+    void TrianglesChanged();
+
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;

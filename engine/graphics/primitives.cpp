@@ -105,6 +105,8 @@ std::shared_ptr<Mesh> Revolve(float radius, int32_t segments, const std::vector<
 class PrimitiveCache : public Subsystem {
 public:
     std::array<std::shared_ptr<Mesh>, 6> meshes;
+    // Round meshes with other segment counts than the default, by type and count.
+    std::vector<std::pair<std::pair<PrimitiveType, int32_t>, std::shared_ptr<Mesh>>> rounded;
     std::shared_ptr<Material> material;
 };
 
@@ -285,9 +287,32 @@ std::shared_ptr<Mesh> Primitives::RoadStrip(const RoadStripOptions& options)
     return b.Finish("Road");
 }
 
-std::shared_ptr<Mesh> Primitives::Shared(PrimitiveType type)
+std::shared_ptr<Mesh> Primitives::Shared(PrimitiveType type, int32_t segments)
 {
-    PrimitiveCache* cache = GetOrAddSubsystem<PrimitiveCache>();
+    constexpr int32_t kDefaultSegments = 16;
+    const bool round
+        = type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder;
+    if (round && segments > 0 && segments != kDefaultSegments) {
+        segments = Mathf::Max(segments, 3);
+        PrimitiveCache* cache = engine::GetOrAddSubsystem<PrimitiveCache>();
+        const std::pair key{type, segments};
+        if (cache != nullptr) {
+            for (const auto& [held, mesh] : cache->rounded) {
+                if (held == key) {
+                    return mesh;
+                }
+            }
+        }
+        std::shared_ptr<Mesh> mesh = type == PrimitiveType::Sphere
+            ? Sphere(0.5f, segments, Mathf::Max(segments * 3 / 4, 2))
+            : type == PrimitiveType::Capsule ? Capsule(0.5f, 2.0f, segments)
+                                             : Cylinder(0.5f, 2.0f, segments);
+        if (cache != nullptr) {
+            cache->rounded.emplace_back(key, mesh);
+        }
+        return mesh;
+    }
+    PrimitiveCache* cache = engine::GetOrAddSubsystem<PrimitiveCache>();
     const auto slot = static_cast<size_t>(type);
     if (cache != nullptr && slot < cache->meshes.size() && cache->meshes[slot] != nullptr) {
         return cache->meshes[slot];
@@ -327,8 +352,25 @@ std::shared_ptr<Material> Primitives::LitMaterial(Color color, std::string name)
     return material;
 }
 
+int32_t Primitives::SegmentsFor(float radius, float distance, float fieldOfView, float screenHeight)
+{
+    constexpr int32_t kFewest = 6;
+    constexpr int32_t kMost = 32;
+    const float focal
+        = screenHeight * 0.5f / std::tan(Mathf::Clamp(fieldOfView, 1.0f, 179.0f) * 0.5f * Mathf::Deg2Rad);
+    const float pixels = std::fabs(radius) * focal / Mathf::Max(distance, 1e-3f);
+    // A chord of a circle of r pixels over an angle of 2a strays r (1 - cos a) from it.
+    constexpr float kStray = 1.0f;
+    if (!(pixels > kStray)) {
+        return kFewest;
+    }
+    const float half = std::acos(1.0f - kStray / pixels);
+    const auto segments = static_cast<int32_t>(std::ceil(Mathf::PI / half));
+    return Mathf::Clamp(segments, kFewest, kMost);
+}
+
 GameObject* Primitives::CreatePrimitive(
-    PrimitiveType type, std::string name, std::shared_ptr<Material> material)
+    PrimitiveType type, std::string name, std::shared_ptr<Material> material, int32_t segments)
 {
     if (material == nullptr) {
         PrimitiveCache* cache = GetOrAddSubsystem<PrimitiveCache>();
@@ -338,7 +380,7 @@ GameObject* Primitives::CreatePrimitive(
         material = cache != nullptr ? cache->material : LitMaterial(Color::white, "Default-Material");
     }
     GameObject* object = GameObject::Create(name.empty() ? NameOf(type) : std::move(name));
-    object->AddComponent<MeshFilter>()->SetSharedMesh(Shared(type));
+    object->AddComponent<MeshFilter>()->SetSharedMesh(Shared(type, segments));
     object->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
     return object;
 }

@@ -58,13 +58,20 @@ struct Primitives {
     static std::shared_ptr<Mesh> RoadStrip(const RoadStripOptions& options = {});
 
     // The unit mesh of a type with default sizes, shared by every caller in the current Runtime.
-    static std::shared_ptr<Mesh> Shared(PrimitiveType type);
+    // Spheres, capsules and cylinders take `segments` around (a sphere three quarters as many from
+    // pole to pole); 0 is the default of 16.
+    static std::shared_ptr<Mesh> Shared(PrimitiveType type, int32_t segments = 0);
+    // Segments around a round part of `radius` seen from `distance` by a camera of vertical field of
+    // view `fieldOfView` (degrees) on a screen `screenHeight` pixels high: enough that its outline
+    // strays at most a pixel from the circle, from 6 to 32. Small and far parts need few.
+    static int32_t SegmentsFor(float radius, float distance, float fieldOfView, float screenHeight);
     // A lit material of one colour.
     static std::shared_ptr<Material> LitMaterial(Color color, std::string name = "Lit");
-    // A new active object with a MeshFilter holding the shared mesh of `type` and a MeshRenderer
-    // with `material` (the Runtime's shared white lit material when none). Adds no collider.
-    static GameObject* CreatePrimitive(
-        PrimitiveType type, std::string name = {}, std::shared_ptr<Material> material = nullptr);
+    // A new active object with a MeshFilter holding the shared mesh of `type` (with `segments`, see
+    // Shared) and a MeshRenderer with `material` (the Runtime's shared white lit material when none).
+    // Adds no collider.
+    static GameObject* CreatePrimitive(PrimitiveType type, std::string name = {},
+        std::shared_ptr<Material> material = nullptr, int32_t segments = 0);
 };
 
 } // namespace engine

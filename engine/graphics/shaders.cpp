@@ -6,6 +6,9 @@ namespace engine {
 
 ShaderKind Shaders::KindOf(std::string_view shaderName)
 {
+    if (shaderName == vertexLit) {
+        return ShaderKind::VertexLit;
+    }
     if (shaderName == unlitColor || shaderName == unlitTexture) {
         return ShaderKind::Unlit;
     }
@@ -39,6 +42,18 @@ Color Shaders::ColorOf(const Material& material, std::string_view property, Colo
 float Shaders::FloatOf(const Material& material, std::string_view property, float fallback)
 {
     return material.HasProperty(property) ? material.GetFloat(property) : fallback;
+}
+
+Shaders::Dissolve Shaders::DissolveOf(const Material* material)
+{
+    Dissolve dissolve;
+    if (material != nullptr) {
+        dissolve.noise = material->GetTexture("_NoiseTex");
+    }
+    if (dissolve.noise) {
+        dissolve.threshold = material->GetFloat("_DissolveThreshold");
+    }
+    return dissolve;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/io/date_time.h"
 
+#include "engine/core/ascii.h"
 #include "engine/core/exception.h"
 #include "engine/io/format.h"
 
@@ -186,34 +187,6 @@ bool WalkPattern(std::string_view pattern, Field&& field, Literal&& literal)
     return true;
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix)
-{
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (Lower(text[i]) != Lower(prefix[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A cursor over a text being parsed.
 struct Cursor {
     std::string_view text;
@@ -227,7 +200,7 @@ struct Cursor {
     {
         int count = 0;
         value = 0;
-        while (count < maximum && !AtEnd() && IsDigit(text[at])) {
+        while (count < maximum && !AtEnd() && IsAsciiDigit(text[at])) {
             value = std::min(value * 10 + (text[at] - '0'), kTooLarge);
             ++at;
             ++count;
@@ -244,7 +217,7 @@ struct Cursor {
     }
     bool MatchIgnoreCase(std::string_view word)
     {
-        if (!StartsWithIgnoreCase(text.substr(at), word)) {
+        if (!StartsWithIgnoringAsciiCase(text.substr(at), word)) {
             return false;
         }
         at += word.size();
@@ -302,7 +275,7 @@ bool ParseClock(Cursor& c, Parts& p)
         if (c.Match('.')) {
             int64_t scale = TimeSpan::TicksPerSecond;
             int count = 0;
-            while (!c.AtEnd() && IsDigit(c.Peek())) {
+            while (!c.AtEnd() && IsAsciiDigit(c.Peek())) {
                 if (++count > 7) {
                     return false;
                 }
@@ -675,12 +648,7 @@ std::string DateTime::ToString(std::string_view format) const
 
 std::optional<DateTime> DateTime::TryParse(std::string_view text)
 {
-    while (!text.empty() && IsSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsSpace(text.back())) {
-        text.remove_suffix(1);
-    }
+    text = Trim(text);
     Cursor c{text};
     Parts p;
     const size_t start = c.at;
@@ -719,10 +687,10 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text)
         if (c.Peek() == 'T') {
             ++c.at;
         } else {
-            if (!IsSpace(c.Peek())) {
+            if (!IsAsciiSpace(c.Peek())) {
                 return std::nullopt;
             }
-            while (IsSpace(c.Peek()) && !c.AtEnd()) {
+            while (IsAsciiSpace(c.Peek()) && !c.AtEnd()) {
                 ++c.at;
             }
         }
@@ -730,7 +698,7 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text)
             return std::nullopt;
         }
         const size_t beforeSpace = c.at;
-        while (IsSpace(c.Peek()) && !c.AtEnd()) {
+        while (IsAsciiSpace(c.Peek()) && !c.AtEnd()) {
             ++c.at;
         }
         if (c.MatchIgnoreCase("AM")) {
@@ -816,7 +784,7 @@ std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::stri
                 }
                 int digits = 0;
                 int64_t scale = TimeSpan::TicksPerSecond;
-                while (digits < count && !c.AtEnd() && IsDigit(c.Peek())) {
+                while (digits < count && !c.AtEnd() && IsAsciiDigit(c.Peek())) {
                     scale /= 10;
                     p.fraction += (c.Peek() - '0') * scale;
                     ++c.at;

@@ -1,5 +1,6 @@
 #include "engine/io/format.h"
 
+#include "engine/core/ascii.h"
 #include "engine/core/text.h"
 
 #include <algorithm>
@@ -566,36 +567,10 @@ size_t CodePoints(std::string_view text)
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsWhite(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 constexpr std::string_view kCurrencySign = "\xC2\xA4"; // ¤, the invariant culture's currency sign
 
-std::string_view TrimWhite(std::string_view text)
-{
-    while (!text.empty() && (IsWhite(text.front()) || text.front() == '\0')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (IsWhite(text.back()) || text.back() == '\0')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
+// What a parse ignores around a number or a boolean: ASCII blanks and NULs.
+constexpr std::string_view kWhiteOrNul{" \t\n\v\f\r\0", 7};
 
 // Reads a number text in the given style into its sign, digits and scale; nothing when the text
 // has anything the style does not allow.
@@ -615,7 +590,7 @@ std::optional<Decimal> ScanNumber(std::string_view s, NumberStyle style)
 
     // Leading part: white space (not between a sign and the digits), a sign, "(", the currency sign.
     while (i < n) {
-        if (IsWhite(s[i]) && !(sign && !currency)) {
+        if (IsAsciiSpace(s[i]) && !(sign && !currency)) {
             ++i;
         } else if (!sign && matchSign(i)) {
             negative = s[i] == '-';
@@ -640,7 +615,7 @@ std::optional<Decimal> ScanNumber(std::string_view s, NumberStyle style)
     bool point = false;
     while (i < n) {
         const char c = s[i];
-        if (IsDigit(c)) {
+        if (IsAsciiDigit(c)) {
             digits = true;
             if (d.digits.empty() && c == '0') {
                 if (point) {
@@ -675,9 +650,9 @@ std::optional<Decimal> ScanNumber(std::string_view s, NumberStyle style)
             exponentNegative = s[j] == '-';
             ++j;
         }
-        if (j < n && IsDigit(s[j])) {
+        if (j < n && IsAsciiDigit(s[j])) {
             int exponent = 0;
-            for (; j < n && IsDigit(s[j]); ++j) {
+            for (; j < n && IsAsciiDigit(s[j]); ++j) {
                 exponent = std::min(exponent * 10 + (s[j] - '0'), 1'000'000);
             }
             if (!d.digits.empty()) {
@@ -689,7 +664,7 @@ std::optional<Decimal> ScanNumber(std::string_view s, NumberStyle style)
 
     // Trailing part: white space, a sign, ")", the currency sign.
     while (i < n) {
-        if (IsWhite(s[i]) || s[i] == '\0') {
+        if (IsAsciiSpace(s[i]) || s[i] == '\0') {
             ++i;
         } else if (any && !sign && matchSign(i)) {
             d.negative = s[i] == '-';
@@ -754,16 +729,16 @@ std::optional<T> ParseInteger(std::string_view text, NumberStyle style)
 template <typename T>
 std::optional<T> SpecialValue(std::string_view text)
 {
-    text = TrimWhite(text);
+    text = Trim(text, kWhiteOrNul);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (EqualsIgnoreCase(text, "Infinity")) {
+    if (EqualsIgnoringAsciiCase(text, "Infinity")) {
         return negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
     }
-    if (EqualsIgnoreCase(text, "NaN")) {
+    if (EqualsIgnoringAsciiCase(text, "NaN")) {
         return std::numeric_limits<T>::quiet_NaN();
     }
     return std::nullopt;
@@ -883,11 +858,11 @@ std::string Format(std::string_view format, std::span<const Boxed> args)
                 ++i;
             }
         };
-        if (i >= n || !IsDigit(format[i])) {
+        if (i >= n || !IsAsciiDigit(format[i])) {
             fail("an item without an index");
         }
         size_t index = 0;
-        for (; i < n && IsDigit(format[i]); ++i) {
+        for (; i < n && IsAsciiDigit(format[i]); ++i) {
             index = index * 10 + static_cast<size_t>(format[i] - '0');
             if (index >= 1'000'000) {
                 fail("an index too large");
@@ -903,10 +878,10 @@ std::string Format(std::string_view format, std::span<const Boxed> args)
                 leftAlign = true;
                 ++i;
             }
-            if (i >= n || !IsDigit(format[i])) {
+            if (i >= n || !IsAsciiDigit(format[i])) {
                 fail("an alignment without digits");
             }
-            for (; i < n && IsDigit(format[i]); ++i) {
+            for (; i < n && IsAsciiDigit(format[i]); ++i) {
                 width = width * 10 + (format[i] - '0');
                 if (width >= 1'000'000) {
                     fail("an alignment too large");
@@ -994,11 +969,11 @@ std::optional<double> TryParseDouble(std::string_view text, NumberStyle style)
 
 std::optional<bool> TryParseBool(std::string_view text)
 {
-    text = TrimWhite(text);
-    if (EqualsIgnoreCase(text, "True")) {
+    text = Trim(text, kWhiteOrNul);
+    if (EqualsIgnoringAsciiCase(text, "True")) {
         return true;
     }
-    if (EqualsIgnoreCase(text, "False")) {
+    if (EqualsIgnoringAsciiCase(text, "False")) {
         return false;
     }
     return std::nullopt;

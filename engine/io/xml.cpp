@@ -1,6 +1,7 @@
 #include "engine/io/xml.h"
 #include "engine/io/plain_members.h"
 
+#include "engine/core/ascii.h"
 #include "engine/core/boxed.h"
 #include "engine/core/color.h"
 #include "engine/core/quaternion.h"
@@ -22,16 +23,10 @@ pugi::xml_node Element(pugi::xml_node_struct* element)
     return pugi::xml_node(element);
 }
 
+// XML's white space.
 std::string_view Trimmed(std::string_view text)
 {
-    const auto white = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && white(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && white(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
+    return Trim(text, " \t\r\n");
 }
 
 class ByteSink : public pugi::xml_writer {

@@ -1,6 +1,7 @@
 #include "engine/net/http_request.h"
 
 #include "engine/core/application.h"
+#include "engine/core/ascii.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/io/settings.h"
@@ -19,24 +20,6 @@ constexpr int32_t kDefaultMaxBodyBytes = 32 * 1024 * 1024;
 // Redirects followed before a request fails.
 constexpr int32_t kMaxRedirects = 32;
 
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool HasLineBreak(std::string_view text)
 {
     return text.find_first_of("\r\n") != std::string_view::npos || text.find('\0') != std::string_view::npos;
@@ -44,10 +27,7 @@ bool HasLineBreak(std::string_view text)
 
 std::string TrimLineEnd(std::string_view line)
 {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) {
-        line.remove_suffix(1);
-    }
-    return std::string(line);
+    return std::string(TrimEnd(line, "\r\n "));
 }
 
 } // namespace
@@ -71,19 +51,7 @@ std::string_view ToString(HttpMethod method)
 
 std::string_view ToString(HttpResult result)
 {
-    switch (result) {
-    case HttpResult::InProgress:
-        return "InProgress";
-    case HttpResult::Success:
-        return "Success";
-    case HttpResult::ConnectionError:
-        return "ConnectionError";
-    case HttpResult::ProtocolError:
-        return "ProtocolError";
-    case HttpResult::DataProcessingError:
-        return "DataProcessingError";
-    }
-    return "InProgress";
+    return EnumNameOr(result, "InProgress");
 }
 
 std::string EscapeURL(std::string_view text)
@@ -234,7 +202,7 @@ void HttpRequest::SetRequestHeader(std::string_view name, std::string_view value
         return;
     }
     for (auto& [existingName, existingValue] : headers_) {
-        if (SameName(existingName, name)) {
+        if (EqualsIgnoringAsciiCase(existingName, name)) {
             existingName = name;
             existingValue = value;
             return;
@@ -246,7 +214,7 @@ void HttpRequest::SetRequestHeader(std::string_view name, std::string_view value
 std::optional<std::string> HttpRequest::GetRequestHeader(std::string_view name) const
 {
     for (const auto& [existingName, value] : headers_) {
-        if (SameName(existingName, name)) {
+        if (EqualsIgnoringAsciiCase(existingName, name)) {
             return value;
         }
     }
@@ -356,7 +324,7 @@ std::string HttpRequest::Begin(const std::string& url, HttpMethod method, bool w
         transfer->headers = curl_slist_append(transfer->headers, "Expect:");
     }
     for (const auto& [name, value] : headers_) {
-        if (!withBody && SameName(name, "Content-Type")) {
+        if (!withBody && EqualsIgnoringAsciiCase(name, "Content-Type")) {
             continue; // a redirect that turned into a GET carries no body
         }
         // "Name;" is how curl sends a header with an empty value.

@@ -11,6 +11,7 @@
 // followed here, one exchange at a time, so each new address passes the offline check first.
 
 #include "engine/core/async_operation.h"
+#include "engine/core/enum_names.h"
 
 #include <chrono>
 #include <cstdint>
@@ -43,6 +44,7 @@ enum class HttpResult : int32_t {
     // The answer arrived but could not be taken: a body over the size limit.
     DataProcessingError = 4,
 };
+LANESPLIT_ENUM_NAMES(HttpResult, InProgress, Success, ConnectionError, ProtocolError, DataProcessingError)
 
 std::string_view ToString(HttpResult result);
 

@@ -1,6 +1,7 @@
 #include "engine/net/system_info.h"
 
 #include "engine/core/application.h"
+#include "engine/core/ascii.h"
 #include "engine/core/log.h"
 #include "engine/io/atomic_write.h"
 #include "engine/io/data_folder.h"
@@ -22,13 +23,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::array<std::string_view, 44> kLanguageNames = {"Afrikaans", "Arabic", "Basque", "Belarusian",
-    "Bulgarian", "Catalan", "Chinese", "Czech", "Danish", "Dutch", "English", "Estonian", "Faroese",
-    "Finnish", "French", "German", "Greek", "Hebrew", "Hungarian", "Icelandic", "Indonesian", "Italian",
-    "Japanese", "Korean", "Latvian", "Lithuanian", "Norwegian", "Polish", "Portuguese", "Romanian", "Russian",
-    "SerboCroatian", "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish", "Ukrainian",
-    "Vietnamese", "ChineseSimplified", "ChineseTraditional", "Hindi", "Unknown"};
 
 // ISO 639 language codes (and their older forms) of the enumeration's languages.
 constexpr std::pair<std::string_view, SystemLanguage> kLanguageCodes[] = {
@@ -113,9 +107,7 @@ std::string ReadFirstLine(const fs::path& path)
     if (!in || !std::getline(in, line)) {
         return {};
     }
-    const size_t begin = line.find_first_not_of(" \t\r");
-    const size_t end = line.find_last_not_of(" \t\r");
-    return begin == std::string::npos ? std::string() : line.substr(begin, end - begin + 1);
+    return std::string(Trim(line, " \t\r"));
 }
 
 std::string StoredOrNewId(const fs::path& dataFolder)
@@ -136,11 +128,6 @@ std::string StoredOrNewId(const fs::path& dataFolder)
     return id;
 }
 
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string Env(const char* name)
 {
     const char* value = std::getenv(name);
@@ -151,18 +138,12 @@ std::string Env(const char* name)
 
 std::string_view ToString(SystemLanguage language)
 {
-    const auto index = static_cast<size_t>(language);
-    return index < kLanguageNames.size() ? kLanguageNames[index] : "Unknown";
+    return EnumNameOr(language, "Unknown");
 }
 
 std::optional<SystemLanguage> ParseSystemLanguage(std::string_view name)
 {
-    for (size_t i = 0; i < kLanguageNames.size(); ++i) {
-        if (kLanguageNames[i] == name) {
-            return static_cast<SystemLanguage>(i);
-        }
-    }
-    return std::nullopt;
+    return EnumFromName<SystemLanguage>(name);
 }
 
 std::string SystemInfo::DeviceIdFrom(const fs::path& machineIdFile, const fs::path& dataFolder)
@@ -198,10 +179,7 @@ SystemLanguage SystemInfo::LanguageFromLocale(std::string_view locale)
 {
     // language[_territory][.codeset][@modifier]
     const size_t languageEnd = locale.find_first_of("_.@-");
-    std::string language;
-    for (char c : locale.substr(0, languageEnd)) {
-        language.push_back(Lower(c));
-    }
+    const std::string language = ToAsciiLower(locale.substr(0, languageEnd));
     if (language.empty() || language == "c" || language == "posix") {
         return SystemLanguage::English;
     }
@@ -210,9 +188,7 @@ SystemLanguage SystemInfo::LanguageFromLocale(std::string_view locale)
         if (languageEnd != std::string_view::npos
             && (locale[languageEnd] == '_' || locale[languageEnd] == '-')) {
             const std::string_view rest = locale.substr(languageEnd + 1);
-            for (char c : rest.substr(0, rest.find_first_of(".@"))) {
-                territory.push_back(Lower(c));
-            }
+            territory = ToAsciiLower(rest.substr(0, rest.find_first_of(".@")));
         }
         if (territory == "tw" || territory == "hk" || territory == "mo" || territory == "hant") {
             return SystemLanguage::ChineseTraditional;

@@ -2,6 +2,8 @@
 // What the game asks of the machine: a stable device id, the system's language and the folder for
 // screenshots.
 
+#include "engine/core/enum_names.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -56,6 +58,11 @@ enum class SystemLanguage : int32_t {
     Hindi = 42,
     Unknown = 43,
 };
+LANESPLIT_ENUM_NAMES(SystemLanguage, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese,
+    Czech, Danish, Dutch, English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian,
+    Icelandic, Indonesian, Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese,
+    Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian,
+    Vietnamese, ChineseSimplified, ChineseTraditional, Hindi, Unknown)
 
 // The value's name ("English", "ChineseSimplified"); "Unknown" outside the range.
 std::string_view ToString(SystemLanguage language);

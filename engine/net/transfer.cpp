@@ -1,5 +1,7 @@
 #include "engine/net/transfer.h"
 
+#include "engine/core/ascii.h"
+
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <netinet/in.h>
@@ -19,21 +21,6 @@ struct CurlTextDeleter {
     void operator()(char* text) const { curl_free(text); }
 };
 using CurlText = std::unique_ptr<char, CurlTextDeleter>;
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        const auto lower
-            = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The address of an IPv4 or IPv6 literal host (curl gives IPv6 hosts in brackets), with port 0.
 bool ParseLiteral(std::string_view host, sockaddr_in6& storage)
@@ -138,9 +125,9 @@ bool IsLoopbackName(std::string_view host)
     if (!host.empty() && host.back() == '.') {
         host.remove_suffix(1);
     }
-    return EqualsIgnoringCase(host, localhost)
+    return EqualsIgnoringAsciiCase(host, localhost)
         || (host.size() > suffix.size()
-            && EqualsIgnoringCase(host.substr(host.size() - suffix.size()), suffix));
+            && EqualsIgnoringAsciiCase(host.substr(host.size() - suffix.size()), suffix));
 }
 
 bool IsHostNameOrAddress(std::string_view host)

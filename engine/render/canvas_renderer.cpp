@@ -32,6 +32,7 @@
 #include <array>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -81,6 +82,9 @@ struct Batch {
     StencilOp stencil = StencilOp::Test;
     int32_t level = 0;
     bool colorWrite = true;
+    // The dissolve's noise texture and threshold (below 0: none).
+    GLuint noise = 0;
+    float dissolve = -1.0f;
 };
 
 struct Pass {
@@ -90,6 +94,8 @@ struct Pass {
     int32_t viewportWidth = 0;
     int32_t viewportHeight = 0;
     bool depthTest = false;
+    // A mask raises the stencil in this pass: it starts from a cleared stencil.
+    bool masks = false;
     size_t firstBatch = 0;
     size_t batchCount = 0;
 };
@@ -175,7 +181,9 @@ struct CanvasRenderer::State {
 
     void BeginPass(const Matrix4x4& matrix, int32_t x, int32_t y, int32_t width, int32_t height, bool depth);
     Batch& BatchFor(GLenum mode, GLuint texture, const Color& color, Vector4 st, const Clip& clip,
-        StencilOp stencil, int32_t level, bool colorWrite);
+        StencilOp stencil, int32_t level, bool colorWrite, GLuint noise = 0, float dissolve = -1.0f);
+    // The noise texture and threshold of a material's dissolve; threshold -1 without one.
+    std::pair<GLuint, float> DissolveFor(const Material* material);
     Clip Project(const std::array<Vector3, 4>& corners) const;
 
     void AddSprites(const Camera& camera);
@@ -327,13 +335,15 @@ void CanvasRenderer::State::BeginPass(
 }
 
 Batch& CanvasRenderer::State::BatchFor(GLenum mode, GLuint texture, const Color& color, Vector4 st,
-    const Clip& clip, StencilOp stencilOp, int32_t stencilLevel, bool colorWrite)
+    const Clip& clip, StencilOp stencilOp, int32_t stencilLevel, bool colorWrite, GLuint noise,
+    float dissolve)
 {
     if (pass->batchCount > 0) {
         Batch& last = batches.back();
         if (last.mode == mode && last.texture == texture && last.color == color && last.textureST == st
             && last.clip == clip && last.stencil == StencilOp::Test && stencilOp == StencilOp::Test
-            && last.level == stencilLevel && last.colorWrite == colorWrite) {
+            && last.level == stencilLevel && last.colorWrite == colorWrite && last.noise == noise
+            && last.dissolve == dissolve) {
             return last;
         }
     }
@@ -347,9 +357,18 @@ Batch& CanvasRenderer::State::BatchFor(GLenum mode, GLuint texture, const Color&
     batch.stencil = stencilOp;
     batch.level = stencilLevel;
     batch.colorWrite = colorWrite;
+    batch.noise = noise;
+    batch.dissolve = dissolve;
     batches.push_back(batch);
     ++pass->batchCount;
+    pass->masks = pass->masks || stencilOp != StencilOp::Test || stencilLevel > 0;
     return batches.back();
+}
+
+std::pair<GLuint, float> CanvasRenderer::State::DissolveFor(const Material* material)
+{
+    const Shaders::Dissolve dissolve = Shaders::DissolveOf(material);
+    return {dissolve.noise ? TextureFor(dissolve.noise) : 0, dissolve.threshold};
 }
 
 Clip CanvasRenderer::State::Project(const std::array<Vector3, 4>& corners) const
@@ -416,6 +435,7 @@ void CanvasRenderer::State::AddGraphic(
         return 0;
     };
 
+    const auto [noise, dissolve] = DissolveFor(material);
     const Matrix4x4 world = graphic.transform()->localToWorldMatrix();
     const GLuint mainTexture = TextureFor(graphic.mainTexture());
     int32_t currentSubMesh = -1;
@@ -434,8 +454,8 @@ void CanvasRenderer::State::AddGraphic(
             }
         }
         if (batch == nullptr) {
-            batch = &BatchFor(
-                GL_TRIANGLES, texture, materialColor, st, clip, stencilOp, stencilLevel, colorWrite);
+            batch = &BatchFor(GL_TRIANGLES, texture, materialColor, st, clip, stencilOp, stencilLevel,
+                colorWrite, noise, dissolve);
         }
         for (size_t k = 0; k < 3; ++k) {
             const int32_t index = indices[i + k];
@@ -549,7 +569,9 @@ void CanvasRenderer::State::AddSprites(const Camera& camera)
         }
         const std::shared_ptr<Texture2D>& pixels = sprite.sprite()->texture();
         const GLuint texture = pixels ? TextureFor(pixels.get(), nullptr) : white;
-        Batch& batch = BatchFor(GL_TRIANGLES, texture, materialColor, st, Clip{}, StencilOp::Test, 0, true);
+        const auto [noise, dissolve] = DissolveFor(material);
+        Batch& batch = BatchFor(
+            GL_TRIANGLES, texture, materialColor, st, Clip{}, StencilOp::Test, 0, true, noise, dissolve);
         const Matrix4x4 world = sprite.transform()->localToWorldMatrix();
         const Color32 c(sprite.color());
         for (const int k : {0, 1, 2, 2, 3, 0}) {
@@ -696,7 +718,10 @@ void CanvasRenderer::State::Draw()
         } else {
             glDisable(GL_DEPTH_TEST);
         }
-        if (stencil) {
+        // Only masks test the stencil, so only a pass with masks needs it cleared: a stencil-only
+        // clear of the combined depth and stencil buffer reads and writes every pixel.
+        if (stencil && p.masks) {
+            glDisable(GL_SCISSOR_TEST);
             glClearStencil(0);
             glStencilMask(0xFF);
             glClear(GL_STENCIL_BUFFER_BIT);
@@ -740,6 +765,12 @@ void CanvasRenderer::State::Draw()
             }
             const GLboolean write = batch.colorWrite ? GL_TRUE : GL_FALSE;
             glColorMask(write, write, write, write);
+            if (batch.dissolve >= 0.0f) {
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, batch.noise != 0 ? batch.noise : white);
+                glActiveTexture(GL_TEXTURE0);
+            }
+            glUniform1f(program.dissolveThreshold, batch.dissolve);
             glBindTexture(GL_TEXTURE_2D, batch.texture);
             glUniform4f(program.color, batch.color.r, batch.color.g, batch.color.b, batch.color.a);
             glUniform4f(program.textureST, batch.textureST.x, batch.textureST.y, batch.textureST.z,
@@ -764,6 +795,9 @@ void CanvasRenderer::State::Draw()
     glUseProgram(0);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glViewport(0, 0, Screen::width(), Screen::height());
 }

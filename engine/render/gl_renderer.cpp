@@ -53,7 +53,7 @@ enum Uniform : int {
     uMainTex,
     uColor,
     uEmission,
-    uGlossiness,
+    uSpecular,
     uAmbient,
     uCameraPosition,
     uCameraRight,
@@ -78,19 +78,13 @@ enum Uniform : int {
 };
 
 constexpr const char* kUniformNames[kUniformCount] = {"uModel", "uNormalMatrix", "uView", "uProjection",
-    "uInverseViewProjection", "uMainTexST", "uMainTex", "uColor", "uEmission", "uGlossiness", "uAmbient",
+    "uInverseViewProjection", "uMainTexST", "uMainTex", "uColor", "uEmission", "uSpecular", "uAmbient",
     "uCameraPosition", "uCameraRight", "uCameraUp", "uLightPosition[0]", "uLightColor[0]", "uLightSpot[0]",
     "uLightSpotInner[0]", "uFogMode", "uFogColor", "uFogParams", "uBendPivot", "uBend", "uFullscreen",
     "uTopColor", "uHorizonColor", "uBottomColor", "uExponent", "uStretch", "uRect"};
 
-enum class ProgramId : uint8_t {
-    Lit,
-    LitTextured,
-    LitVertexLights,
-    LitTexturedVertexLights,
-    Unlit,
-    UnlitTextured,
-    Transparent,
+// The programs built at start; surface programs follow them, built when a draw first needs one.
+enum class ProgramId : uint16_t {
     Sky,
     ParticlesAlpha,
     ParticlesAlphaTextured,
@@ -100,15 +94,56 @@ enum class ProgramId : uint8_t {
     FlareTextured,
     Count,
 };
+constexpr auto kFixedPrograms = static_cast<uint16_t>(ProgramId::Count);
+
+// A surface program is built for what its draws use, so that no fragment pays for what it lacks:
+// the kind of surface, its texture, fog, emission, highlight and dissolve, and for lit surfaces how many
+// lights reach them per pixel (directional ones first, which need no fall-off) and whether more
+// reach them per vertex.
+enum class SurfaceKind : uint8_t {
+    Lit,
+    VertexLit,
+    Unlit,
+    Transparent,
+};
+enum SurfaceFeature : uint32_t {
+    kTextured = 1u << 2,
+    kFog = 1u << 3,
+    kEmission = 1u << 4,
+    kSpecular = 1u << 5,
+    kVertexLights = 1u << 6,
+    kVertexColors = 1u << 14,
+    kDissolve = 1u << 15,
+};
+constexpr int kPixelLightShift = 7; // two bits: 0 to kPixelLights
+constexpr int kDirectionalShift = 9; // two bits: directional lights among the pixel lights
+constexpr int kSpotShift = 11; // one bit per pixel light: a spot light (the others need no cone)
+constexpr size_t kSurfaceVariants = 1u << 16;
+
+constexpr SurfaceKind KindOfVariant(uint32_t variant)
+{
+    return static_cast<SurfaceKind>(variant & 3u);
+}
+
+constexpr bool IsLitKind(SurfaceKind kind)
+{
+    return kind == SurfaceKind::Lit || kind == SurfaceKind::VertexLit;
+}
 
 struct Program {
     GLuint id = 0;
     GLint at[kUniformCount] = {};
+    // For surface programs: the variant built (see SurfaceFeature).
+    bool surface = false;
+    uint32_t variant = 0;
     // The camera whose uniforms the program holds, and the material last bound.
     uint32_t cameraSerial = 0;
     const Material* material = nullptr;
     // The lights last given (see LightKeyFor).
     uint64_t lightKey = ~0ull;
+    // The dissolve of surfaces (-1 where a program has none).
+    GLint noiseTex = -1;
+    GLint dissolveThreshold = -1;
 };
 
 struct GpuVertex {
@@ -134,6 +169,7 @@ struct SubMeshRange {
 struct GpuMesh {
     std::weak_ptr<Mesh> owner;
     uint64_t revision = 0;
+    bool colored = false; // a vertex colour other than white
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ibo = 0;
@@ -165,7 +201,7 @@ struct Candidate {
 struct ParticleBatch {
     ParticleSystemRenderer* renderer = nullptr;
     const Material* material = nullptr;
-    ProgramId program = ProgramId::ParticlesAlpha;
+    uint16_t program = static_cast<uint16_t>(ProgramId::ParticlesAlpha);
     Matrix4x4 model;
     Vector3 center;
     int32_t first = 0;
@@ -178,7 +214,7 @@ struct DrawItem {
     int32_t index = 0; // candidate, or particle batch
     int32_t subMesh = 0;
     const Material* material = nullptr;
-    ProgramId program = ProgramId::Lit;
+    uint16_t program = 0; // the program's slot (see State::program)
     bool particles = false;
     bool additive = false; // a mesh with an additive particle material
     float distance = 0.0f;
@@ -193,7 +229,33 @@ struct LightSet {
     Vector3 worldPosition[kMaxLights];
     float range2[kMaxLights] = {};
     bool directional[kMaxLights] = {};
+    bool spotLight[kMaxLights] = {};
+    Vector3 spotDirection[kMaxLights];
 };
+
+// Whether a spot light's cone (from `apex` along `direction`, of half angle `cosHalf` as cosine)
+// misses the box: every corner lies behind the light, or the box's bounding sphere lies outside the
+// cone. The light then adds nothing anywhere in the box.
+bool ConeMisses(const Bounds& box, Vector3 apex, Vector3 direction, float cosHalf)
+{
+    if (cosHalf > 0.0f) {
+        bool behind = true;
+        for (int corner = 0; corner < 8 && behind; ++corner) {
+            const Vector3 at(corner & 1 ? box.max().x : box.min().x, corner & 2 ? box.max().y : box.min().y,
+                corner & 4 ? box.max().z : box.min().z);
+            behind = Vector3::Dot(at - apex, direction) < 0.0f;
+        }
+        if (behind) {
+            return true;
+        }
+    }
+    const Vector3 v = box.center - apex;
+    const float along = Vector3::Dot(v, direction);
+    const float across = std::sqrt(Mathf::Max(v.sqrMagnitude() - along * along, 0.0f));
+    const float sinHalf = std::sqrt(Mathf::Max(1.0f - cosHalf * cosHalf, 0.0f));
+    // The distance from the centre to the cone's surface (less than it, behind the apex).
+    return across * cosHalf - along * sinHalf > box.extents.magnitude();
+}
 
 struct CameraView {
     Matrix4x4 view;
@@ -208,30 +270,47 @@ struct CameraView {
     int32_t cullingMask = -1;
 };
 
-bool IsLit(ProgramId id)
+constexpr uint16_t Slot(ProgramId id)
 {
-    return id == ProgramId::Lit || id == ProgramId::LitTextured || id == ProgramId::LitVertexLights
-        || id == ProgramId::LitTexturedVertexLights;
+    return static_cast<uint16_t>(id);
 }
 
-// Surfaces without a texture skip the sampling, which costs a software rasteriser dearly.
-ProgramId ProgramFor(ShaderKind kind, bool textured)
+SurfaceKind SurfaceKindOf(ShaderKind kind)
 {
     switch (kind) {
     case ShaderKind::Lit:
-        return textured ? ProgramId::LitTextured : ProgramId::Lit;
+        return SurfaceKind::Lit;
+    case ShaderKind::VertexLit:
+        return SurfaceKind::VertexLit;
     case ShaderKind::Unlit:
-        return textured ? ProgramId::UnlitTextured : ProgramId::Unlit;
+        return SurfaceKind::Unlit;
     case ShaderKind::UnlitTransparent:
-        return ProgramId::Transparent;
     case ShaderKind::SkyGradient:
-        return ProgramId::Sky;
     case ShaderKind::ParticlesAlphaBlended:
-        return ProgramId::Transparent;
     case ShaderKind::ParticlesAdditive:
-        return ProgramId::Transparent;
+        break;
     }
-    return ProgramId::Lit;
+    // A mesh with a particle material draws as a transparent surface.
+    return SurfaceKind::Transparent;
+}
+
+// The preprocessor lines of a surface variant, in front of the surface sources.
+std::string SurfaceDefines(uint32_t variant)
+{
+    static constexpr const char* kKinds[] = {"LIT", "VERTEX_LIT", "UNLIT", "TRANSPARENT"};
+    std::string defines = std::string("#define ") + kKinds[variant & 3u] + "\n";
+    for (const auto& [feature, name] :
+        {std::pair{kTextured, "TEXTURED"}, std::pair{kFog, "FOG"}, std::pair{kEmission, "EMISSION"},
+            std::pair{kSpecular, "SPECULAR"}, std::pair{kVertexLights, "VERTEX_LIGHTS"},
+            std::pair{kVertexColors, "VERTEX_COLORS"}, std::pair{kDissolve, "DISSOLVE"}}) {
+        if ((variant & feature) != 0) {
+            defines += std::string("#define ") + name + "\n";
+        }
+    }
+    defines += "#define PIXEL_LIGHTS " + std::to_string((variant >> kPixelLightShift) & 3u) + "\n";
+    defines += "#define DIRECTIONAL_LIGHTS " + std::to_string((variant >> kDirectionalShift) & 3u) + "\n";
+    defines += "#define SPOT_LIGHTS " + std::to_string((variant >> kSpotShift) & 7u) + "\n";
+    return defines;
 }
 
 Bounds TransformBounds(const Bounds& local, const Matrix4x4& m)
@@ -255,6 +334,19 @@ uint8_t ToByte(float channel)
 void SetColorUniform(GLint location, Color c)
 {
     glUniform4f(location, c.r, c.g, c.b, c.a);
+}
+
+// What a lit material adds of its own light, and how glossy it is.
+Color EmissionOf(const Material* material)
+{
+    return material != nullptr ? Shaders::ColorOf(*material, "_EmissionColor", Color::black)
+            + Shaders::ColorOf(*material, "_emission", Color::black)
+                               : Color::black;
+}
+
+float GlossinessOf(const Material* material)
+{
+    return material != nullptr ? Mathf::Clamp01(Shaders::FloatOf(*material, "_Glossiness", 0.0f)) : 0.0f;
 }
 
 GLuint Compile(GLenum type, const std::string& source, std::string& log)
@@ -312,6 +404,10 @@ Program Link(const char* name, GlShaderSources sources, const char* defines)
     }
     glUseProgram(program.id);
     glUniform1i(program.at[uMainTex], 0);
+    program.noiseTex = glGetUniformLocation(program.id, "uNoiseTex");
+    program.dissolveThreshold = glGetUniformLocation(program.id, "uDissolveThreshold");
+    glUniform1i(program.noiseTex, 1);
+    glUniform1f(program.dissolveThreshold, -1.0f);
     glUseProgram(0);
     return program;
 }
@@ -358,7 +454,10 @@ void ApplySampling(GpuTexture& texture, FilterMode filter, TextureWrapMode wrap)
 struct GlRenderer::State {
     SDL_GLContext context = nullptr;
     bool ready = false;
-    std::array<Program, static_cast<size_t>(ProgramId::Count)> programs{};
+    // The fixed programs, then the surface programs in the order they were built.
+    std::vector<Program> programs;
+    // The slot of each surface variant's program in `programs`; 0 (a fixed slot) until built.
+    std::array<uint16_t, kSurfaceVariants> surfaceSlots{};
     GLuint whiteTexture = 0;
     GLsizei skyVertices = 0;
     GLuint fullscreenVao = 0;
@@ -371,6 +470,12 @@ struct GlRenderer::State {
     std::unordered_map<const Texture*, GpuTexture> textures;
     uint32_t frame = 0;
     uint32_t cameraSerial = 0;
+
+    // The window clear left to the cameras (see DeferWindowClear), and the window's size then.
+    bool windowClearDeferred = false;
+    Color windowClear;
+    int32_t windowWidth = 0;
+    int32_t windowHeight = 0;
 
     // Scratch kept between frames so a steady frame does not allocate.
     std::vector<Camera*> cameras;
@@ -399,7 +504,18 @@ struct GlRenderer::State {
     float bend[3] = {};
     const Material* skybox = nullptr;
 
-    Program& program(ProgramId id) { return programs[static_cast<size_t>(id)]; }
+    Program& program(uint16_t slot) { return programs[slot]; }
+    Program& program(ProgramId id) { return programs[Slot(id)]; }
+    // The slot of a surface variant's program, built now if it is the variant's first draw.
+    uint16_t SurfaceProgram(uint32_t variant);
+    // The variant for a material's surface of `kind` lit by the lights of `lightKey`.
+    // (`colored`: the mesh has vertex colours other than white).
+    uint32_t SurfaceVariant(
+        SurfaceKind kind, const Material& material, uint64_t lightKey, bool colored) const;
+
+    // The enabled cameras, in increasing depth (equal depths in the order they were enabled).
+    void GatherCameras();
+    bool CamerasCoverWindow(int32_t width, int32_t height) const;
 
     void Init();
     void Forget();
@@ -414,8 +530,8 @@ struct GlRenderer::State {
     void ChooseLights(const RenderWorld& world, const CameraView& view);
     uint64_t LightKeyFor(const Bounds& bounds) const;
     void DrawCamera(const RenderWorld& world, Camera& camera, RenderStats& stats);
-    bool UseProgram(ProgramId id, const CameraView& view);
-    void BindMaterial(Program& p, ProgramId id, const Material* material);
+    bool UseProgram(uint16_t slot, const CameraView& view);
+    void BindMaterial(Program& p, uint16_t slot, const Material* material);
     void UploadLights(Program& p, uint64_t key);
     void DrawMesh(const DrawItem& item, const CameraView& view, RenderStats& stats);
     void DrawParticles(const DrawItem& item, const CameraView& view, RenderStats& stats);
@@ -425,19 +541,8 @@ struct GlRenderer::State {
 
 void GlRenderer::State::Init()
 {
-    programs[static_cast<size_t>(ProgramId::Lit)] = Link("lit", SurfaceShaderSources(), "#define LIT\n");
-    programs[static_cast<size_t>(ProgramId::LitTextured)]
-        = Link("lit", SurfaceShaderSources(), "#define LIT\n#define TEXTURED\n");
-    programs[static_cast<size_t>(ProgramId::LitVertexLights)]
-        = Link("lit", SurfaceShaderSources(), "#define LIT\n#define VERTEX_LIGHTS\n");
-    programs[static_cast<size_t>(ProgramId::LitTexturedVertexLights)]
-        = Link("lit", SurfaceShaderSources(), "#define LIT\n#define TEXTURED\n#define VERTEX_LIGHTS\n");
-    programs[static_cast<size_t>(ProgramId::Unlit)]
-        = Link("unlit", SurfaceShaderSources(), "#define UNLIT\n");
-    programs[static_cast<size_t>(ProgramId::UnlitTextured)]
-        = Link("unlit", SurfaceShaderSources(), "#define UNLIT\n#define TEXTURED\n");
-    programs[static_cast<size_t>(ProgramId::Transparent)]
-        = Link("transparent", SurfaceShaderSources(), "#define TRANSPARENT\n#define TEXTURED\n");
+    programs.assign(kFixedPrograms, Program{});
+    surfaceSlots.fill(0);
     programs[static_cast<size_t>(ProgramId::Sky)] = Link("sky gradient", SkyShaderSources(), "");
     programs[static_cast<size_t>(ProgramId::ParticlesAlpha)] = Link("particle", ParticleShaderSources(), "");
     programs[static_cast<size_t>(ProgramId::ParticlesAlphaTextured)]
@@ -459,8 +564,8 @@ void GlRenderer::State::Init()
     glBindTexture(GL_TEXTURE_2D, 0);
 
     // A grid over the whole viewport, for the sky's per-vertex gradient.
-    constexpr int kColumns = 8;
-    constexpr int kRows = 48;
+    constexpr int kColumns = 4;
+    constexpr int kRows = 24;
     std::vector<float> grid;
     grid.reserve(kColumns * kRows * 6 * 3);
     for (int row = 0; row < kRows; ++row) {
@@ -509,7 +614,8 @@ void GlRenderer::State::Init()
 
 void GlRenderer::State::Forget()
 {
-    programs = {};
+    programs.clear();
+    surfaceSlots.fill(0);
     whiteTexture = 0;
     fullscreenVao = fullscreenVbo = quadVao = quadVbo = instanceVbo = 0;
     instanceCapacity = 0;
@@ -572,6 +678,7 @@ void GlRenderer::State::Upload(GpuMesh& gpu, const Mesh& mesh)
     const bool hasUv = mesh.uv().size() == count;
     const bool hasColors = mesh.colors().size() == count;
     vertexScratch.resize(count);
+    bool colored = false;
     for (size_t i = 0; i < count; ++i) {
         GpuVertex& v = vertexScratch[i];
         v.position[0] = positions[i].x;
@@ -589,6 +696,7 @@ void GlRenderer::State::Upload(GpuMesh& gpu, const Mesh& mesh)
         v.color[1] = ToByte(c.g);
         v.color[2] = ToByte(c.b);
         v.color[3] = ToByte(c.a);
+        colored = colored || (v.color[0] & v.color[1] & v.color[2] & v.color[3]) != 255;
     }
     indexScratch.clear();
     gpu.subMeshes.clear();
@@ -599,6 +707,7 @@ void GlRenderer::State::Upload(GpuMesh& gpu, const Mesh& mesh)
             indexScratch.push_back(static_cast<uint32_t>(index));
         }
     }
+    gpu.colored = colored;
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(GpuVertex)), vertexScratch.data(),
@@ -681,6 +790,37 @@ void GlRenderer::State::Sweep()
     }
 }
 
+void GlRenderer::State::GatherCameras()
+{
+    Camera::GetAllCameras(cameras);
+    std::erase_if(cameras, [](const Camera* camera) { return !camera->isActiveAndEnabled(); });
+    // Increasing depth; cameras of equal depth keep the order they were enabled in.
+    for (size_t i = 1; i < cameras.size(); ++i) {
+        for (size_t j = i; j > 0 && cameras[j]->depth() < cameras[j - 1]->depth(); --j) {
+            std::swap(cameras[j], cameras[j - 1]);
+        }
+    }
+}
+
+bool GlRenderer::State::CamerasCoverWindow(int32_t width, int32_t height) const
+{
+    for (const Camera* camera : cameras) {
+        const CameraClearFlags flags = camera->clearFlags();
+        if (flags != CameraClearFlags::Skybox && flags != CameraClearFlags::SolidColor) {
+            continue;
+        }
+        const Rect pixels = camera->pixelRect();
+        const auto x = static_cast<int32_t>(std::lround(pixels.x));
+        const auto y = static_cast<int32_t>(std::lround(pixels.y));
+        const auto w = static_cast<int32_t>(std::lround(pixels.width));
+        const auto h = static_cast<int32_t>(std::lround(pixels.height));
+        if (x <= 0 && y <= 0 && x + w >= width && y + h >= height) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void GlRenderer::State::CollectFrame(const RenderWorld& world)
 {
     const RenderSettingsState* settings = GetOrAddSubsystem<RenderSettingsState>();
@@ -740,9 +880,9 @@ void GlRenderer::State::CollectFrame(const RenderWorld& world)
         const bool additive = batch.material != nullptr
             && Shaders::KindOf(batch.material->shaderName()) == ShaderKind::ParticlesAdditive;
         const bool textured = batch.material != nullptr && batch.material->mainTexture() != nullptr;
-        batch.program = additive
-            ? (textured ? ProgramId::ParticlesAdditiveTextured : ProgramId::ParticlesAdditive)
-            : (textured ? ProgramId::ParticlesAlphaTextured : ProgramId::ParticlesAlpha);
+        batch.program
+            = Slot(additive ? (textured ? ProgramId::ParticlesAdditiveTextured : ProgramId::ParticlesAdditive)
+                            : (textured ? ProgramId::ParticlesAlphaTextured : ProgramId::ParticlesAlpha));
         const Transform* at = renderer->transform();
         batch.model = system->main().simulationSpace == ParticleSystemSimulationSpace::Local
             ? at->localToWorldMatrix()
@@ -773,11 +913,11 @@ void GlRenderer::State::CollectFrame(const RenderWorld& world)
     if (!instances.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
         const size_t bytes = instances.size() * sizeof(ParticleInstance);
+        // Written over in place: the software rasteriser reads vertex streams while the draw is
+        // issued, so nothing in flight still needs the old contents, and giving the buffer new
+        // storage every frame (orphaning it) costs more than it saves.
         if (bytes > instanceCapacity) {
             instanceCapacity = std::max(bytes, instanceCapacity * 2);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
-        } else {
-            // Orphan the old contents so the driver need not wait for last frame's draws.
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
@@ -837,6 +977,8 @@ void GlRenderer::State::ChooseLights(const RenderWorld& world, const CameraView&
         spot[0] = forward.x;
         spot[1] = forward.y;
         spot[2] = forward.z;
+        lights.spotLight[i] = light.type() == LightType::Spot;
+        lights.spotDirection[i] = forward;
         if (light.type() == LightType::Spot) {
             const float half = light.spotAngle() * 0.5f * Mathf::Deg2Rad;
             spot[3] = std::cos(half);
@@ -853,7 +995,7 @@ uint64_t GlRenderer::State::LightKeyFor(const Bounds& bounds) const
 {
     // The lights that reach the box: directional ones, then the strongest point and spot lights
     // (lit per pixel), then the rest (lit per vertex). The key packs the camera's light indices,
-    // four bits each, then the pixel-light count and the count.
+    // four bits each, then the pixel-light count, the count and the directional pixel lights.
     int32_t order[kMaxLights];
     float strength[kMaxLights];
     int32_t count = 0;
@@ -867,7 +1009,10 @@ uint64_t GlRenderer::State::LightKeyFor(const Bounds& bounds) const
             continue;
         }
         const float x = bounds.SqrDistance(lights.worldPosition[i]) / lights.range2[i];
-        if (x >= 1.0f) {
+        if (x >= 1.0f
+            || (lights.spotLight[i]
+                && ConeMisses(
+                    bounds, lights.worldPosition[i], lights.spotDirection[i], lights.spot[i * 4 + 3]))) {
             continue;
         }
         const float* color = &lights.color[i * 4];
@@ -888,12 +1033,71 @@ uint64_t GlRenderer::State::LightKeyFor(const Bounds& bounds) const
     for (int32_t k = 0; k < count; ++k) {
         key |= static_cast<uint64_t>(order[k]) << (4 * k);
     }
-    return key | static_cast<uint64_t>(pixel) << 40 | static_cast<uint64_t>(count) << 48;
+    return key | static_cast<uint64_t>(pixel) << 40 | static_cast<uint64_t>(count) << 48
+        | static_cast<uint64_t>(Mathf::Min(directional, pixel)) << 56;
 }
 
-bool GlRenderer::State::UseProgram(ProgramId id, const CameraView& view)
+uint32_t GlRenderer::State::SurfaceVariant(
+    SurfaceKind kind, const Material& material, uint64_t lightKey, bool colored) const
 {
-    Program& p = program(id);
+    auto variant = static_cast<uint32_t>(kind);
+    if (colored) {
+        variant |= kVertexColors;
+    }
+    if (material.mainTexture() != nullptr) {
+        variant |= kTextured;
+    }
+    if (fogMode != 0) {
+        variant |= kFog;
+    }
+    if (Shaders::DissolveOf(&material).noise) {
+        variant |= kDissolve;
+    }
+    if (!IsLitKind(kind)) {
+        return variant;
+    }
+    const Color emission = EmissionOf(&material);
+    if (emission.r != 0.0f || emission.g != 0.0f || emission.b != 0.0f) {
+        variant |= kEmission;
+    }
+    if (kind == SurfaceKind::VertexLit) {
+        return variant; // every light per vertex
+    }
+    if (GlossinessOf(&material) > 0.0f) {
+        variant |= kSpecular;
+    }
+    const auto count = static_cast<uint32_t>((lightKey >> 48) & 0xF);
+    const auto pixel = static_cast<uint32_t>((lightKey >> 40) & 0xF);
+    const auto directional = static_cast<uint32_t>((lightKey >> 56) & 0xF);
+    if (count > pixel) {
+        variant |= kVertexLights;
+    }
+    uint32_t spots = 0;
+    for (uint32_t k = 0; k < pixel; ++k) {
+        if (lights.spotLight[(lightKey >> (4 * k)) & 0xF]) {
+            spots |= 1u << k;
+        }
+    }
+    return variant | pixel << kPixelLightShift | directional << kDirectionalShift | spots << kSpotShift;
+}
+
+uint16_t GlRenderer::State::SurfaceProgram(uint32_t variant)
+{
+    uint16_t& slot = surfaceSlots[variant];
+    if (slot == 0) {
+        static constexpr const char* kNames[] = {"lit", "vertex-lit", "unlit", "transparent"};
+        Program built = Link(kNames[variant & 3u], SurfaceShaderSources(), SurfaceDefines(variant).c_str());
+        built.surface = true;
+        built.variant = variant;
+        slot = static_cast<uint16_t>(programs.size());
+        programs.push_back(built);
+    }
+    return slot;
+}
+
+bool GlRenderer::State::UseProgram(uint16_t slot, const CameraView& view)
+{
+    Program& p = program(slot);
     if (p.id == 0) {
         return false;
     }
@@ -919,13 +1123,13 @@ bool GlRenderer::State::UseProgram(ProgramId id, const CameraView& view)
     return true;
 }
 
-void GlRenderer::State::BindMaterial(Program& p, ProgramId id, const Material* material)
+void GlRenderer::State::BindMaterial(Program& p, uint16_t slot, const Material* material)
 {
     if (p.material == material && material != nullptr) {
         return;
     }
     p.material = material;
-    if (id == ProgramId::Sky) {
+    if (slot == Slot(ProgramId::Sky)) {
         const Material* m = material;
         SetColorUniform(p.at[uTopColor],
             m ? Shaders::ColorOf(*m, "_TopColor", Shaders::skyTopColor) : Shaders::skyTopColor);
@@ -936,8 +1140,7 @@ void GlRenderer::State::BindMaterial(Program& p, ProgramId id, const Material* m
         glUniform1f(p.at[uExponent], Mathf::Max(m ? Shaders::FloatOf(*m, "_Exponent", 1.0f) : 1.0f, 0.01f));
         return;
     }
-    const bool particles = id == ProgramId::ParticlesAlpha || id == ProgramId::ParticlesAlphaTextured
-        || id == ProgramId::ParticlesAdditive || id == ProgramId::ParticlesAdditiveTextured;
+    const bool particles = !p.surface;
     Color color = Color::white;
     if (material != nullptr) {
         color = particles && material->HasProperty("_TintColor")
@@ -945,6 +1148,13 @@ void GlRenderer::State::BindMaterial(Program& p, ProgramId id, const Material* m
             : Shaders::ColorOf(*material, "_Color", Color::white);
     }
     SetColorUniform(p.at[uColor], color);
+    const Shaders::Dissolve dissolve = Shaders::DissolveOf(material);
+    if (dissolve.noise) {
+        const GLuint noise = TextureFor(dissolve.noise, whiteTexture);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, noise);
+    }
+    glUniform1f(p.dissolveThreshold, dissolve.threshold);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(material, whiteTexture));
     if (material != nullptr && material->HasProperty("_MainTex")) {
@@ -954,16 +1164,12 @@ void GlRenderer::State::BindMaterial(Program& p, ProgramId id, const Material* m
     } else {
         glUniform4f(p.at[uMainTexST], 1.0f, 1.0f, 0.0f, 0.0f);
     }
-    if (IsLit(id)) {
-        Color emission = Color::black;
-        float gloss = 0.0f;
-        if (material != nullptr) {
-            emission = Shaders::ColorOf(*material, "_EmissionColor", Color::black)
-                + Shaders::ColorOf(*material, "_emission", Color::black);
-            gloss = Mathf::Clamp01(Shaders::FloatOf(*material, "_Glossiness", 0.0f));
-        }
+    if (p.surface && IsLitKind(KindOfVariant(p.variant))) {
+        const Color emission = EmissionOf(material);
         glUniform3f(p.at[uEmission], emission.r, emission.g, emission.b);
-        glUniform1f(p.at[uGlossiness], gloss);
+        // The highlight's sharpness and strength by the glossiness.
+        const float gloss = GlossinessOf(material);
+        glUniform2f(p.at[uSpecular], std::exp2(gloss * 10.0f + 1.0f), gloss * 0.3f);
     }
 }
 
@@ -1013,13 +1219,14 @@ void GlRenderer::State::DrawMesh(const DrawItem& item, const CameraView& view, R
     }
     glUniformMatrix4fv(p.at[uModel], 1, GL_FALSE, c.model.data());
     glUniformMatrix3fv(p.at[uNormalMatrix], 1, GL_FALSE, c.normalMatrix);
-    if (IsLit(item.program) && p.lightKey != c.lightKey) {
+    if (p.surface && IsLitKind(KindOfVariant(p.variant)) && p.lightKey != c.lightKey) {
         UploadLights(p, c.lightKey);
     }
     glFrontFace(c.mirrored ? GL_CCW : GL_CW);
     glBindVertexArray(c.mesh->vao);
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset));
     ++stats.drawCalls;
+    stats.indices += range.count;
 }
 
 void GlRenderer::State::DrawParticles(const DrawItem& item, const CameraView& view, RenderStats& stats)
@@ -1032,8 +1239,8 @@ void GlRenderer::State::DrawParticles(const DrawItem& item, const CameraView& vi
     BindMaterial(p, item.program, batch.material);
     glUniformMatrix4fv(p.at[uModel], 1, GL_FALSE, batch.model.data());
     glUniform3fv(p.at[uStretch], 1, batch.stretch);
-    if (item.program == ProgramId::ParticlesAdditive
-        || item.program == ProgramId::ParticlesAdditiveTextured) {
+    if (item.program == Slot(ProgramId::ParticlesAdditive)
+        || item.program == Slot(ProgramId::ParticlesAdditiveTextured)) {
         glBlendFunc(GL_ONE, GL_ONE);
     } else {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -1056,11 +1263,11 @@ void GlRenderer::State::DrawParticles(const DrawItem& item, const CameraView& vi
 
 void GlRenderer::State::DrawSky(const CameraView& view, RenderStats& stats)
 {
-    if (!UseProgram(ProgramId::Sky, view)) {
+    if (!UseProgram(Slot(ProgramId::Sky), view)) {
         return;
     }
     Program& p = program(ProgramId::Sky);
-    BindMaterial(p, ProgramId::Sky, skybox);
+    BindMaterial(p, Slot(ProgramId::Sky), skybox);
     glUniform1i(p.at[uFullscreen], 1);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -1156,9 +1363,15 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
     glViewport(x, y, w, h);
     const CameraClearFlags flags = camera.clearFlags();
     if (flags != CameraClearFlags::Nothing) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, w, h);
-        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+        // Depth and stencil share one buffer: cleared together, with every stencil bit written,
+        // the clear is a plain fill; either alone reads and writes every pixel. A scissor short of
+        // the whole window takes the slow path too, so it is set only for a part of the window.
+        const bool whole = x <= 0 && y <= 0 && x + w >= Screen::width() && y + h >= Screen::height();
+        if (!whole) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x, y, w, h);
+        }
+        GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
         if (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor) {
             const Color clearColor = camera.backgroundColor();
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -1167,6 +1380,8 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
         }
         glDepthMask(GL_TRUE);
         glClearDepth(1.0);
+        glStencilMask(0xFF);
+        glClearStencil(0);
         glClear(bits);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
         glDisable(GL_SCISSOR_TEST);
@@ -1195,8 +1410,6 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
         }
         ++stats.renderersDrawn;
         c.lightKey = LightKeyFor(c.bounds);
-        // Lights beyond the per-pixel ones need the variant that lights vertices too.
-        const bool vertexLights = ((c.lightKey >> 48) & 0xF) > kPixelLights;
         const float distance = Vector3::Distance(view.position, c.drawBounds.center);
         const auto subMeshes = static_cast<int32_t>(c.mesh->subMeshes.size());
         for (size_t m = 0; m < materials.size(); ++m) {
@@ -1210,12 +1423,9 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
             item.subMesh = std::min(static_cast<int32_t>(m), subMeshes - 1);
             item.material = material;
             const ShaderKind kind = Shaders::KindOf(material->shaderName());
-            item.program = ProgramFor(kind, material->mainTexture() != nullptr);
-            if (vertexLights && item.program == ProgramId::Lit) {
-                item.program = ProgramId::LitVertexLights;
-            } else if (vertexLights && item.program == ProgramId::LitTextured) {
-                item.program = ProgramId::LitTexturedVertexLights;
-            }
+            item.program = kind == ShaderKind::SkyGradient
+                ? Slot(ProgramId::Sky)
+                : SurfaceProgram(SurfaceVariant(SurfaceKindOf(kind), *material, c.lightKey, c.mesh->colored));
             item.distance = distance;
             item.additive = kind == ShaderKind::ParticlesAdditive;
             if (kind == ShaderKind::SkyGradient) {
@@ -1257,9 +1467,9 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     for (const DrawItem& item : background) {
-        if (UseProgram(ProgramId::Sky, view)) {
+        if (UseProgram(Slot(ProgramId::Sky), view)) {
             Program& p = program(ProgramId::Sky);
-            BindMaterial(p, ProgramId::Sky, item.material);
+            BindMaterial(p, Slot(ProgramId::Sky), item.material);
             const Candidate& c = candidates[static_cast<size_t>(item.index)];
             const SubMeshRange& range = c.mesh->subMeshes[static_cast<size_t>(item.subMesh)];
             glUniform1i(p.at[uFullscreen], 0);
@@ -1268,6 +1478,7 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
             glDrawElements(
                 GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset));
             ++stats.drawCalls;
+            stats.indices += range.count;
         }
     }
 
@@ -1304,12 +1515,43 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
     glDisable(GL_BLEND);
 }
 
+void ClearWindow(const Color& color, int32_t width, int32_t height)
+{
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClearDepth(1.0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
 GlRenderer::GlRenderer()
     : state_(std::make_unique<State>())
 {
 }
 
 GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::DeferWindowClear(const Color& color, int32_t width, int32_t height)
+{
+    State& s = *state_;
+    s.windowClearDeferred = false;
+    if (SDL_GL_GetCurrentContext() == nullptr) {
+        return false;
+    }
+    s.GatherCameras();
+    if (!s.CamerasCoverWindow(width, height)) {
+        return false;
+    }
+    s.windowClearDeferred = true;
+    s.windowClear = color;
+    s.windowWidth = width;
+    s.windowHeight = height;
+    return true;
+}
 
 void GlRenderer::Release()
 {
@@ -1338,16 +1580,16 @@ bool GlRenderer::Render(const RenderWorld& world, RenderStats& stats)
     }
     while (glGetError() != GL_NO_ERROR) { }
 
-    Camera::GetAllCameras(s.cameras);
-    std::erase_if(s.cameras, [](const Camera* camera) { return !camera->isActiveAndEnabled(); });
+    s.GatherCameras();
+    if (s.windowClearDeferred) {
+        // The cameras changed since the window was cleared: what none of them covers is cleared now.
+        s.windowClearDeferred = false;
+        if (!s.CamerasCoverWindow(s.windowWidth, s.windowHeight)) {
+            ClearWindow(s.windowClear, s.windowWidth, s.windowHeight);
+        }
+    }
     if (s.cameras.empty()) {
         return true;
-    }
-    // Increasing depth; cameras of equal depth keep the order they were enabled in.
-    for (size_t i = 1; i < s.cameras.size(); ++i) {
-        for (size_t j = i; j > 0 && s.cameras[j]->depth() < s.cameras[j - 1]->depth(); --j) {
-            std::swap(s.cameras[j], s.cameras[j - 1]);
-        }
     }
 
     s.CollectFrame(world);
@@ -1368,6 +1610,9 @@ bool GlRenderer::Render(const RenderWorld& world, RenderStats& stats)
     glBlendFunc(GL_ONE, GL_ZERO);
     glUseProgram(0);
     glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glViewport(0, 0, Screen::width(), Screen::height());
 

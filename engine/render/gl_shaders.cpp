@@ -1,6 +1,9 @@
 // GLSL 3.30 sources. The "#version" line and the variant's defines are put in front by the
-// renderer: surfaces are built as LIT, UNLIT or TRANSPARENT, with TEXTURED when they sample _MainTex;
-// particles as ADDITIVE or not.
+// renderer: surfaces are built as LIT, VERTEX_LIT, UNLIT or TRANSPARENT, with TEXTURED when they
+// sample _MainTex, VERTEX_COLORS when the mesh has colours other than white, FOG when the frame has
+// fog, EMISSION and SPECULAR when the material glows or shines, and for lit ones PIXEL_LIGHTS,
+// DIRECTIONAL_LIGHTS, SPOT_LIGHTS and VERTEX_LIGHTS by the lights that reach them; particles as
+// ADDITIVE or not, with TEXTURED.
 #include "engine/render/gl_renderer.h"
 
 namespace engine {
@@ -43,14 +46,18 @@ namespace {
     "uniform vec4 uLightSpot[kMaxLights]; // spot direction; w: cosine of the half angle (-2: no cone)\n"    \
     "uniform float uLightSpotInner[kMaxLights]; // cosine where the cone's edge starts to fade\n"            \
     "// The light's strength at `p` and the direction towards it. It falls off with the square of the\n"     \
-    "// distance and reaches nothing at the range.\n"                                                        \
-    "float Attenuation(int i, vec3 p, out vec3 l)\n"                                                         \
+    "// distance and reaches nothing at the range; Falloff leaves out the spot light's cone.\n"              \
+    "float Falloff(int i, vec3 p, out vec3 l)\n"                                                             \
     "{\n"                                                                                                    \
     "    vec3 toLight = uLightPosition[i].xyz - p * uLightPosition[i].w;\n"                                  \
     "    float distance2 = dot(toLight, toLight);\n"                                                         \
     "    l = toLight * inversesqrt(max(distance2, 1e-8));\n"                                                 \
     "    float x = distance2 * uLightColor[i].w;\n"                                                          \
-    "    float a = clamp(2.0 * (1.0 - x), 0.0, 1.0) / (1.0 + 25.0 * x);\n"                                   \
+    "    return clamp(2.0 * (1.0 - x), 0.0, 1.0) / (1.0 + 25.0 * x);\n"                                      \
+    "}\n"                                                                                                    \
+    "float Attenuation(int i, vec3 p, out vec3 l)\n"                                                         \
+    "{\n"                                                                                                    \
+    "    float a = Falloff(i, p, l);\n"                                                                      \
     "    return a * smoothstep(uLightSpot[i].w, uLightSpotInner[i], dot(-l, uLightSpot[i].xyz));\n"          \
     "}\n"
 
@@ -64,31 +71,65 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec4 uMainTexST;
+#ifdef VERTEX_COLORS
+out vec4 vColor;
+#endif
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+#ifdef FOG
+out float vFog;
+#endif
+#if defined(LIT) || defined(VERTEX_LIT)
+)" LANESPLIT_LIGHTS_GLSL R"(
+#endif
+#if defined(VERTEX_LIGHTS) || defined(VERTEX_LIT)
+out vec3 vVertexLight;
+#endif
+#ifdef LIT
 out vec3 vWorldPosition;
 out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out float vFog;
-#ifdef LIT
-)" LANESPLIT_LIGHTS_GLSL R"(
-out vec3 vVertexLight;
+#endif
+#ifdef VERTEX_LIT
+uniform vec3 uAmbient;
+#endif
+#ifdef DISSOLVE
+out vec2 vNoiseUv;
 #endif
 void main()
 {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorldPosition = world.xyz;
     vec4 view = uView * vec4(Bend(world.xyz), 1.0);
-    vFog = FogFactor(-view.z);
-    gl_Position = uProjection * view;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv * uMainTexST.xy + uMainTexST.zw;
-    vColor = aColor;
-#ifdef LIT
-    vVertexLight = vec3(0.0);
+#ifdef DISSOLVE
+    vNoiseUv = aUv;
 #endif
+#ifdef FOG
+    vFog = FogFactor(-view.z);
+#endif
+    gl_Position = uProjection * view;
+#ifdef TEXTURED
+    vUv = aUv * uMainTexST.xy + uMainTexST.zw;
+#endif
+#ifdef VERTEX_COLORS
+    vColor = aColor;
+#endif
+#ifdef LIT
+    vWorldPosition = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
 #ifdef VERTEX_LIGHTS
+    vVertexLight = vec3(0.0);
     vec3 n = normalize(vNormal);
     for (int i = kPixelLights; i < kMaxLights; ++i) {
+        vec3 l;
+        float attenuation = Attenuation(i, world.xyz, l);
+        vVertexLight += uLightColor[i].rgb * (max(dot(n, l), 0.0) * attenuation);
+    }
+#endif
+#endif
+#ifdef VERTEX_LIT
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vVertexLight = uAmbient;
+    for (int i = 0; i < kMaxLights; ++i) {
         vec3 l;
         float attenuation = Attenuation(i, world.xyz, l);
         vVertexLight += uLightColor[i].rgb * (max(dot(n, l), 0.0) * attenuation);
@@ -97,55 +138,108 @@ void main()
 }
 )";
 
+// PIXEL_LIGHTS (0 to kPixelLights) lights are lit per pixel, the first DIRECTIONAL_LIGHTS of them
+// directional: their direction is the light's and nothing falls off. Bit i of SPOT_LIGHTS marks a
+// spot light in slot i; only those work out a cone.
 const char* const kSurfaceFragment = R"(
-in vec3 vWorldPosition;
-in vec3 vNormal;
-in vec2 vUv;
+#ifdef VERTEX_COLORS
 in vec4 vColor;
-in float vFog;
-uniform sampler2D uMainTex;
+#endif
 uniform vec4 uColor;
-uniform vec3 uFogColor;
 out vec4 fragColor;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uMainTex;
+#endif
+#ifdef FOG
+in float vFog;
+uniform vec3 uFogColor;
+#endif
+#if defined(VERTEX_LIGHTS) || defined(VERTEX_LIT)
+in vec3 vVertexLight;
+#endif
+#if defined(LIT) || defined(VERTEX_LIT)
+uniform vec3 uEmission;
+#endif
 #ifdef LIT
 )" LANESPLIT_LIGHTS_GLSL R"(
-in vec3 vVertexLight;
-uniform vec3 uEmission;
-uniform float uGlossiness;
+in vec3 vWorldPosition;
+in vec3 vNormal;
+uniform vec2 uSpecular; // power, strength
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 #endif
+#ifdef DISSOLVE
+// The dissolve: where the noise at the mesh's own UVs lies below the threshold nothing is drawn.
+in vec2 vNoiseUv;
+uniform sampler2D uNoiseTex;
+uniform float uDissolveThreshold;
+#endif
 void main()
 {
-#ifdef TEXTURED
-    vec4 albedo = uColor * texture(uMainTex, vUv) * vColor;
-#else
-    vec4 albedo = uColor * vColor;
+#ifdef DISSOLVE
+    if (texture(uNoiseTex, vNoiseUv).r < uDissolveThreshold) {
+        discard;
+    }
 #endif
-#ifdef LIT
+    vec4 albedo = uColor;
+#ifdef TEXTURED
+    albedo *= texture(uMainTex, vUv);
+#endif
+#ifdef VERTEX_COLORS
+    albedo *= vColor;
+#endif
+#if defined(LIT)
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+#ifdef VERTEX_LIGHTS
     vec3 diffuse = uAmbient + vVertexLight;
+#else
+    vec3 diffuse = uAmbient;
+#endif
+#ifdef SPECULAR
+    vec3 toEye = normalize(uCameraPosition - vWorldPosition);
     vec3 specular = vec3(0.0);
-    float power = exp2(uGlossiness * 10.0 + 1.0);
-    float strength = uGlossiness * 0.3;
-    for (int i = 0; i < kPixelLights; ++i) {
+    float power = uSpecular.x;
+    float strength = uSpecular.y;
+#endif
+    for (int i = 0; i < PIXEL_LIGHTS; ++i) {
         vec3 l;
-        float attenuation = Attenuation(i, vWorldPosition, l);
+        float attenuation;
+        if (i < DIRECTIONAL_LIGHTS) {
+            l = uLightPosition[i].xyz;
+            attenuation = 1.0;
+        } else if (((SPOT_LIGHTS >> i) & 1) != 0) {
+            attenuation = Attenuation(i, vWorldPosition, l);
+        } else {
+            attenuation = Falloff(i, vWorldPosition, l);
+        }
         float facing = dot(n, l);
         diffuse += uLightColor[i].rgb * (max(facing, 0.0) * attenuation);
+#ifdef SPECULAR
         vec3 h = normalize(l + toEye);
         // Schlick's stand-in for pow(x, power): one division instead of a logarithm and exponent.
         float x = max(dot(n, h), 0.0);
         float highlight = x / (power - power * x + x);
         specular += uLightColor[i].rgb * (highlight * strength * attenuation * step(0.0, facing));
-    }
-    vec3 color = albedo.rgb * diffuse + specular + uEmission;
-    fragColor = vec4(mix(uFogColor, color, vFog), albedo.a);
-#else
-    fragColor = vec4(mix(uFogColor, albedo.rgb, vFog), albedo.a);
 #endif
+    }
+    vec3 color = albedo.rgb * diffuse;
+#ifdef SPECULAR
+    color += specular;
+#endif
+#elif defined(VERTEX_LIT)
+    vec3 color = albedo.rgb * vVertexLight;
+#else
+    vec3 color = albedo.rgb;
+#endif
+#ifdef EMISSION
+    color += uEmission;
+#endif
+#ifdef FOG
+    color = mix(uFogColor, color, vFog);
+#endif
+    fragColor = vec4(color, albedo.a);
 }
 )";
 

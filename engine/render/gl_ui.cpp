@@ -18,10 +18,12 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uMatrix;
 uniform vec4 uTextureST;
 out vec2 vUV;
+out vec2 vNoiseUV;
 out vec4 vColor;
 void main()
 {
     vUV = aUV * uTextureST.xy + uTextureST.zw;
+    vNoiseUV = aUV;
     vColor = aColor;
     gl_Position = uMatrix * vec4(aPosition, 1.0);
 }
@@ -29,12 +31,18 @@ void main()
 
 const char* const kFragment = R"(#version 330 core
 in vec2 vUV;
+in vec2 vNoiseUV;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
+uniform sampler2D uNoiseTex;
+uniform float uDissolveThreshold; // below 0: no dissolve
 out vec4 fragColor;
 void main()
 {
+    if (uDissolveThreshold >= 0.0 && texture(uNoiseTex, vNoiseUV).r < uDissolveThreshold) {
+        discard;
+    }
     fragColor = texture(uTexture, vUV) * vColor * uColor;
 }
 )";
@@ -100,6 +108,15 @@ GlUiProgram BuildGlUiProgram()
     result.texture = glGetUniformLocation(program, "uTexture");
     result.color = glGetUniformLocation(program, "uColor");
     result.textureST = glGetUniformLocation(program, "uTextureST");
+    result.noise = glGetUniformLocation(program, "uNoiseTex");
+    result.dissolveThreshold = glGetUniformLocation(program, "uDissolveThreshold");
+    // No dissolve unless a draw asks for one.
+    GLint previous = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
+    glUseProgram(program);
+    glUniform1i(result.noise, 1);
+    glUniform1f(result.dissolveThreshold, -1.0f);
+    glUseProgram(static_cast<GLuint>(previous));
     return result;
 }
 

@@ -28,6 +28,8 @@ struct GlUiProgram {
     int32_t texture = -1; // sampler2D uTexture (unit 0)
     int32_t color = -1; // vec4 uColor, multiplied in
     int32_t textureST = -1; // vec4 uTextureST: UV scale (xy) and offset (zw)
+    int32_t noise = -1; // sampler2D uNoiseTex (unit 1), read at the unscaled UV
+    int32_t dissolveThreshold = -1; // float uDissolveThreshold: noise below it is not drawn; < 0 off
 };
 
 // Compiles and links the program; program 0 (with an error line) when the driver refuses it.

@@ -31,6 +31,11 @@ void SceneRenderer::Render()
     }
 }
 
+bool SceneRenderer::DeferWindowClear(const Color& color, int32_t width, int32_t height)
+{
+    return gl_->DeferWindowClear(color, width, height);
+}
+
 void SceneRenderer::Shutdown()
 {
     gl_->Release();

@@ -10,6 +10,7 @@
 // test, blending, culling or scissor; program and vertex array 0; viewport the whole screen) for the drawing
 // that follows it.
 
+#include "engine/core/color.h"
 #include "engine/core/runtime.h"
 
 #include <cstdint>
@@ -25,6 +26,7 @@ struct RenderStats {
     int32_t renderersDrawn = 0; // mesh renderers drawn, counted once per camera
     int32_t renderersCulled = 0; // outside a camera's view, per camera
     int32_t drawCalls = 0;
+    int32_t indices = 0; // mesh indices drawn (three a triangle), per camera
     int32_t particles = 0; // particles drawn, per camera
     int32_t flares = 0; // flares drawn, per camera
     int32_t lights = 0; // lights in use by the last camera
@@ -40,6 +42,11 @@ public:
 
     // Draws the cameras now; the frame hook calls it.
     void Render();
+    // The window's clear before a frame (Window::Clear). False when no enabled camera clears the
+    // colour of the whole width x height window: the caller clears now. True when one does: the
+    // window clear would be painted over, so it is left out, unless by the time the frame is
+    // drawn no camera covers the window any more; then Render clears it first.
+    bool DeferWindowClear(const Color& color, int32_t width, int32_t height);
     // What the last Render drew.
     const RenderStats& stats() const { return stats_; }
 

@@ -3,6 +3,8 @@
 #include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/render/sdl_input.h"
 
 #include <GL/glcorearb.h>
@@ -18,10 +20,15 @@ struct Window::Impl {
     bool offscreen = false;
     bool fullscreen = false;
     std::unique_ptr<SdlInput> input;
+    // Set after each Present; the next Present waits on it (see Present).
+    GLsync frameFence = nullptr;
 
     ~Impl()
     {
         input.reset();
+        if (frameFence != nullptr && context != nullptr && SDL_GL_GetCurrentContext() == context) {
+            glDeleteSync(frameFence);
+        }
         if (context != nullptr) {
             SDL_GL_DeleteContext(context);
         }
@@ -157,14 +164,31 @@ bool Window::PumpEvents()
 
 void Window::Clear(const Color& color)
 {
-    glViewport(0, 0, width(), height());
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const int32_t w = width();
+    const int32_t h = height();
+    // A camera that clears the whole window paints over this clear: it is left to the cameras.
+    if (SceneRenderer* renderer = engine::FindSubsystem<SceneRenderer>();
+        renderer != nullptr && renderer->DeferWindowClear(color, w, h)) {
+        glViewport(0, 0, w, h);
+        return;
+    }
+    ClearWindow(color, w, h);
 }
 
 void Window::Present()
 {
     SDL_GL_SwapWindow(impl_->window);
+    // An offscreen swap flushes nothing, so the driver would queue frame after frame without limit
+    // (and their memory with them). Each frame ends with a fence, and the next one waits until the
+    // frame before it is done: at most one frame is in flight. A real window's swap throttles
+    // already, and the wait then finds the fence signalled.
+    GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (impl_->frameFence != nullptr) {
+        constexpr GLuint64 kSecond = 1'000'000'000;
+        glClientWaitSync(impl_->frameFence, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+        glDeleteSync(impl_->frameFence);
+    }
+    impl_->frameFence = fence;
 }
 
 int32_t Window::width() const

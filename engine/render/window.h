@@ -40,6 +40,8 @@ public:
     // Pumps the window's events into the current Runtime's input state and application state.
     // False once the player closed the window.
     bool PumpEvents();
+    // Clears the back buffer for a frame (colour, depth and stencil). When an enabled camera clears
+    // the whole window, the clear is left to the frame's render (SceneRenderer::DeferWindowClear).
     void Clear(const Color& color);
     void Present();
 

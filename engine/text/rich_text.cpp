@@ -1,5 +1,6 @@
 #include "engine/text/rich_text.h"
 
+#include "engine/core/time.h"
 #include "engine/text/font.h"
 
 namespace engine {
@@ -18,9 +19,15 @@ void RichText::Change(T& field, T value)
     }
 }
 
-void RichText::SetText(std::string text)
+void RichText::SetText(std::string_view text)
 {
-    Change(text_, std::move(text));
+    // Written into the storage the text has: a text changed every frame allocates nothing once it
+    // has held its longest value.
+    if (text_ != text) {
+        text_.assign(text);
+        layout_.Invalidate();
+        PropertiesChanged();
+    }
 }
 
 std::shared_ptr<Font> RichText::font() const
@@ -83,8 +90,16 @@ TextGenerationSettings RichText::Settings() const
 
 void RichText::ForceMeshUpdate()
 {
+    forcedFrame_ = Time::frameCount();
     Layout();
     WriteGeometry(-1);
+}
+
+void RichText::ForceMeshUpdateOncePerFrame()
+{
+    if (forcedFrame_ != Time::frameCount() || LayoutStale()) {
+        ForceMeshUpdate();
+    }
 }
 
 void RichText::UpdateVertexData()

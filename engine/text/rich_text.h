@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -27,7 +28,7 @@ public:
     virtual ~RichText();
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text);
+    void SetText(std::string_view text);
     // The font drawn with: the one set, else the default font.
     std::shared_ptr<Font> font() const;
     void SetFont(std::shared_ptr<Font> font);
@@ -52,6 +53,9 @@ public:
 
     // Lays the text out again now and writes the result to what is drawn.
     void ForceMeshUpdate();
+    // ForceMeshUpdate, unless it ran in this frame and nothing changed since: effects that edit the
+    // vertices every frame start from one fresh layout a frame and add their edits to each other's.
+    void ForceMeshUpdateOncePerFrame();
     // The layout as last made; its vertex arrays may be edited.
     TextInfo& textInfo() { return layout_.info(); }
     const TextInfo& textInfo() const { return layout_.info(); }
@@ -103,6 +107,8 @@ private:
     int32_t maxVisibleCharacters_ = 99999;
     mutable TextLayout layout_;
     mutable bool unwritten_ = false;
+    // Time::frameCount() at the last ForceMeshUpdate, -1 before the first.
+    int32_t forcedFrame_ = -1;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/text/text_markup.h"
 
+#include "engine/core/ascii.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -9,46 +11,27 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The longest tag name, "color" and "size" and "link" and "b" being the others.
 constexpr size_t kLongestName = 5;
+
+// The blanks a tag may hold between its parts.
+constexpr std::string_view kBlanks = " \t";
 
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
 
-std::string_view TrimStart(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    return text;
-}
-
 bool IsTagName(std::string_view name)
 {
-    return EqualsIgnoreCase(name, "b") || EqualsIgnoreCase(name, "color") || EqualsIgnoreCase(name, "size")
-        || EqualsIgnoreCase(name, "link");
+    return EqualsIgnoringAsciiCase(name, "b") || EqualsIgnoringAsciiCase(name, "color")
+        || EqualsIgnoringAsciiCase(name, "size") || EqualsIgnoringAsciiCase(name, "link");
 }
 
 // A value without the blanks before it (the tag has none at its end) and without its quotes.
 std::string_view Unquote(std::string_view value)
 {
-    value = TrimStart(value);
+    value = TrimStart(value, kBlanks);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
         && value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
@@ -106,20 +89,20 @@ bool MarkupParser::ApplyTag(
     // Each step below reads a bounded part of the tag, or blanks that follow its '<' or a valid
     // name (which no other tag reads), until the tag is known to apply; so a text of brackets that
     // make no tags costs no more than plain text.
-    tag = TrimStart(tag);
+    tag = TrimStart(tag, kBlanks);
     if (!tag.empty() && tag.front() == '/') {
-        const std::string_view name = TrimStart(tag.substr(1));
-        if (EqualsIgnoreCase(name, "color")) {
+        const std::string_view name = TrimStart(tag.substr(1), kBlanks);
+        if (EqualsIgnoringAsciiCase(name, "color")) {
             if (!colors_.empty()) {
                 colors_.pop_back();
             }
-        } else if (EqualsIgnoreCase(name, "size")) {
+        } else if (EqualsIgnoringAsciiCase(name, "size")) {
             if (!sizes_.empty()) {
                 sizes_.pop_back();
             }
-        } else if (EqualsIgnoreCase(name, "b")) {
+        } else if (EqualsIgnoringAsciiCase(name, "b")) {
             boldDepth_ = boldDepth_ > 0 ? boldDepth_ - 1 : 0;
-        } else if (EqualsIgnoreCase(name, "link")) {
+        } else if (EqualsIgnoringAsciiCase(name, "link")) {
             if (linkOpen_) {
                 TextLinkInfo& link = links[static_cast<size_t>(linkCount_ - 1)];
                 link.length = characterCount - link.firstCharacterIndex;
@@ -144,7 +127,7 @@ bool MarkupParser::ApplyTag(
         ++equals;
     }
     if (equals == tag.size()) {
-        if (EqualsIgnoreCase(name, "b")) {
+        if (EqualsIgnoringAsciiCase(name, "b")) {
             ++boldDepth_;
             return true;
         }
@@ -155,10 +138,10 @@ bool MarkupParser::ApplyTag(
     }
     const std::string_view value = Unquote(tag.substr(equals + 1));
     // Only a link's id may hold a '<': no colour or size does.
-    if (holdsBracket && !EqualsIgnoreCase(name, "link")) {
+    if (holdsBracket && !EqualsIgnoringAsciiCase(name, "link")) {
         return false;
     }
-    if (EqualsIgnoreCase(name, "color")) {
+    if (EqualsIgnoringAsciiCase(name, "color")) {
         Color color;
         if (!ColorUtility::TryParseHtmlString(value, color)) {
             return false;
@@ -166,7 +149,7 @@ bool MarkupParser::ApplyTag(
         colors_.push_back(color);
         return true;
     }
-    if (EqualsIgnoreCase(name, "size")) {
+    if (EqualsIgnoringAsciiCase(name, "size")) {
         float size = 0.0f;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
         if (error != std::errc{} || end != value.data() + value.size() || !std::isfinite(size)
@@ -176,7 +159,7 @@ bool MarkupParser::ApplyTag(
         sizes_.push_back(size);
         return true;
     }
-    if (EqualsIgnoreCase(name, "link")) {
+    if (EqualsIgnoringAsciiCase(name, "link")) {
         if (linkOpen_) {
             TextLinkInfo& open = links[static_cast<size_t>(linkCount_ - 1)];
             open.length = characterCount - open.firstCharacterIndex;

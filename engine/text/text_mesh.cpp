@@ -16,9 +16,13 @@ void TextMesh::Change(T& field, T value)
     }
 }
 
-void TextMesh::SetText(std::string text)
+void TextMesh::SetText(std::string_view text)
 {
-    Change(text_, std::move(text));
+    // Into the storage the text has (see Text::SetText).
+    if (text_ != text) {
+        text_.assign(text);
+        layout_.Invalidate();
+    }
 }
 
 std::shared_ptr<Font> TextMesh::font() const

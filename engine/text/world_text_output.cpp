@@ -55,11 +55,11 @@ void WorldTextOutput::Write(const TextInfo& info)
             colors_.push_back(v < sub.colors32.size() ? Color(sub.colors32[v]) : Color::white);
         }
     }
-    mesh_->Clear();
-    mesh_->SetVertices(vertices_);
-    mesh_->SetNormals(normals_);
-    mesh_->SetUv(uvs_);
-    mesh_->SetColors(colors_);
+    // Copied into the mesh's arrays, which keep their storage from one layout to the next.
+    mesh_->AssignVertices(vertices_);
+    mesh_->AssignNormals(normals_);
+    mesh_->AssignUv(uvs_);
+    mesh_->AssignColors(colors_);
     mesh_->SetSubMeshCount(info.subMeshCount());
     int32_t base = 0;
     for (int32_t i = 0; i < info.subMeshCount(); ++i) {
@@ -68,7 +68,7 @@ void WorldTextOutput::Write(const TextInfo& info)
         for (const int32_t index : sub.triangles) {
             triangles_.push_back(base + index);
         }
-        mesh_->SetTriangles(triangles_, i);
+        mesh_->AssignTriangles(triangles_, i);
         base += sub.vertexCount();
     }
 }

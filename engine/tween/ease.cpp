@@ -1,6 +1,5 @@
 #include "engine/tween/ease.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -47,12 +46,6 @@ void ElasticShape(float amplitude, float p, float& a, float& s)
         s = p / kTwoPi * std::asin(1.0f / a);
     }
 }
-
-constexpr std::array<std::string_view, 32> kNames
-    = {"Unset", "Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic",
-        "OutCubic", "InOutCubic", "InQuart", "OutQuart", "InOutQuart", "InQuint", "OutQuint", "InOutQuint",
-        "InExpo", "OutExpo", "InOutExpo", "InCirc", "OutCirc", "InOutCirc", "InElastic", "OutElastic",
-        "InOutElastic", "InBack", "OutBack", "InOutBack", "InBounce", "OutBounce", "InOutBounce"};
 
 } // namespace
 
@@ -199,22 +192,16 @@ float Evaluate(Ease ease, float t, float overshootOrAmplitude, float period)
 
 std::string_view ToString(Ease ease)
 {
-    const auto index = static_cast<int32_t>(ease);
-    if (index < 0 || index >= static_cast<int32_t>(kNames.size())) {
-        return {};
-    }
-    return kNames[static_cast<size_t>(index)];
+    return EnumNameOrEmpty(ease);
 }
 
 bool TryParse(std::string_view name, Ease& out)
 {
-    for (size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name) {
-            out = static_cast<Ease>(i);
-            return true;
-        }
+    const std::optional<Ease> ease = EnumFromName<Ease>(name);
+    if (ease) {
+        out = *ease;
     }
-    return false;
+    return ease.has_value();
 }
 
 } // namespace engine::tween

@@ -5,6 +5,8 @@
 // their amplitude (values below 1 count as 1) and take a period (0 picks 0.3, or 0.45 for
 // InOutElastic). Every ease gives 0 at 0 and 1 at 1.
 
+#include "engine/core/enum_names.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -44,6 +46,10 @@ enum class Ease : int32_t {
     OutBounce = 30,
     InOutBounce = 31,
 };
+LANESPLIT_ENUM_NAMES(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic,
+    OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo,
+    InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack,
+    InBounce, OutBounce, InOutBounce)
 
 inline constexpr float kDefaultOvershoot = 1.70158f;
 

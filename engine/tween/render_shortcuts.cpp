@@ -8,16 +8,11 @@ namespace engine::tween {
 
 using detail::Plugin;
 using detail::PropertyAccess;
+using detail::SubjectOf;
 using detail::TweenRecord;
 using detail::TweenValue;
 
 namespace {
-
-template <typename T>
-T* SubjectOf(TweenRecord& r)
-{
-    return static_cast<T*>(r.subject.get());
-}
 
 constexpr PropertyAccess kFieldOfView{
     [](TweenRecord& r) { return detail::ValueOf(SubjectOf<Camera>(r)->fieldOfView()); },

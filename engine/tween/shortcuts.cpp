@@ -9,102 +9,105 @@ namespace engine::tween {
 
 using detail::Plugin;
 using detail::PropertyAccess;
+using detail::SubjectOf;
 using detail::TweenRecord;
 using detail::TweenValue;
 
 namespace {
 
-Transform* TransformOf(TweenRecord& r)
-{
-    return static_cast<Transform*>(r.subject.get());
-}
-
-RectTransform* RectOf(TweenRecord& r)
-{
-    return static_cast<RectTransform*>(r.subject.get());
-}
-
 // Transform properties. Rotations are read and written as quaternions.
 constexpr PropertyAccess kPosition{
-    [](TweenRecord& r) { return detail::ValueOf(TransformOf(r)->position()); },
-    [](TweenRecord& r, const TweenValue& v) { TransformOf(r)->SetPosition(detail::Vector3Of(v)); },
+    [](TweenRecord& r) { return detail::ValueOf(SubjectOf<Transform>(r)->position()); },
+    [](TweenRecord& r, const TweenValue& v) { SubjectOf<Transform>(r)->SetPosition(detail::Vector3Of(v)); },
     [](TweenRecord& r, Vector3 direction) {
-        TransformOf(r)->SetRotation(Quaternion::LookRotation(direction));
+        SubjectOf<Transform>(r)->SetRotation(Quaternion::LookRotation(direction));
     },
 };
 constexpr PropertyAccess kLocalPosition{
-    [](TweenRecord& r) { return detail::ValueOf(TransformOf(r)->localPosition()); },
-    [](TweenRecord& r, const TweenValue& v) { TransformOf(r)->SetLocalPosition(detail::Vector3Of(v)); },
+    [](TweenRecord& r) { return detail::ValueOf(SubjectOf<Transform>(r)->localPosition()); },
+    [](TweenRecord& r, const TweenValue& v) {
+        SubjectOf<Transform>(r)->SetLocalPosition(detail::Vector3Of(v));
+    },
     [](TweenRecord& r, Vector3 direction) {
-        TransformOf(r)->SetLocalRotation(Quaternion::LookRotation(direction));
+        SubjectOf<Transform>(r)->SetLocalRotation(Quaternion::LookRotation(direction));
     },
 };
 constexpr PropertyAccess kPositionAxis{
-    [](TweenRecord& r) { return detail::ValueOf(TransformOf(r)->position()[r.axis]); },
+    [](TweenRecord& r) { return detail::ValueOf(SubjectOf<Transform>(r)->position()[r.axis]); },
     [](TweenRecord& r, const TweenValue& v) {
-        Vector3 position = TransformOf(r)->position();
+        Vector3 position = SubjectOf<Transform>(r)->position();
         position[r.axis] = detail::FloatOf(v);
-        TransformOf(r)->SetPosition(position);
+        SubjectOf<Transform>(r)->SetPosition(position);
     },
     nullptr,
 };
 constexpr PropertyAccess kLocalPositionAxis{
-    [](TweenRecord& r) { return detail::ValueOf(TransformOf(r)->localPosition()[r.axis]); },
+    [](TweenRecord& r) { return detail::ValueOf(SubjectOf<Transform>(r)->localPosition()[r.axis]); },
     [](TweenRecord& r, const TweenValue& v) {
-        Vector3 position = TransformOf(r)->localPosition();
+        Vector3 position = SubjectOf<Transform>(r)->localPosition();
         position[r.axis] = detail::FloatOf(v);
-        TransformOf(r)->SetLocalPosition(position);
+        SubjectOf<Transform>(r)->SetLocalPosition(position);
     },
     nullptr,
 };
 constexpr PropertyAccess kRotation{
-    [](TweenRecord& r) { return detail::ValueOf(TransformOf(r)->rotation()); },
-    [](TweenRecord& r, const TweenValue& v) { TransformOf(r)->SetRotation(detail::QuaternionOf(v)); },
+    [](TweenRecord& r) { return detail::ValueOf(SubjectOf<Transform>(r)->rotation()); },
+    [](TweenRecord& r, const TweenValue& v) {
+        SubjectOf<Transform>(r)->SetRotation(detail::QuaternionOf(v));
+    },
     nullptr,
 };
 constexpr PropertyAccess kLocalRotation{
-    [](TweenRecord& r) { return detail::ValueOf(TransformOf(r)->localRotation()); },
-    [](TweenRecord& r, const TweenValue& v) { TransformOf(r)->SetLocalRotation(detail::QuaternionOf(v)); },
+    [](TweenRecord& r) { return detail::ValueOf(SubjectOf<Transform>(r)->localRotation()); },
+    [](TweenRecord& r, const TweenValue& v) {
+        SubjectOf<Transform>(r)->SetLocalRotation(detail::QuaternionOf(v));
+    },
     nullptr,
 };
 constexpr PropertyAccess kLocalScale{
-    [](TweenRecord& r) { return detail::ValueOf(TransformOf(r)->localScale()); },
-    [](TweenRecord& r, const TweenValue& v) { TransformOf(r)->SetLocalScale(detail::Vector3Of(v)); },
+    [](TweenRecord& r) { return detail::ValueOf(SubjectOf<Transform>(r)->localScale()); },
+    [](TweenRecord& r, const TweenValue& v) { SubjectOf<Transform>(r)->SetLocalScale(detail::Vector3Of(v)); },
     nullptr,
 };
 constexpr PropertyAccess kLocalScaleAxis{
-    [](TweenRecord& r) { return detail::ValueOf(TransformOf(r)->localScale()[r.axis]); },
+    [](TweenRecord& r) { return detail::ValueOf(SubjectOf<Transform>(r)->localScale()[r.axis]); },
     [](TweenRecord& r, const TweenValue& v) {
-        Vector3 scale = TransformOf(r)->localScale();
+        Vector3 scale = SubjectOf<Transform>(r)->localScale();
         scale[r.axis] = detail::FloatOf(v);
-        TransformOf(r)->SetLocalScale(scale);
+        SubjectOf<Transform>(r)->SetLocalScale(scale);
     },
     nullptr,
 };
 
 // Rect transform properties.
 constexpr PropertyAccess kAnchoredPosition{
-    [](TweenRecord& r) { return detail::ValueOf(RectOf(r)->anchoredPosition()); },
-    [](TweenRecord& r, const TweenValue& v) { RectOf(r)->SetAnchoredPosition(detail::Vector2Of(v)); },
+    [](TweenRecord& r) { return detail::ValueOf(SubjectOf<RectTransform>(r)->anchoredPosition()); },
+    [](TweenRecord& r, const TweenValue& v) {
+        SubjectOf<RectTransform>(r)->SetAnchoredPosition(detail::Vector2Of(v));
+    },
     nullptr,
 };
 constexpr PropertyAccess kAnchoredPositionAxis{
-    [](TweenRecord& r) { return detail::ValueOf(RectOf(r)->anchoredPosition()[r.axis]); },
+    [](TweenRecord& r) { return detail::ValueOf(SubjectOf<RectTransform>(r)->anchoredPosition()[r.axis]); },
     [](TweenRecord& r, const TweenValue& v) {
-        Vector2 position = RectOf(r)->anchoredPosition();
+        Vector2 position = SubjectOf<RectTransform>(r)->anchoredPosition();
         position[r.axis] = detail::FloatOf(v);
-        RectOf(r)->SetAnchoredPosition(position);
+        SubjectOf<RectTransform>(r)->SetAnchoredPosition(position);
     },
     nullptr,
 };
 constexpr PropertyAccess kSizeDelta{
-    [](TweenRecord& r) { return detail::ValueOf(RectOf(r)->sizeDelta()); },
-    [](TweenRecord& r, const TweenValue& v) { RectOf(r)->SetSizeDelta(detail::Vector2Of(v)); },
+    [](TweenRecord& r) { return detail::ValueOf(SubjectOf<RectTransform>(r)->sizeDelta()); },
+    [](TweenRecord& r, const TweenValue& v) {
+        SubjectOf<RectTransform>(r)->SetSizeDelta(detail::Vector2Of(v));
+    },
     nullptr,
 };
 constexpr PropertyAccess kAnchorMax{
-    [](TweenRecord& r) { return detail::ValueOf(RectOf(r)->anchorMax()); },
-    [](TweenRecord& r, const TweenValue& v) { RectOf(r)->SetAnchorMax(detail::Vector2Of(v)); },
+    [](TweenRecord& r) { return detail::ValueOf(SubjectOf<RectTransform>(r)->anchorMax()); },
+    [](TweenRecord& r, const TweenValue& v) {
+        SubjectOf<RectTransform>(r)->SetAnchorMax(detail::Vector2Of(v));
+    },
     nullptr,
 };
 

@@ -20,65 +20,49 @@ using detail::TweenRecord;
 
 namespace {
 
-template <typename E, size_t N>
-std::string_view NameOf(const std::array<std::string_view, N>& names, E value)
+template <NamedEnum E>
+bool Parse(std::string_view name, E& out)
 {
-    const auto index = static_cast<int32_t>(value);
-    return index >= 0 && index < static_cast<int32_t>(N) ? names[static_cast<size_t>(index)]
-                                                         : std::string_view{};
-}
-
-template <typename E, size_t N>
-bool Parse(const std::array<std::string_view, N>& names, std::string_view name, E& out)
-{
-    for (size_t i = 0; i < N; ++i) {
-        if (names[i] == name) {
-            out = static_cast<E>(i);
-            return true;
-        }
+    const std::optional<E> value = EnumFromName<E>(name);
+    if (value) {
+        out = *value;
     }
-    return false;
+    return value.has_value();
 }
-
-constexpr std::array<std::string_view, 3> kLoopTypes = {"Restart", "Yoyo", "Incremental"};
-constexpr std::array<std::string_view, 4> kUpdateTypes = {"Normal", "Late", "Fixed", "Manual"};
-constexpr std::array<std::string_view, 4> kRotateModes
-    = {"Fast", "FastBeyond360", "WorldAxisAdd", "LocalAxisAdd"};
-constexpr std::array<std::string_view, 3> kPathTypes = {"Linear", "CatmullRom", "CubicBezier"};
 
 } // namespace
 
 std::string_view ToString(LoopType value)
 {
-    return NameOf(kLoopTypes, value);
+    return EnumNameOrEmpty(value);
 }
 std::string_view ToString(UpdateType value)
 {
-    return NameOf(kUpdateTypes, value);
+    return EnumNameOrEmpty(value);
 }
 std::string_view ToString(RotateMode value)
 {
-    return NameOf(kRotateModes, value);
+    return EnumNameOrEmpty(value);
 }
 std::string_view ToString(PathType value)
 {
-    return NameOf(kPathTypes, value);
+    return EnumNameOrEmpty(value);
 }
 bool TryParse(std::string_view name, LoopType& out)
 {
-    return Parse(kLoopTypes, name, out);
+    return Parse(name, out);
 }
 bool TryParse(std::string_view name, UpdateType& out)
 {
-    return Parse(kUpdateTypes, name, out);
+    return Parse(name, out);
 }
 bool TryParse(std::string_view name, RotateMode& out)
 {
-    return Parse(kRotateModes, name, out);
+    return Parse(name, out);
 }
 bool TryParse(std::string_view name, PathType& out)
 {
-    return Parse(kPathTypes, name, out);
+    return Parse(name, out);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -41,6 +41,7 @@ enum class LoopType : int32_t {
     Yoyo = 1, // back and forth
     Incremental = 2, // on from the end value, by the same change
 };
+LANESPLIT_ENUM_NAMES(LoopType, Restart, Yoyo, Incremental)
 
 // Which part of the frame advances a tween.
 enum class UpdateType : int32_t {
@@ -49,6 +50,7 @@ enum class UpdateType : int32_t {
     Fixed = 2, // every fixed step
     Manual = 3, // only through Tweens::ManualUpdate
 };
+LANESPLIT_ENUM_NAMES(UpdateType, Normal, Late, Fixed, Manual)
 
 // How a rotation tween reaches its end value (given as Euler angles).
 enum class RotateMode : int32_t {
@@ -57,12 +59,14 @@ enum class RotateMode : int32_t {
     WorldAxisAdd = 2, // the end value is turned onto the rotation about the world (parent) axes
     LocalAxisAdd = 3, // the end value is turned onto the rotation about its own axes
 };
+LANESPLIT_ENUM_NAMES(RotateMode, Fast, FastBeyond360, WorldAxisAdd, LocalAxisAdd)
 
 enum class PathType : int32_t {
     Linear = 0, // straight segments
     CatmullRom = 1, // a smooth curve through every waypoint
     CubicBezier = 2, // waypoints in threes: end point, then its two control points (see DOPath)
 };
+LANESPLIT_ENUM_NAMES(PathType, Linear, CatmullRom, CubicBezier)
 
 std::string_view ToString(LoopType value);
 std::string_view ToString(UpdateType value);

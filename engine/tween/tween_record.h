@@ -243,6 +243,13 @@ inline uint8_t CallbackBit(std::function<void()> TweenRecord::*slot)
     return 64; // the delayed call's own callback
 }
 
+// The record's subject as the type its shortcut made it for.
+template <typename T>
+T* SubjectOf(TweenRecord& r)
+{
+    return static_cast<T*>(r.subject.get());
+}
+
 // False when the subject or the target the record depends on has been destroyed.
 inline bool SubjectsAlive(const TweenRecord& r)
 {

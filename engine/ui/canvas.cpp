@@ -133,6 +133,16 @@ Canvas* Canvas::sortingRoot() const
     return at;
 }
 
+void Canvas::SetOverrideSorting(bool value)
+{
+    if (overrideSorting_ != value) {
+        overrideSorting_ = value;
+        if (UISystem* ui = engine::FindSubsystem<UISystem>()) {
+            ui->StructureChanged();
+        }
+    }
+}
+
 RenderMode Canvas::renderMode() const
 {
     const Canvas* root = rootCanvas();

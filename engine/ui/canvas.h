@@ -48,7 +48,7 @@ public:
     const std::string& sortingLayerName() const;
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value);
     bool pixelPerfect() const;
     void SetPixelPerfect(bool value) { pixelPerfect_ = value; }
 

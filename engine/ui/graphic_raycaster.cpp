@@ -117,8 +117,17 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         }
     }
     const size_t first = results.size();
-    int32_t depth = 0;
-    Visit(query.sortingRoot->transform(), nullptr, depth, query, results);
+    Transform* root = query.sortingRoot->transform();
+    const UISystem* ui = engine::FindSubsystem<UISystem>();
+    const uint64_t structure = ui != nullptr ? ui->structureVersion() : 0;
+    if (!ListIsCurrent(root, structure)) {
+        Build(root, own, structure);
+    }
+    for (const Entry& entry : graphics_) {
+        if (Graphic* graphic = entry.graphic.get(); graphic != nullptr && graphic->isActiveAndEnabled()) {
+            Test(graphic, entry.depth, query, results);
+        }
+    }
     // Front first: the last drawn comes first.
     std::sort(results.begin() + static_cast<std::ptrdiff_t>(first), results.end(),
         [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
@@ -127,16 +136,59 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     }
 }
 
-void GraphicRaycaster::Visit(Transform* node, const Canvas* nearest, int32_t& depth, const Query& query,
-    std::vector<RaycastResult>& results)
+bool GraphicRaycaster::ListIsCurrent(const Transform* root, uint64_t structure)
+{
+    if (!built_ || root != builtRoot_ || structure != builtStructure_) {
+        return false;
+    }
+    size_t at = 0;
+    return SameShape(root, at) && at == shape_.size();
+}
+
+// Walks the tree as Visit did, comparing it with the nodes recorded then: the same active objects
+// in the same order, with no component looked at.
+bool GraphicRaycaster::SameShape(const Transform* node, size_t& at) const
+{
+    if (!node->gameObject()->activeInHierarchy()) {
+        return true;
+    }
+    if (at >= shape_.size() || shape_[at].transform != node || shape_[at].childCount != node->childCount()) {
+        return false;
+    }
+    if (shape_[at++].apart) {
+        return true;
+    }
+    for (int32_t i = 0; i < node->childCount(); ++i) {
+        if (!SameShape(node->GetChild(i), at)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GraphicRaycaster::Build(Transform* root, const Canvas* own, uint64_t structure)
+{
+    graphics_.clear();
+    shape_.clear();
+    int32_t depth = 0;
+    Visit(root, own, own->sortingRoot(), nullptr, depth);
+    builtRoot_ = root;
+    builtStructure_ = structure;
+    built_ = true;
+}
+
+void GraphicRaycaster::Visit(
+    Transform* node, const Canvas* own, const Canvas* sortingRoot, const Canvas* nearest, int32_t& depth)
 {
     const GameObject* object = node->gameObject();
     if (!object->activeInHierarchy()) {
         return;
     }
+    shape_.push_back({node, node->childCount(), false});
     if (const Canvas* here = EnabledCanvasOn(object)) {
         // A nested canvas that sorts itself draws apart from this tree.
-        if (here != query.sortingRoot && here->overrideSorting()) {
+        if (here != sortingRoot && here->overrideSorting()) {
+            shape_.back().apart = true;
             return;
         }
         nearest = here;
@@ -144,12 +196,12 @@ void GraphicRaycaster::Visit(Transform* node, const Canvas* nearest, int32_t& de
     if (auto* graphic = object->GetComponent<Graphic>();
         graphic != nullptr && graphic->isActiveAndEnabled()) {
         const int32_t drawn = depth++;
-        if (nearest == query.canvas) {
-            Test(graphic, drawn, query, results);
+        if (nearest == own) {
+            graphics_.push_back({graphic, drawn});
         }
     }
     for (int32_t i = 0; i < node->childCount(); ++i) {
-        Visit(node->GetChild(i), nearest, depth, query, results);
+        Visit(node->GetChild(i), own, sortingRoot, nearest, depth);
     }
 }
 

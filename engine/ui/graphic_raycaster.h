@@ -35,6 +35,10 @@ protected:
 // raycaster): graphics that are raycast targets, contain the point, pass the raycast filters above
 // them (masks, canvas groups) and, with ignoreReversedGraphics, face the camera. Hits are ordered
 // by draw order, front first.
+//
+// It keeps its canvas's graphics in draw order between raycasts and builds the list again only when
+// the canvas's tree changed shape (objects added, moved, reordered, activated or deactivated) or a
+// canvas or graphic anywhere was enabled, disabled, added or removed.
 class GraphicRaycaster : public BaseRaycaster {
 public:
     // What in the world, in front of the canvas, stops the ray (through the physics world).
@@ -64,9 +68,29 @@ public:
 
 private:
     struct Query;
-    void Visit(Transform* node, const Canvas* nearest, int32_t& depth, const Query& query,
-        std::vector<RaycastResult>& results);
+    // One graphic of the canvas and its place in the draw order of the canvas's sorting root.
+    struct Entry {
+        Ref<Graphic> graphic;
+        int32_t depth = 0;
+    };
+    // One node of the tree under the sorting root as the list was built, in walking order.
+    struct Node {
+        const Transform* transform = nullptr; // compared, never followed
+        int32_t childCount = 0;
+        bool apart = false; // a nested canvas that sorts itself: its tree was not walked
+    };
+    bool ListIsCurrent(const Transform* root, uint64_t structure);
+    bool SameShape(const Transform* node, size_t& at) const;
+    void Build(Transform* root, const Canvas* own, uint64_t structure);
+    void Visit(
+        Transform* node, const Canvas* own, const Canvas* sortingRoot, const Canvas* nearest, int32_t& depth);
     void Test(Graphic* graphic, int32_t depth, const Query& query, std::vector<RaycastResult>& results);
+
+    std::vector<Entry> graphics_;
+    std::vector<Node> shape_;
+    const Transform* builtRoot_ = nullptr;
+    uint64_t builtStructure_ = 0;
+    bool built_ = false;
 
     bool ignoreReversedGraphics_ = true;
     BlockingObjects blockingObjects_ = BlockingObjects::None;

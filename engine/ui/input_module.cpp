@@ -195,7 +195,9 @@ void StandaloneInputModule::ProcessTouches(const InputState& input)
         data.button = PointerEventData::InputButton::Left;
         if (touch.phase == TouchPhase::Canceled) {
             data.pointerCurrentRaycast.Clear();
-        } else {
+        } else if (touch.phase != TouchPhase::Stationary || created) {
+            // A finger held still keeps what it was over: only a touch that begins, moves or ends
+            // is raycast.
             Raycast(data);
         }
         ProcessPress(data, pressed, released, true);
@@ -220,7 +222,15 @@ void StandaloneInputModule::ProcessMouse(const InputState& input)
     left.delta = created ? Vector2::zero : position - left.position;
     left.position = position;
     left.button = PointerEventData::InputButton::Left;
-    Raycast(left);
+    // The mouse is raycast when it moves or a button goes down or up; still, it keeps what it was
+    // over.
+    bool buttonEdge = false;
+    for (int button = 0; button < 3; ++button) {
+        buttonEdge = buttonEdge || input.GetMouseButtonDown(button) || input.GetMouseButtonUp(button);
+    }
+    if (created || left.delta.x != 0.0f || left.delta.y != 0.0f || buttonEdge) {
+        Raycast(left);
+    }
 
     constexpr struct {
         int32_t id;

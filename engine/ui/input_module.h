@@ -50,6 +50,9 @@ protected:
     std::vector<RaycastResult> raycastResults_;
 };
 
+// Touches when there are any, else the mouse. A pointer is raycast only when something happens to
+// it (a touch begins, moves or ends; the mouse moves or a button goes down or up): one held still
+// keeps what it was over, so a frame without pointer events walks no UI.
 class StandaloneInputModule : public BaseInputModule {
 public:
     static constexpr int32_t kMouseLeftId = -1;

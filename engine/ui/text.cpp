@@ -53,9 +53,15 @@ void Text::Change(T& field, T value)
     }
 }
 
-void Text::SetText(std::string text)
+void Text::SetText(std::string_view text)
 {
-    Change(text_, std::move(text));
+    // Written into the storage the text has: a text changed every frame allocates nothing once it
+    // has held its longest value.
+    if (text_ != text) {
+        text_.assign(text);
+        layout_.Invalidate();
+        SetVerticesDirty();
+    }
 }
 
 std::shared_ptr<Font> Text::font() const

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -29,7 +30,7 @@ public:
     ~Text() override;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text);
+    void SetText(std::string_view text);
     // The font drawn with: the one set, else the default font.
     std::shared_ptr<Font> font() const;
     void SetFont(std::shared_ptr<Font> font);

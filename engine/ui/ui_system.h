@@ -65,10 +65,30 @@ public:
     UISystem(const UISystem&) = delete;
     UISystem& operator=(const UISystem&) = delete;
 
-    void Add(Canvas* canvas) { canvases_.Add(canvas); }
-    void Remove(const Canvas* canvas) { canvases_.Remove(canvas); }
-    void Add(Graphic* graphic) { graphics_.Add(graphic); }
-    void Remove(const Graphic* graphic) { graphics_.Remove(graphic); }
+    void Add(Canvas* canvas)
+    {
+        canvases_.Add(canvas);
+        StructureChanged();
+    }
+    void Remove(const Canvas* canvas)
+    {
+        canvases_.Remove(canvas);
+        StructureChanged();
+    }
+    void Add(Graphic* graphic)
+    {
+        graphics_.Add(graphic);
+        StructureChanged();
+    }
+    void Remove(const Graphic* graphic)
+    {
+        graphics_.Remove(graphic);
+        StructureChanged();
+    }
+    // Grows whenever a canvas or graphic is enabled, disabled, added or removed, or a canvas's
+    // sorting changes: raycasters keep their graphic lists while it stays.
+    uint64_t structureVersion() const { return structureVersion_; }
+    void StructureChanged() { ++structureVersion_; }
     void Add(BaseRaycaster* raycaster) { raycasters_.Add(raycaster); }
     void Remove(const BaseRaycaster* raycaster) { raycasters_.Remove(raycaster); }
     void Add(EventSystem* eventSystem) { eventSystems_.Add(eventSystem); }
@@ -105,6 +125,7 @@ private:
     std::shared_ptr<Material> defaultMaterial_;
     BlockingQuery blocking3D_;
     BlockingQuery blocking2D_;
+    uint64_t structureVersion_ = 0;
     int eventsHook_ = 0;
     int renderHook_ = 0;
 };

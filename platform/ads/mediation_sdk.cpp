@@ -1,12 +1,12 @@
 #include "platform/ads/mediation_sdk.h"
 
+#include "engine/core/ascii.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/ui/button.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -25,14 +25,6 @@ int64_t Millis(engine::Ticks ticks)
 engine::Ticks Delay(double seconds)
 {
     return engine::SecondsToTicks(seconds);
-}
-
-bool IsTrue(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(
-        lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower == "true";
 }
 
 // Destroys an overlay or a view at the end of the frame and takes it off screen now; the object may
@@ -457,7 +449,8 @@ void MediationSdk::PlaceView(Unit& unit)
         return;
     }
     const auto adaptive = unit.extras.find("adaptive_banner");
-    const bool isAdaptive = adaptive != unit.extras.end() && IsTrue(adaptive->second);
+    const bool isAdaptive
+        = adaptive != unit.extras.end() && engine::EqualsIgnoringAsciiCase(adaptive->second, "true");
     ApplyLayout(unit.view->rectTransform(),
         SimulatedAdView::Layout(
             unit.format, unit.placement, isAdaptive, GetAdaptiveBannerHeight(0.0f), GetScreenDensity()));

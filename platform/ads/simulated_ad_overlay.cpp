@@ -2,13 +2,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "platform/ads/ui_parts.h"
+#include "platform/common/overlay_parts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,30 +49,23 @@ std::string SecondsText(const char* head, int32_t seconds)
 
 SimulatedAdOverlay* SimulatedAdOverlay::Create(const Options& options)
 {
-    engine::GameObject* root = engine::GameObject::Create("SimulatedAdOverlay");
-    engine::SceneManager::DontDestroyOnLoad(root);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(sortingOrder);
-    root->AddComponent<engine::GraphicRaycaster>();
+    engine::Canvas* canvas = CreateOverlayCanvas("SimulatedAdOverlay", sortingOrder, true);
+    engine::GameObject* root = canvas->gameObject();
 
-    engine::RectTransform* backdrop
-        = MakeRect("Backdrop", root->transform(), {Vector2::zero, Vector2::one, {0.5f, 0.5f}, {}, {}});
+    engine::RectTransform* backdrop = MakeRect("Backdrop", root->transform(), RectLayout::Stretched());
     auto* backdropImage = backdrop->gameObject()->AddComponent<engine::Image>();
     backdropImage->SetColor(kBackdrop);
     auto* backdropButton = backdrop->gameObject()->AddComponent<engine::Button>();
     backdropButton->SetTransition(engine::Selectable::Transition::None);
 
     const Vector2 top{0.5f, 1.0f};
-    const Vector2 middle{0.5f, 0.5f};
     AddLabel(MakeRect("Title", backdrop, {top, top, top, {0.0f, -48.0f}, {800.0f, 64.0f}}),
         "Simulated advertisement", 40, kText);
-    engine::Text* details
-        = AddLabel(MakeRect("Details", backdrop, {middle, middle, middle, {0.0f, 48.0f}, {800.0f, 40.0f}}),
-            "", 24, kText);
-    engine::RectTransform* track
-        = MakeRect("Progress", backdrop, {middle, middle, middle, {}, {600.0f, 16.0f}});
+    engine::Text* details = AddLabel(
+        MakeRect("Details", backdrop, RectLayout::Centered({0.0f, 48.0f}, {800.0f, 40.0f})), "", 24, kText);
+    engine::RectTransform* track = MakeRect("Progress", backdrop, RectLayout::Centered({}, {600.0f, 16.0f}));
     track->gameObject()->AddComponent<engine::Image>()->SetColor(kTrack);
-    engine::RectTransform* fill = MakeRect("Fill", track, {Vector2::zero, Vector2::one, middle, {}, {}});
+    engine::RectTransform* fill = MakeRect("Fill", track, RectLayout::Stretched());
     auto* fillImage = fill->gameObject()->AddComponent<engine::Image>();
     fillImage->SetColor(kFill);
     fillImage->SetType(engine::Image::Type::Filled);
@@ -82,15 +73,12 @@ SimulatedAdOverlay* SimulatedAdOverlay::Create(const Options& options)
     fillImage->SetFillOrigin(static_cast<int32_t>(engine::Image::OriginHorizontal::Left));
     fillImage->SetFillAmount(0.0f);
     engine::Text* countdown
-        = AddLabel(MakeRect("Countdown", backdrop, {middle, middle, middle, {0.0f, -48.0f}, {600.0f, 40.0f}}),
-            "", 24, kDimText);
+        = AddLabel(MakeRect("Countdown", backdrop, RectLayout::Centered({0.0f, -48.0f}, {600.0f, 40.0f})), "",
+            24, kDimText);
     const Vector2 topRight{1.0f, 1.0f};
-    engine::RectTransform* close
-        = MakeRect("Close", backdrop, {topRight, topRight, topRight, {-24.0f, -24.0f}, {64.0f, 64.0f}});
-    close->gameObject()->AddComponent<engine::Image>()->SetColor(kClose);
-    auto* closeButton = close->gameObject()->AddComponent<engine::Button>();
-    AddLabel(
-        MakeRect("Label", close, {Vector2::zero, Vector2::one, middle, {}, {}}), "Close", 16, kCloseText);
+    engine::Button* closeButton = AddButton(
+        MakeRect("Close", backdrop, {topRight, topRight, topRight, {-24.0f, -24.0f}, {64.0f, 64.0f}}), kClose,
+        "Close", 16, kCloseText);
 
     auto* overlay = root->AddComponent<SimulatedAdOverlay>();
     overlay->options_ = options;

@@ -17,6 +17,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/time.h"
 #include "platform/ads/ad_types.h"
+#include "platform/common/overlay_parts.h"
 
 #include <cstdint>
 #include <limits>
@@ -33,7 +34,7 @@ namespace platform::ads {
 
 class SimulatedAdOverlay : public engine::Behaviour {
 public:
-    static constexpr int32_t sortingOrder = 32767;
+    static constexpr int32_t sortingOrder = OverlayOrder::adOverlay;
 
     struct Options {
         AdFormat format = AdFormat::Interstitial;

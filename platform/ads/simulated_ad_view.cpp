@@ -1,10 +1,8 @@
 #include "platform/ads/simulated_ad_view.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 
 namespace platform::ads {
@@ -45,11 +43,7 @@ Vector2 Anchor(AdViewPosition position)
 
 engine::Transform* SimulatedAdView::CreateCanvas()
 {
-    engine::GameObject* root = engine::GameObject::Create("SimulatedAdViews");
-    engine::SceneManager::DontDestroyOnLoad(root);
-    root->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
-    root->AddComponent<engine::GraphicRaycaster>();
-    return root->transform();
+    return CreateOverlayCanvas("SimulatedAdViews", sortingOrder, true)->transform();
 }
 
 SimulatedAdView* SimulatedAdView::Create(
@@ -65,9 +59,7 @@ SimulatedAdView* SimulatedAdView::Create(
     view->label_ = std::string(format == AdFormat::MRec ? "Simulated medium rectangle" : "Simulated banner")
         + " - unit " + unitId;
     view->button_ = object->AddComponent<engine::Button>();
-    const Vector2 middle{0.5f, 0.5f};
-    AddLabel(MakeRect("Label", rect, {Vector2::zero, Vector2::one, middle, {}, {}}), view->label_, 14,
-        kLabelColor);
+    AddLabel(MakeRect("Label", rect, RectLayout::Stretched()), view->label_, 14, kLabelColor);
     return view;
 }
 

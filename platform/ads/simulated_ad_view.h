@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/vector.h"
 #include "platform/ads/ad_types.h"
-#include "platform/ads/ui_parts.h"
+#include "platform/common/overlay_parts.h"
 
 #include <cstdint>
 #include <string>
@@ -31,7 +31,7 @@ struct AdViewPlacement {
 
 class SimulatedAdView : public engine::Component {
 public:
-    static constexpr int32_t sortingOrder = 32766;
+    static constexpr int32_t sortingOrder = OverlayOrder::adViews;
     // Sizes in density-independent points.
     inline static const engine::Vector2 bannerSize{320.0f, 50.0f};
     inline static const engine::Vector2 mrecSize{300.0f, 250.0f};

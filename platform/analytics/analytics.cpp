@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -19,17 +18,6 @@ namespace {
 
 constexpr std::string_view kFile = "analytics.json";
 constexpr std::string_view kCheck = "CheckAndFixDependenciesAsync";
-
-constexpr std::array<std::string_view, 8> kStatusNames = {
-    "Available",
-    "UnavailableDisabled",
-    "UnavailableInvalid",
-    "UnavailableMissing",
-    "UnavailablePermission",
-    "UnavailableUpdaterequired",
-    "UnavailableUpdating",
-    "UnavailableOther",
-};
 
 struct DependencyCheckFile {
     std::string result = "Available";
@@ -58,18 +46,12 @@ AnalyticsService::Config ReadConfig()
 
 std::string_view ToString(DependencyStatus status)
 {
-    const auto index = static_cast<size_t>(status);
-    return index < kStatusNames.size() ? kStatusNames[index] : "UnavailableOther";
+    return engine::EnumNameOr(status, "UnavailableOther");
 }
 
 std::optional<DependencyStatus> ParseDependencyStatus(std::string_view text)
 {
-    for (size_t i = 0; i < kStatusNames.size(); ++i) {
-        if (kStatusNames[i] == text) {
-            return static_cast<DependencyStatus>(i);
-        }
-    }
-    return std::nullopt;
+    return engine::EnumFromName<DependencyStatus>(text);
 }
 
 void App::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done)

@@ -19,6 +19,7 @@
 //   {"mode": "scripted", "dependencyCheck": {"result": "UnavailableMissing", "delaySeconds": 2}}
 // (defaults: scripted, "Available", no delay; a negative delay never answers).
 
+#include "engine/core/enum_names.h"
 #include "platform/common/callback_thread.h"
 #include "platform/common/sim_config.h"
 
@@ -49,6 +50,8 @@ enum class DependencyStatus : int32_t {
     UnavailableUpdating = 6,
     UnavailableOther = 7,
 };
+LANESPLIT_ENUM_NAMES(DependencyStatus, Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing,
+    UnavailablePermission, UnavailableUpdaterequired, UnavailableUpdating, UnavailableOther)
 
 std::string_view ToString(DependencyStatus status);
 std::optional<DependencyStatus> ParseDependencyStatus(std::string_view text);

@@ -23,25 +23,12 @@ std::optional<SimMode> ParseSimMode(std::string_view text)
 
 std::string_view ToString(TaskStatus status)
 {
-    switch (status) {
-    case TaskStatus::RanToCompletion:
-        return "RanToCompletion";
-    case TaskStatus::Canceled:
-        return "Canceled";
-    case TaskStatus::Faulted:
-        return "Faulted";
-    }
-    return "Faulted";
+    return engine::EnumNameOr(status, "Faulted");
 }
 
 std::optional<TaskStatus> ParseTaskStatus(std::string_view text)
 {
-    for (TaskStatus status : {TaskStatus::RanToCompletion, TaskStatus::Canceled, TaskStatus::Faulted}) {
-        if (text == ToString(status)) {
-            return status;
-        }
-    }
-    return std::nullopt;
+    return engine::EnumFromName<TaskStatus>(text);
 }
 
 namespace sim_detail {

@@ -6,6 +6,7 @@
 // (seconds of the engine's unscaled clock; a negative delay never answers). Manual mode keeps every
 // request waiting until a test completes it.
 
+#include "engine/core/enum_names.h"
 #include "engine/io/json_record.h"
 
 #include <cstdint>
@@ -31,6 +32,7 @@ enum class TaskStatus : int32_t {
     Canceled = 6,
     Faulted = 7,
 };
+LANESPLIT_ENUM_NAMES(TaskStatus, RanToCompletion, Canceled, Faulted)
 
 std::string_view ToString(TaskStatus status);
 std::optional<TaskStatus> ParseTaskStatus(std::string_view text);

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "platform/consent/consent_dialog.h"
 
-#include <array>
 #include <utility>
 
 namespace platform::consent {
@@ -11,9 +10,6 @@ namespace platform::consent {
 namespace {
 
 constexpr std::string_view kFile = "consent.json";
-
-constexpr std::array<std::string_view, 4> kStatusNames = {"Unknown", "NotRequired", "Required", "Obtained"};
-constexpr std::array<std::string_view, 3> kRequirementNames = {"Unknown", "NotRequired", "Required"};
 
 struct ErrorFile {
     int32_t code = FormError::internalError;
@@ -107,34 +103,22 @@ ConsentStatus FoundStatus(ConsentStatus current, ConsentStatus configured, Debug
 
 std::string_view ToString(ConsentStatus status)
 {
-    const auto index = static_cast<size_t>(status);
-    return index < kStatusNames.size() ? kStatusNames[index] : "Unknown";
+    return engine::EnumNameOr(status, "Unknown");
 }
 
 std::optional<ConsentStatus> ParseConsentStatus(std::string_view text)
 {
-    for (size_t i = 0; i < kStatusNames.size(); ++i) {
-        if (kStatusNames[i] == text) {
-            return static_cast<ConsentStatus>(i);
-        }
-    }
-    return std::nullopt;
+    return engine::EnumFromName<ConsentStatus>(text);
 }
 
 std::string_view ToString(PrivacyOptionsRequirementStatus status)
 {
-    const auto index = static_cast<size_t>(status);
-    return index < kRequirementNames.size() ? kRequirementNames[index] : "Unknown";
+    return engine::EnumNameOr(status, "Unknown");
 }
 
 std::optional<PrivacyOptionsRequirementStatus> ParsePrivacyOptionsRequirementStatus(std::string_view text)
 {
-    for (size_t i = 0; i < kRequirementNames.size(); ++i) {
-        if (kRequirementNames[i] == text) {
-            return static_cast<PrivacyOptionsRequirementStatus>(i);
-        }
-    }
-    return std::nullopt;
+    return engine::EnumFromName<PrivacyOptionsRequirementStatus>(text);
 }
 
 void ConsentInformation::Update(const ConsentRequestParameters& request, FormCallback onUpdated)

@@ -20,6 +20,7 @@
 // A debug geography in the update's request overrides the location: the European Economic Area
 // requires consent, outside it consent is not required (once obtained, consent stays obtained).
 
+#include "engine/core/enum_names.h"
 #include "engine/core/game_object.h"
 #include "platform/common/callback_thread.h"
 #include "platform/common/sim_config.h"
@@ -41,12 +42,14 @@ enum class ConsentStatus : int32_t {
     Required = 2,
     Obtained = 3,
 };
+LANESPLIT_ENUM_NAMES(ConsentStatus, Unknown, NotRequired, Required, Obtained)
 
 enum class PrivacyOptionsRequirementStatus : int32_t {
     Unknown = 0,
     NotRequired = 1,
     Required = 2,
 };
+LANESPLIT_ENUM_NAMES(PrivacyOptionsRequirementStatus, Unknown, NotRequired, Required)
 
 enum class DebugGeography : int32_t {
     Disabled = 0,

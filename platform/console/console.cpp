@@ -3,14 +3,15 @@
 #include "platform/console/console.h"
 
 #include "engine/core/application.h"
+#include "engine/core/ascii.h"
 #include "engine/core/exception.h"
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
-#include "engine/core/scene_manager.h"
 #include "engine/io/format.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "platform/common/overlay_parts.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -23,41 +24,10 @@ namespace platform::console {
 
 namespace {
 
-// Above every other canvas, the consent form included.
-constexpr int32_t kSortingOrder = 32000;
 constexpr float kLineHeight = 22.0f;
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::vector<std::string_view> SplitWords(std::string_view line)
-{
-    std::vector<std::string_view> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && IsSpace(line[i])) {
-            ++i;
-        }
-        const size_t start = i;
-        while (i < line.size() && !IsSpace(line[i])) {
-            ++i;
-        }
-        if (i > start) {
-            words.push_back(line.substr(start, i - start));
-        }
-    }
-    return words;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
+// What separates the words of a command.
+constexpr std::string_view kBlanks = " \t\r\n";
 
 void Warn(std::string_view text)
 {
@@ -77,10 +47,10 @@ std::optional<int32_t> Argument<int32_t>::Parse(std::string_view text)
 
 std::optional<bool> Argument<bool>::Parse(std::string_view text)
 {
-    if (EqualsIgnoringCase(text, "true") || text == "1") {
+    if (engine::EqualsIgnoringAsciiCase(text, "true") || text == "1") {
         return true;
     }
-    if (EqualsIgnoringCase(text, "false") || text == "0") {
+    if (engine::EqualsIgnoringAsciiCase(text, "false") || text == "0") {
         return false;
     }
     return std::nullopt;
@@ -215,7 +185,7 @@ std::vector<Console::CommandInfo> Console::commands() const
 
 bool Console::Execute(std::string_view line)
 {
-    const std::vector<std::string_view> words = SplitWords(line);
+    const std::vector<std::string_view> words = engine::SplitWords(line, kBlanks);
     if (words.empty()) {
         return false;
     }
@@ -405,32 +375,24 @@ void Console::OnInput()
 
 void Console::BuildOverlay()
 {
-    engine::GameObject* root = engine::GameObject::Create("DevConsole");
-    root->AddComponent<engine::RectTransform>();
-    root->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
-    engine::SceneManager::DontDestroyOnLoad(root);
+    // Above the consent form; it takes no clicks.
+    engine::GameObject* root = CreateOverlayCanvas("DevConsole", OverlayOrder::console, false)->gameObject();
 
     // The top part of the screen; it lets clicks through to the game.
-    auto* panel = engine::GameObject::Create("Panel")->AddComponent<engine::RectTransform>();
-    panel->SetParent(root->transform(), false);
     const float height = kLineHeight * static_cast<float>(overlayLineCount + 1) + 16.0f;
-    panel->SetAnchorMin({0.0f, 1.0f});
-    panel->SetAnchorMax({1.0f, 1.0f});
-    panel->SetPivot({0.5f, 1.0f});
-    panel->SetSizeDelta({0.0f, height});
-    panel->SetAnchoredPosition({0.0f, 0.0f});
+    const engine::Vector2 topLeft{0.0f, 1.0f};
+    const engine::Vector2 topRight{1.0f, 1.0f};
+    const engine::Vector2 top{0.5f, 1.0f};
+    engine::RectTransform* panel
+        = MakeRect("Panel", root->transform(), {topLeft, topRight, top, {0.0f, 0.0f}, {0.0f, height}});
     auto* shade = panel->gameObject()->AddComponent<engine::Image>();
     shade->SetColor({0.0f, 0.0f, 0.0f, 0.75f});
     shade->SetRaycastTarget(false);
 
-    const auto addLine = [panel](std::string name, size_t row) {
-        auto* rect = engine::GameObject::Create(std::move(name))->AddComponent<engine::RectTransform>();
-        rect->SetParent(panel, false);
-        rect->SetAnchorMin({0.0f, 1.0f});
-        rect->SetAnchorMax({1.0f, 1.0f});
-        rect->SetPivot({0.5f, 1.0f});
-        rect->SetSizeDelta({-16.0f, kLineHeight});
-        rect->SetAnchoredPosition({0.0f, -8.0f - kLineHeight * static_cast<float>(row)});
+    const auto addLine = [&](std::string name, size_t row) {
+        engine::RectTransform* rect = MakeRect(std::move(name), panel,
+            {topLeft, topRight, top, {0.0f, -8.0f - kLineHeight * static_cast<float>(row)},
+                {-16.0f, kLineHeight}});
         auto* label = rect->gameObject()->AddComponent<engine::Text>();
         label->SetFontSize(16);
         label->SetColor(engine::Color::white);

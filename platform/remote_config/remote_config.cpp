@@ -3,7 +3,6 @@
 #include "engine/core/text.h"
 #include "engine/io/json.h"
 
-#include <array>
 #include <utility>
 
 namespace platform::remote_config {
@@ -11,8 +10,6 @@ namespace platform::remote_config {
 namespace {
 
 constexpr std::string_view kFile = "remote_config.json";
-
-constexpr std::array<std::string_view, 3> kFetchStatusNames = {"Success", "Failure", "Pending"};
 
 struct DelayFile {
     double delaySeconds = 0.0;
@@ -120,18 +117,12 @@ bool CompleteOldest(
 
 std::string_view ToString(LastFetchStatus status)
 {
-    const auto index = static_cast<size_t>(status);
-    return index < kFetchStatusNames.size() ? kFetchStatusNames[index] : "Failure";
+    return engine::EnumNameOr(status, "Failure");
 }
 
 std::optional<LastFetchStatus> ParseLastFetchStatus(std::string_view text)
 {
-    for (size_t i = 0; i < kFetchStatusNames.size(); ++i) {
-        if (kFetchStatusNames[i] == text) {
-            return static_cast<LastFetchStatus>(i);
-        }
-    }
-    return std::nullopt;
+    return engine::EnumFromName<LastFetchStatus>(text);
 }
 
 RemoteConfig::RemoteConfig(CallbackThread& callbacks)

@@ -21,6 +21,7 @@
 // Values are read in this order: activated fetched values, then the defaults handed over; a key
 // in neither has no value.
 
+#include "engine/core/enum_names.h"
 #include "engine/core/time.h"
 #include "platform/common/callback_thread.h"
 #include "platform/common/sim_config.h"
@@ -42,6 +43,7 @@ enum class LastFetchStatus : int32_t {
     Failure = 1,
     Pending = 2,
 };
+LANESPLIT_ENUM_NAMES(LastFetchStatus, Success, Failure, Pending)
 
 std::string_view ToString(LastFetchStatus status);
 std::optional<LastFetchStatus> ParseLastFetchStatus(std::string_view text);

@@ -1,16 +1,19 @@
 #pragma once
-// User consent. Until the consent SDK is bound, this service stands in for it: an update answers as
-// the object's fields say (at once, or when AnswerUpdate is called), the consent SDK's "may ads be
-// requested" is `consentCanRequestAds`, and a consent form ends at once. Once ads may be requested
-// the answer is kept for the rest of the run.
+// User consent, over the user-consent SDK: the consent update at start-up, the consent form when
+// the consent SDK requires one, whether ads may be requested, and the privacy-options form. Every
+// step is reported to analytics ("ump_update", "ump_loadshow" and their "_success" and "_failed"
+// events, with the consent status as its text). The consent SDK answers on another thread; its
+// answers are handled on the main thread, through MainThreadExecutor.
+//
+// Ads may be requested once the consent SDK says so (consent obtained, or not required): that yes
+// is kept for the rest of the run. A consent form that fails to load or show is not a yes: ads then
+// wait for the consent SDK's own answer.
 
 #include "engine/core/action.h"
 #include "sdk/Patterns/SdkSingleton.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 class GoogleUmpManager : public SdkSingleton<GoogleUmpManager> {
 public:
@@ -19,23 +22,15 @@ public:
     // Sets the kept answer.
     static void SetCanRequestAds(bool canRequestAds);
 
-    // Asks for a consent update; `onUpdateCompleted` (may be none) runs once when it answers,
+    // Asks for a consent update (with the debug geography and test devices when the settings ask
+    // for them); `onUpdateCompleted` (may be none) runs once on the main thread when it answers,
     // whether it succeeded or not.
     void UpdateConsentStatus(engine::Action<> onUpdateCompleted);
-    // Loads and shows the consent form when one is required; ads may be requested once it ends.
+    // Loads and shows the consent form when the consent SDK requires one.
     void LoadShowConsent();
-    // Shows the privacy-options form; `onComplete` gets the error's message, or nothing.
+    // Shows the privacy-options form; `onComplete` (may be none) gets the error's message, or
+    // nothing when the form closed without error.
     void ShowPrivacyOptionsForm(engine::Action<std::optional<std::string>> onComplete);
+    // Whether the consent SDK requires a way to reach the privacy options.
     bool IsNeedEnablePrivacyButton() const;
-
-    // --- The stand-in's answers and what it was asked. ---
-    bool answersUpdateAtOnce = true;
-    bool consentCanRequestAds = true;
-    int32_t updateRequests = 0;
-    int32_t formRequests = 0;
-    // Answers the updates still waiting; false when none waits.
-    bool AnswerUpdate();
-
-private:
-    std::vector<engine::Action<>> waitingUpdates_;
 };

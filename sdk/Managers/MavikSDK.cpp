@@ -64,8 +64,12 @@ engine::Routine MavikSDK::CoInitSDK()
         }
     }
 
-    AnalyticsManager::Initialize();
-    RemoteConfigManager::Initialize();
+    if (Has(_analyticsManager.get(), "_analyticsManager")) {
+        _analyticsManager->Initialize();
+    }
+    if (Has(_remoteConfigManager.get(), "_remoteConfigManager")) {
+        _remoteConfigManager->Initialize();
+    }
     AdsManager::Initialize();
     if (Has(_facebookManager.get(), "_facebookManager")) {
         _facebookManager->Initialize();

@@ -4,12 +4,11 @@
 // success or failure at once, or (empty) not until FinishStartup is called. A service with no object
 // in the scene starts with success.
 //
-// A service whose status is one per run derives from StaticServiceStandIn<Service>, one whose status
-// is its object's from InstanceServiceStandIn; either names itself in `kServiceName`.
+// The service's status is one per run; the service derives from StaticServiceStandIn<Service> and
+// names itself in `kServiceName`.
 
 #include "engine/core/action.h"
-#include "sdk/Patterns/InitializationStatus.h"
-#include "sdk/Patterns/SdkRunStatic.h"
+#include "sdk/Patterns/SdkStaticStatus.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,19 +24,14 @@ struct ServiceStandIn {
     static void RunStartup(std::string_view name, InitializationStatus& status, ServiceStandIn* standIn);
 };
 
-template <typename Service,
-    InitializationStatus::Callbacks kCallbacks = InitializationStatus::Callbacks::EmptiedAfterInvoke>
+template <typename Service>
 class StaticServiceStandIn {
 public:
-    static std::optional<bool> IsInitialized()
-    {
-        const InitializationStatus* status = Store::Find();
-        return status != nullptr ? status->value() : std::nullopt;
-    }
-    static engine::Event<>& OnInitialized() { return Store::Get().event(); }
+    static std::optional<bool> IsInitialized() { return Status::IsInitialized(); }
+    static engine::Event<>& OnInitialized() { return Status::OnInitialized(); }
     static void Initialize(engine::Action<> onInitialized = nullptr)
     {
-        InitializationStatus& status = Store::Get();
+        InitializationStatus& status = Status::Get();
         if (status.Begin(std::move(onInitialized))) {
             Service* instance = Service::Instance();
             ServiceStandIn::RunStartup(
@@ -45,33 +39,8 @@ public:
         }
     }
     // Ends a start-up the stand-in keeps waiting.
-    static void FinishStartup(bool succeeded) { Store::Get().Finish(succeeded); }
+    static void FinishStartup(bool succeeded) { Status::Get().Finish(succeeded); }
 
 private:
-    struct Status : InitializationStatus {
-        Status()
-            : InitializationStatus(kCallbacks)
-        {
-        }
-    };
-    using Store = SdkRunStatic<Service, Status>;
-};
-
-template <typename Service>
-class InstanceServiceStandIn {
-public:
-    std::optional<bool> IsInitialized() const { return status_.value(); }
-    engine::Event<>& OnInitialized() { return status_.event(); }
-    void Initialize(engine::Action<> onInitialized = nullptr)
-    {
-        if (status_.Begin(std::move(onInitialized))) {
-            ServiceStandIn::RunStartup(Service::kServiceName, status_, &standIn);
-        }
-    }
-    void FinishStartup(bool succeeded) { status_.Finish(succeeded); }
-
-    ServiceStandIn standIn;
-
-private:
-    InitializationStatus status_;
+    using Status = SdkStaticStatus<Service>;
 };

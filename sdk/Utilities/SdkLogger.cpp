@@ -27,6 +27,21 @@ void SdkLogger::LogError(const engine::Boxed& message)
     engine::Debug::LogError(Tagged(message.ToString()));
 }
 
+void SdkLogger::LogAt(SdkLogLevel level, const engine::Boxed& message)
+{
+    switch (level) {
+    case SdkLogLevel::Warning:
+        LogWarning(message);
+        return;
+    case SdkLogLevel::Error:
+        LogError(message);
+        return;
+    case SdkLogLevel::Debug:
+        break;
+    }
+    Log(message);
+}
+
 void SdkLogger::LogException(const std::exception& exception)
 {
     std::string text = engine::ExceptionTypeName(exception);

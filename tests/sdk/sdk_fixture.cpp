@@ -1,8 +1,13 @@
 #include "tests/sdk/sdk_fixture.h"
 
+#include "engine/io/data_folder.h"
+#include "engine/io/json.h"
+#include "platform/analytics/analytics.h"
 #include "sdk/Managers/Ads/AdsManager.h"
 #include "sdk/Managers/Analytics/AnalyticsManager.h"
+#include "sdk/Managers/Analytics/AppsflyerManager.h"
 #include "sdk/Managers/Analytics/FacebookManager.h"
+#include "sdk/Managers/Analytics/FirebaseManager.h"
 #include "sdk/Managers/Analytics/TiktokManager.h"
 #include "sdk/Managers/AppTrackingManager.h"
 #include "sdk/Managers/DataSdkManager.h"
@@ -11,18 +16,68 @@
 #include "sdk/Managers/MavikSDK.h"
 #include "sdk/Managers/RemoteConfigManager.h"
 
+#include <fstream>
+
 namespace lanesplit::testing {
 
-SdkScene SdkScene::Build(const SdkSettings& settings)
+void SdkTest::WriteSim(std::string_view file, std::string_view text)
+{
+    const std::filesystem::path sim = engine::io::DataFolder() / "sim";
+    std::filesystem::create_directories(sim);
+    std::ofstream(sim / file, std::ios::binary) << text;
+}
+
+std::vector<std::string> SdkTest::AnalyticsCalls(std::string_view call)
+{
+    std::vector<std::string> lines
+        = engine::GetOrAddSubsystem<platform::analytics::AnalyticsService>()->lines();
+    if (!call.empty()) {
+        const std::string prefix = R"({"call":")" + std::string(call) + '"';
+        std::erase_if(lines, [&prefix](const std::string& line) { return !line.starts_with(prefix); });
+    }
+    return lines;
+}
+
+std::vector<std::string> SdkTest::SentEvents()
+{
+    std::vector<std::string> names;
+    for (const std::string& line : AnalyticsCalls()) {
+        const std::optional<engine::io::JsonTree> call = engine::io::TryParseJson(line);
+        if (call && call->value("call", "") == "LogEvent") {
+            names.push_back(call->value("name", ""));
+        }
+    }
+    return names;
+}
+
+std::string SdkTest::LastSent(std::string_view eventName)
+{
+    std::string last;
+    for (const std::string& line : AnalyticsCalls()) {
+        const std::optional<engine::io::JsonTree> call = engine::io::TryParseJson(line);
+        if (call && call->value("call", "") == "LogEvent" && call->value("name", "") == eventName) {
+            last = line;
+        }
+    }
+    return last;
+}
+
+SdkScene SdkScene::Build(const SdkSettings& settings, const RemoteConfigDefaultSettings& remoteDefaults)
 {
     SdkScene scene;
     scene.data = Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>(settings));
     scene.executor = Spawn<MainThreadExecutor>("MainThreadExecutor");
     scene.analytics = Spawn<AnalyticsManager>("AnalyticsManager");
+    scene.firebase = scene.analytics->gameObject()->AddComponent<FirebaseManager>();
+    scene.appsflyer = scene.analytics->gameObject()->AddComponent<AppsflyerManager>();
+    scene.analytics->firebaseManager = scene.firebase;
+    scene.analytics->appsflyerManager = scene.appsflyer;
     scene.ads = Spawn<AdsManager>("AdsManager");
     scene.tracking = Spawn<AppTrackingManager>("AppTrackingManager");
     scene.consent = Spawn<GoogleUmpManager>("GoogleUmpManager");
-    scene.remoteConfig = Spawn<RemoteConfigManager>("RemoteConfigManager");
+    scene.remoteConfig = Spawn<RemoteConfigManager>(
+        "RemoteConfigManager", std::make_shared<const RemoteConfigDefaultSettings>(remoteDefaults));
+    scene.remoteConfig->firebaseManager = scene.firebase;
     scene.facebook = Spawn<FacebookManager>("FacebookManager");
     scene.tiktok = Spawn<TiktokManager>("TiktokManager");
     scene.root = Spawn<MavikSDK>("MavikSDK");

@@ -2,10 +2,16 @@
 // A headless Runtime on a data folder of the test's own, so stored preferences and files start
 // empty and a test can boot a second Runtime on the same folder (the next launch). The SDK's
 // service objects are built as a scene would hold them.
+//
+// The stand-ins of the phone's services answer on their callback thread; here each frame ends by
+// draining it (work due is released and answered before the frame returns), so what an answer
+// posts to the main thread runs on the next frame, every time.
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "platform/common/callback_thread.h"
+#include "sdk/SO/RemoteConfigDefaultSettings.h"
 #include "sdk/SO/SdkSettings.h"
 #include "tests/support/test_files.h"
 
@@ -14,14 +20,18 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 class AdsManager;
 class AnalyticsManager;
+class AppsflyerManager;
 class AppTrackingManager;
 class DataSdkManager;
 class FacebookManager;
+class FirebaseManager;
 class GoogleUmpManager;
 class MainThreadExecutor;
 class MavikSDK;
@@ -61,6 +71,7 @@ protected:
             engine::RuntimeOptions{.seed = 12345, .dataDir = folder_.string()});
         runtime_->log().SetConsoleEnabled(false);
         log_ = std::make_unique<engine::LogCapture>();
+        engine::GetOrAddSubsystem<platform::CallbackThread>()->SetDrainEachFrame(false);
     }
     void Shutdown()
     {
@@ -68,8 +79,28 @@ protected:
         runtime_.reset();
     }
 
-    void Frame(double dt = kFrame) { runtime_->RunFrame(dt); }
-    void Frames(int count, double dt = kFrame) { runtime_->RunFrames(count, dt); }
+    void Frame(double dt = kFrame)
+    {
+        runtime_->RunFrame(dt);
+        Drain();
+    }
+    void Frames(int count, double dt = kFrame)
+    {
+        for (int i = 0; i < count; ++i) {
+            Frame(dt);
+        }
+    }
+    // Answers what the stand-ins have due now, on their thread, and waits for it.
+    void Drain() { engine::GetOrAddSubsystem<platform::CallbackThread>()->Drain(); }
+    // Writes sim/<file> in the data folder; before the stand-in's first use, which reads it then.
+    void WriteSim(std::string_view file, std::string_view text);
+    // What reached the analytics service, one JSON line a call, in order; with `call`, only the
+    // calls of that name ("LogEvent", "SetUserProperty").
+    static std::vector<std::string> AnalyticsCalls(std::string_view call = {});
+    // The names of the events it was sent, in order.
+    static std::vector<std::string> SentEvents();
+    // The line of the last event of that name sent, "" when none was.
+    static std::string LastSent(std::string_view eventName);
 
     engine::Runtime& runtime() { return *runtime_; }
     engine::LogCapture& log() { return *log_; }
@@ -82,11 +113,14 @@ private:
 };
 
 // The SDK's objects as the first scene holds them: the data service (woken first, with `settings`),
-// the executor, the services and the root, each on an object of its own, the root's references set.
+// the executor, the services and the root, each on an object of its own (the analytics back ends
+// beside AnalyticsManager), every reference set.
 struct SdkScene {
     DataSdkManager* data = nullptr;
     MainThreadExecutor* executor = nullptr;
     AnalyticsManager* analytics = nullptr;
+    FirebaseManager* firebase = nullptr;
+    AppsflyerManager* appsflyer = nullptr;
     AdsManager* ads = nullptr;
     AppTrackingManager* tracking = nullptr;
     GoogleUmpManager* consent = nullptr;
@@ -95,7 +129,8 @@ struct SdkScene {
     TiktokManager* tiktok = nullptr;
     MavikSDK* root = nullptr;
 
-    static SdkScene Build(const SdkSettings& settings = {});
+    static SdkScene Build(
+        const SdkSettings& settings = {}, const RemoteConfigDefaultSettings& remoteDefaults = {});
 };
 
 } // namespace lanesplit::testing

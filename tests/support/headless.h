@@ -2,8 +2,10 @@
 // A headless Runtime for tests: fixed frame time, seeded random sources, a log capture, console
 // output off. The data folder is the test process's own (see test_main.cpp).
 
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/vector.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,14 @@ protected:
     engine::LogCapture& log() { return *capture_; }
     void Frames(int count, double dt = kFrame) { runtime_->RunFrames(count, dt); }
     void Frame(double dt = kFrame) { runtime_->RunFrame(dt); }
+    // Touch 0 pressed at `at` (pixels from the bottom-left corner) for one frame, then lifted for one.
+    void Tap(engine::Vector2 at)
+    {
+        runtime_->input().BeginTouch(0, at);
+        Frame();
+        runtime_->input().EndTouch(0);
+        Frame();
+    }
 
 private:
     std::unique_ptr<engine::Runtime> runtime_;

@@ -1,5 +1,7 @@
 #include "tests/support/loopback_http_server.h"
 
+#include "engine/core/ascii.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -16,33 +18,10 @@ namespace lanesplit::testing {
 
 namespace {
 
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
+// A header part without its blanks, and without the CR of a CR LF line end.
 std::string_view Trim(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-        text.remove_suffix(1);
-    }
-    return text;
+    return engine::TrimEnd(engine::TrimStart(text, " \t"), " \t\r");
 }
 
 const char* Reason(int status)
@@ -119,7 +98,7 @@ Reply& Reply::WithoutLength()
 std::optional<std::string> ReceivedRequest::Header(std::string_view name) const
 {
     for (const auto& [key, value] : headers) {
-        if (SameName(key, name)) {
+        if (engine::EqualsIgnoringAsciiCase(key, name)) {
             return value;
         }
     }
@@ -130,7 +109,7 @@ size_t ReceivedRequest::HeaderCount(std::string_view name) const
 {
     size_t count = 0;
     for (const auto& entry : headers) {
-        count += SameName(entry.first, name) ? 1 : 0;
+        count += engine::EqualsIgnoringAsciiCase(entry.first, name) ? 1 : 0;
     }
     return count;
 }
@@ -278,7 +257,7 @@ void LoopbackHttpServer::Serve(int connection)
         }
         std::string name(Trim(line.substr(0, colon)));
         std::string value(Trim(line.substr(colon + 1)));
-        if (SameName(name, "Content-Length")) {
+        if (engine::EqualsIgnoringAsciiCase(name, "Content-Length")) {
             contentLength = static_cast<size_t>(std::strtoull(value.c_str(), nullptr, 10));
         }
         request.headers.emplace_back(std::move(name), std::move(value));

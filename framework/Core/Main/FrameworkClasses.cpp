@@ -16,12 +16,14 @@
 #include "framework/Core/Storage/StorageManager.h"
 #include "framework/Core/UI/AlertView.h"
 #include "framework/Core/UI/BindObjectMono.h"
+#include "framework/Core/UI/EventSystemManager.h"
 #include "framework/Core/UI/MonoReferenceHolder.h"
 #include "framework/Core/UI/RootUI.h"
 #include "framework/Core/UI/Tab.h"
 #include "framework/Core/UI/TabButton.h"
 #include "framework/Core/UI/TabGroup.h"
 #include "framework/Core/UI/UIBaseItem.h"
+#include "framework/Core/UI/UIManager.h"
 #include "framework/Core/UI/UIRefMono.h"
 #include "framework/Core/UI/UITransition.h"
 #include "framework/Core/UI/View.h"
@@ -44,11 +46,13 @@ void RegisterFrameworkClasses(engine::ClassRegistry& registry)
     registry.Register<EntityManager>();
     registry.Register<BlackboardManager>();
     registry.Register<ProcedureManager>();
+    registry.Register<UIManager>();
     registry.Register<GameInit>();
     // The entity module's component.
     registry.Register<Entity>();
     // The view system's components.
     registry.Register<RootUI>();
+    registry.Register<EventSystemManager>();
     registry.Register<View>();
     registry.Register<AlertView>();
     registry.Register<UITransition>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -10,18 +12,11 @@ enum class ShutdownType : uint8_t {
     Restart = 1,
     Quit = 2,
 };
+LANESPLIT_ENUM_NAMES(ShutdownType, None, Restart, Quit)
 
 constexpr std::string_view ToString(ShutdownType type)
 {
-    switch (type) {
-    case ShutdownType::None:
-        return "None";
-    case ShutdownType::Restart:
-        return "Restart";
-    case ShutdownType::Quit:
-        return "Quit";
-    }
-    return {};
+    return engine::EnumNameOrEmpty(type);
 }
 
 } // namespace Zarvo

@@ -3,6 +3,7 @@
 #include "framework/Core/Main/ConfigInit.h"
 #include "framework/Core/Main/Main.h"
 #include "framework/Core/UI/ListViewSO.h"
+#include "framework/Core/UI/UIManager.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -80,7 +81,12 @@ void RootUI::Initialize()
 
 void RootUI::InitParticle() { }
 
-void RootUI::UpdateRatioScaler() { }
+void RootUI::UpdateRatioScaler()
+{
+    if (UIManager* ui = Main::UI()) {
+        ui->SetupCanvasScaleForRatio();
+    }
+}
 
 void RootUI::Preload(const ListViewSO* list)
 {

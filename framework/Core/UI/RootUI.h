@@ -270,7 +270,7 @@ private:
     engine::Routine ProcessQueue();
     // The UI particle layer is set up here once the particles exist; nothing to do until then.
     void InitParticle();
-    // The UI module scales the canvas for the screen's shape here; nothing to do until it exists.
+    // Has the UI module set the scaler's match factor for the screen's shape (nothing without it).
     void UpdateRatioScaler();
 
     std::vector<engine::Ref<View>> _listViewInit;

@@ -4,12 +4,12 @@
 #include "engine/core/game_object.h"
 #include "engine/io/resources.h"
 #include "tests/support/headless.h"
+#include "tests/support/test_files.h"
 
 #include <gmock/gmock.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -156,14 +156,11 @@ TEST_F(AudioClipTest, RefusesWhatItCannotRead)
 
 TEST_F(AudioClipTest, LoadsAFileNamedAfterItsStem)
 {
-    const auto path = std::filesystem::temp_directory_path() / "lanesplit-clip-test-horn.wav";
-    {
-        const std::vector<uint8_t> bytes = MakeWav({}, {0x00, 0x40, 0x00, 0x40});
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    const std::vector<uint8_t> bytes = MakeWav({}, {0x00, 0x40, 0x00, 0x40});
+    const lanesplit::testing::TestFolder folder("clips");
+    const auto path = folder.Write("lanesplit-clip-test-horn.wav",
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     const auto clip = AudioClip::LoadWav(path.string());
-    std::filesystem::remove(path);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name(), "lanesplit-clip-test-horn");
     EXPECT_EQ(clip->samples(), 2);

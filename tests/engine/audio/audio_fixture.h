@@ -1,6 +1,6 @@
 #pragma once
 // A headless Runtime with its audio world and helpers to make clips and sources and to pull
-// samples from the mixer (no device).
+// samples from the mixer (no device); measuring a signal's power at a frequency.
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -8,11 +8,28 @@
 #include "engine/core/game_object.h"
 #include "tests/support/headless.h"
 
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace engine::testing {
+
+// The power of one frequency in a 48 kHz mono signal (Goertzel).
+inline double PowerAt(std::span<const float> signal, double frequency)
+{
+    const double coefficient = 2.0 * std::cos(2.0 * std::numbers::pi * frequency / 48000.0);
+    double previous = 0.0;
+    double older = 0.0;
+    for (float sample : signal) {
+        const double current = sample + coefficient * previous - older;
+        older = previous;
+        previous = current;
+    }
+    return previous * previous + older * older - coefficient * previous * older;
+}
 
 class AudioTest : public lanesplit::testing::HeadlessTest {
 protected:

@@ -10,22 +10,7 @@ namespace engine {
 namespace {
 
 using testing::AudioTest;
-
-constexpr double kPi = 3.14159265358979323846;
-
-// Power of one frequency in a signal (Goertzel).
-double PowerAt(const std::vector<float>& signal, double frequency)
-{
-    const double coefficient = 2.0 * std::cos(2.0 * kPi * frequency / 48000.0);
-    double previous = 0.0;
-    double older = 0.0;
-    for (float sample : signal) {
-        const double current = sample + coefficient * previous - older;
-        older = previous;
-        previous = current;
-    }
-    return previous * previous + older * older - coefficient * previous * older;
-}
+using testing::PowerAt;
 
 double StrongestFrequency(const std::vector<float>& signal, double from, double to)
 {

@@ -1,6 +1,6 @@
 // Sound generators: envelopes, tones, chords, noise, chirps, music loops and layering.
 #include "engine/audio/generators.h"
-#include "tests/support/headless.h"
+#include "tests/engine/audio/audio_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -9,22 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 using GeneratorsTest = lanesplit::testing::HeadlessTest;
-
-double PowerAt(std::span<const float> signal, double frequency)
-{
-    const double coefficient = 2.0 * std::cos(2.0 * kPi * frequency / 48000.0);
-    double previous = 0.0;
-    double older = 0.0;
-    for (float sample : signal) {
-        const double current = sample + coefficient * previous - older;
-        older = previous;
-        previous = current;
-    }
-    return previous * previous + older * older - coefficient * previous * older;
-}
+using testing::PowerAt;
 
 // Frequency of a tone over a stretch, from the times of its rising zero crossings.
 double CrossingRate(std::span<const float> signal)

@@ -33,6 +33,8 @@ TEST(EnumNamesTest, NamesValuesAndNumbersOfUnnamedValues)
     EXPECT_EQ(engine::EnumName(Weather::Snow), "Snow");
     EXPECT_EQ(engine::EnumName(static_cast<Weather>(7)), "7");
     EXPECT_EQ(engine::EnumNameOrEmpty(static_cast<Weather>(7)), "");
+    EXPECT_EQ(engine::EnumNameOr(static_cast<Weather>(7), "Unknown"), "Unknown");
+    EXPECT_EQ(engine::EnumNameOr(Weather::Rain, "Unknown"), "Rain");
     EXPECT_EQ(engine::EnumName(Holder::State::Closed), "Closed");
     ASSERT_EQ(engine::EnumValues<Weather>().size(), 3u);
     EXPECT_EQ(engine::EnumValues<Weather>()[2], Weather::Snow);
@@ -65,6 +67,16 @@ TEST(EnumNamesTest, ParsingNamesAndNumbers)
         EXPECT_EQ(engine::EnumParse<Weather>(c.text, c.ignoreCase), c.expected) << c.text;
     }
     EXPECT_EQ(engine::EnumParse<Holder::State>("300"), std::nullopt);
+}
+
+TEST(EnumNamesTest, FromNameTakesOnlyAWholeName)
+{
+    EXPECT_EQ(engine::EnumFromName<Weather>("Snow"), Weather::Snow);
+    EXPECT_EQ(engine::EnumFromName<Weather>("sNOW", true), Weather::Snow);
+    EXPECT_EQ(engine::EnumFromName<Weather>("sNOW"), std::nullopt);
+    EXPECT_EQ(engine::EnumFromName<Weather>(" Snow"), std::nullopt);
+    EXPECT_EQ(engine::EnumFromName<Weather>("4"), std::nullopt);
+    static_assert(engine::EnumFromName<Holder::State>("Closed") == Holder::State::Closed);
 }
 
 } // namespace

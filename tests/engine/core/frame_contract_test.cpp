@@ -24,7 +24,13 @@ public:
     {
     }
 
-    void Awake() override { Note("Awake"); }
+    void Awake() override
+    {
+        Note("Awake");
+        if (onAwake) {
+            onAwake(this);
+        }
+    }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void FixedUpdate() override { Note("FixedUpdate"); }
@@ -41,6 +47,7 @@ public:
     void OnDestroy() override { Note("OnDestroy"); }
 
     std::function<void(Recorder*)> onUpdate;
+    std::function<void(Recorder*)> onAwake;
 
 private:
     void Note(const char* what) { journal_->push_back(tag_ + ":" + what); }
@@ -146,6 +153,31 @@ TEST_F(FrameContractTest, InactiveObjectsWakeAtTheirFirstActivation)
     EXPECT_THAT(Take(),
         ElementsAre("B:OnEnable", "B:Start", "A:FixedUpdate", "B:FixedUpdate", "A:Update", "B:Update",
             "A:LateUpdate", "B:LateUpdate"));
+}
+
+// Activating a parent gives the whole subtree its state before any callback runs: a parent waking
+// finds its children active (and their components), and a child switched off by its parent's
+// callback is never woken.
+TEST_F(FrameContractTest, ActivationSetsTheSubtreesStateBeforeItsCallbacks)
+{
+    GameObject* parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(parent->transform());
+    GameObject* second = GameObject::Create("Second");
+    second->transform()->SetParent(parent->transform());
+    auto* top = parent->AddComponent<Recorder>(&journal, "P");
+    child->AddComponent<Recorder>(&journal, "C");
+    second->AddComponent<Recorder>(&journal, "S");
+    std::vector<bool> seen;
+    top->onAwake = [&](Recorder*) {
+        seen = {child->activeInHierarchy(), parent->GetComponentsInChildren<Recorder>().size() == 3};
+        second->SetActive(false);
+    };
+    parent->SetActive(true);
+    EXPECT_THAT(seen, ElementsAre(true, true));
+    EXPECT_THAT(Take(), ElementsAre("P:Awake", "P:OnEnable", "C:Awake", "C:OnEnable"));
+    EXPECT_FALSE(second->activeInHierarchy());
 }
 
 TEST_F(FrameContractTest, DeferredDestroyKeepsTheChildUntilTheFrameEndsImmediateDoesNot)

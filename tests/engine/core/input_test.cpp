@@ -1,3 +1,4 @@
+#include "engine/core/ascii.h"
 #include "engine/core/exception.h"
 #include "engine/core/input.h"
 #include "engine/core/key_code.h"
@@ -5,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,10 +145,7 @@ TEST(KeyCodeNames, EveryNamedCodeRoundTrips)
         }
         ++named;
         EXPECT_EQ(KeyCodeFromName(name), code) << name;
-        std::string upper(name);
-        for (char& c : upper) {
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
+        const std::string upper = ToAsciiUpper(name);
         EXPECT_EQ(KeyCodeFromName(upper), code) << upper;
     }
     // Letters, digits, keypad, navigation, function keys, modifiers, mouse, joystick, punctuation.

@@ -85,7 +85,7 @@ TEST_F(InstantiateTest, ACopyOfALiveTemplatePointsAtItsOwnChildren)
     EXPECT_EQ(copy->outside.get(), road); // outside the tree: unchanged
     EXPECT_EQ(copy->awakes, 1);
     EXPECT_EQ(copy->frontWheel->awakes, 1);
-    EXPECT_TRUE(copy->frontWheel->transform()->localPosition() == Vector3(0, 0, 1));
+    EXPECT_EQ(copy->frontWheel->transform()->localPosition(), Vector3(0, 0, 1));
     EXPECT_EQ(original->GetComponent<Bike>()->frontWheel->gameObject()->transform()->parent(),
         original->transform());
 }
@@ -98,12 +98,12 @@ TEST_F(InstantiateTest, PlacementAndInactiveCopies)
     parent->transform()->SetPosition(Vector3(0, 10, 0));
 
     GameObject* placed = Object::Instantiate(original, Vector3(1, 2, 3), Quaternion::Euler(0, 90, 0));
-    EXPECT_TRUE(placed->transform()->position() == Vector3(1, 2, 3));
+    EXPECT_EQ(placed->transform()->position(), Vector3(1, 2, 3));
     GameObject* underParent = Object::Instantiate(original, parent->transform());
     EXPECT_EQ(underParent->transform()->parent(), parent->transform());
-    EXPECT_TRUE(underParent->transform()->position() == Vector3(5, 10, 0)); // local pose kept
+    EXPECT_EQ(underParent->transform()->position(), Vector3(5, 10, 0)); // local pose kept
     GameObject* kept = Object::Instantiate(original, parent->transform(), true);
-    EXPECT_TRUE(kept->transform()->position() == Vector3(5, 0, 0));
+    EXPECT_EQ(kept->transform()->position(), Vector3(5, 0, 0));
 
     original->SetActive(false);
     GameObject* inactive = Object::Instantiate(original);

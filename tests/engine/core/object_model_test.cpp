@@ -94,10 +94,10 @@ TEST_F(ObjectModelTest, ReparentingKeepsTheWorldPoseAndRefusesCycles)
     b->transform()->SetPosition(Vector3(10, 0, 5));
 
     b->transform()->SetParent(a->transform());
-    EXPECT_TRUE(b->transform()->position() == Vector3(10, 0, 5));
-    EXPECT_TRUE(b->transform()->localPosition() == Vector3(-2.5f, 0, 0))
+    EXPECT_EQ(b->transform()->position(), Vector3(10, 0, 5));
+    EXPECT_EQ(b->transform()->localPosition(), Vector3(-2.5f, 0, 0))
         << b->transform()->localPosition().ToString();
-    EXPECT_TRUE(b->transform()->lossyScale() == Vector3::one);
+    EXPECT_EQ(b->transform()->lossyScale(), Vector3::one);
     EXPECT_EQ(runtime().activeScene()->rootCount(), 1);
 
     a->transform()->SetParent(b->transform());
@@ -105,7 +105,7 @@ TEST_F(ObjectModelTest, ReparentingKeepsTheWorldPoseAndRefusesCycles)
     EXPECT_EQ(log().lines(LogType::Error).size(), 1u);
 
     b->transform()->SetParent(nullptr, false);
-    EXPECT_TRUE(b->transform()->position() == Vector3(-2.5f, 0, 0));
+    EXPECT_EQ(b->transform()->position(), Vector3(-2.5f, 0, 0));
     EXPECT_EQ(runtime().activeScene()->rootCount(), 2);
 }
 
@@ -214,7 +214,7 @@ TEST_F(ObjectModelTest, ARectTransformTakesThePlaceOfTheTransform)
     EXPECT_EQ(panel->transform(), rect);
     EXPECT_FALSE(old);
     EXPECT_EQ(panel->AddComponent<RectTransform>(), rect);
-    EXPECT_TRUE(rect->localPosition() == Vector3(1, 2, 3));
+    EXPECT_EQ(rect->localPosition(), Vector3(1, 2, 3));
     EXPECT_EQ(rect->parent(), parent->transform());
     EXPECT_EQ(parent->transform()->GetChild(0), rect);
     EXPECT_EQ(label->transform()->parent(), rect);

@@ -336,10 +336,10 @@ TEST(Quaternion, NormalizeAndEquality)
     EXPECT_EQ(Quaternion::Normalize(Quaternion(0.0f, 0.0f, 0.0f, 0.0f)), Quaternion::identity);
 
     const Quaternion r = Quaternion::Euler(10.0f, 20.0f, 30.0f);
-    EXPECT_TRUE(r == Quaternion::Euler(10.0f, 20.0f, 30.001f));
-    EXPECT_TRUE(r != Quaternion::Euler(10.0f, 20.0f, 30.5f));
+    EXPECT_EQ(r, Quaternion::Euler(10.0f, 20.0f, 30.001f));
+    EXPECT_NE(r, Quaternion::Euler(10.0f, 20.0f, 30.5f));
     // The comparison follows the dot product, so the negated quaternion compares unequal.
-    EXPECT_TRUE(r != Negated(r));
+    EXPECT_NE(r, Negated(r));
 }
 
 TEST(Quaternion, TextForm)

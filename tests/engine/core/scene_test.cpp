@@ -320,14 +320,6 @@ protected:
         GameObject::Create<Canvas, GraphicRaycaster>("Canvas");
     }
 
-    void Tap(Vector2 at)
-    {
-        runtime().input().BeginTouch(0, at);
-        Frame();
-        runtime().input().EndTouch(0);
-        Frame();
-    }
-
     int builds = 0;
     std::vector<std::string> unloaded;
 };

@@ -83,12 +83,12 @@ TEST(Vector, Arithmetic)
 TEST(Vector, EqualityIsApproximate)
 {
     const Vector3 v(1.0f, 2.0f, 3.0f);
-    EXPECT_TRUE(v == Vector3(1.0f, 2.0f, 3.0f + 5e-6f));
-    EXPECT_TRUE(v != Vector3(1.0f, 2.0f, 3.0f + 2e-5f));
-    EXPECT_TRUE(Vector2(1.0f, 1.0f) == Vector2(1.0f + 5e-6f, 1.0f));
-    EXPECT_TRUE(Vector2(1.0f, 1.0f) != Vector2(1.0f, 1.0001f));
-    EXPECT_TRUE(Vector4::zero == Vector4(0.0f, 0.0f, 0.0f, 5e-6f));
-    EXPECT_TRUE(Vector4::zero != Vector4(0.0f, 0.0f, 0.0f, 2e-5f));
+    EXPECT_EQ(v, Vector3(1.0f, 2.0f, 3.0f + 5e-6f));
+    EXPECT_NE(v, Vector3(1.0f, 2.0f, 3.0f + 2e-5f));
+    EXPECT_EQ(Vector2(1.0f, 1.0f), Vector2(1.0f + 5e-6f, 1.0f));
+    EXPECT_NE(Vector2(1.0f, 1.0f), Vector2(1.0f, 1.0001f));
+    EXPECT_EQ(Vector4::zero, Vector4(0.0f, 0.0f, 0.0f, 5e-6f));
+    EXPECT_NE(Vector4::zero, Vector4(0.0f, 0.0f, 0.0f, 2e-5f));
 }
 
 TEST(Vector, IndexReadsAndWritesAndRejectsOthers)

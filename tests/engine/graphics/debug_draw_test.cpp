@@ -14,7 +14,7 @@ TEST_F(DebugDrawTest, LinesAreRecordedAndKeptForTheirDuration)
     DebugDraw::DrawRay(Vector3::zero, Vector3(0, 0, 2), Color::green, 0.1f);
     auto lines = GetOrAddSubsystem<DebugDrawing>()->lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(lines[1].end == Vector3(0, 0, 2));
+    EXPECT_EQ(lines[1].end, Vector3(0, 0, 2));
     EXPECT_EQ(lines[0].color, Color::red);
     Frame(); // the one-frame line is drawn by this frame and goes at its end
     EXPECT_EQ(GetOrAddSubsystem<DebugDrawing>()->lines().size(), 1u);

@@ -184,6 +184,40 @@ TEST_F(MeshTest, SharedPrimitivesAndCreatedObjects)
     EXPECT_EQ(b->GetComponent<MeshRenderer>()->sharedMaterial()->color(), Color::red);
 }
 
+TEST_F(MeshTest, RoundPrimitivesAreSharedPerSegmentCountAndCutByTheirSizeOnScreen)
+{
+    // Each segment count is one shared mesh; 0 and 16 are the default one.
+    const auto coarse = Primitives::Shared(PrimitiveType::Cylinder, 8);
+    EXPECT_EQ(coarse, Primitives::Shared(PrimitiveType::Cylinder, 8));
+    EXPECT_NE(coarse, Primitives::Shared(PrimitiveType::Cylinder));
+    EXPECT_EQ(Primitives::Shared(PrimitiveType::Cylinder, 16), Primitives::Shared(PrimitiveType::Cylinder));
+    EXPECT_EQ(coarse->GetTriangles(0).size(), Primitives::Cylinder(0.5f, 2.0f, 8)->GetTriangles(0).size());
+    EXPECT_EQ(coarse->bounds().size(), Primitives::Shared(PrimitiveType::Cylinder)->bounds().size());
+    EXPECT_EQ(Primitives::Shared(PrimitiveType::Cube, 8), Primitives::Shared(PrimitiveType::Cube));
+    GameObject* bulb = Primitives::CreatePrimitive(PrimitiveType::Sphere, "Bulb", nullptr, 6);
+    EXPECT_EQ(bulb->GetComponent<MeshFilter>()->sharedMesh(), Primitives::Shared(PrimitiveType::Sphere, 6));
+    EXPECT_EQ(Primitives::Shared(PrimitiveType::Sphere, 6)->GetTriangles(0).size(),
+        Primitives::Sphere(0.5f, 6, 4)->GetTriangles(0).size());
+
+    // A 0.5 m radius on a 720-pixel screen with a 90 degree view: 180 pixels at 1 m. The outline
+    // strays at most a pixel: pi / acos(1 - 1 / pixels) segments.
+    struct Case {
+        float distance;
+        int32_t segments;
+    };
+    const Case cases[] = {
+        {0.5f, 32}, // 360 pixels: 43, capped
+        {1.0f, 30},
+        {10.0f, 10}, // 18 pixels
+        {40.0f, 6}, // 4.5 pixels: 5, raised to the fewest
+        {400.0f, 6}, // under a pixel
+        {0.0f, 32},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Primitives::SegmentsFor(0.5f, c.distance, 90.0f, 720.0f), c.segments) << c.distance;
+    }
+}
+
 TEST_F(MeshTest, AFiltersOwnMeshIsACopyTheOthersDoNotSee)
 {
     GameObject* a = Primitives::CreatePrimitive(PrimitiveType::Cube);
@@ -241,6 +275,7 @@ TEST_F(MeshTest, ShaderNamesMapToTheRenderersKinds)
     const Case cases[] = {
         {Shaders::lit, ShaderKind::Lit},
         {"Mobile/Diffuse", ShaderKind::Lit},
+        {Shaders::vertexLit, ShaderKind::VertexLit},
         {Shaders::unlitColor, ShaderKind::Unlit},
         {Shaders::unlitTexture, ShaderKind::Unlit},
         {Shaders::text, ShaderKind::UnlitTransparent},

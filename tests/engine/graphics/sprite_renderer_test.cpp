@@ -21,15 +21,15 @@ TEST_F(SpriteRendererTest, TheQuadIsTheSpriteInWorldUnitsAroundItsPivotAndFlipsM
     Vector3 corners[4];
     Vector2 uvs[4];
     renderer->GetQuad(corners, uvs);
-    EXPECT_TRUE(corners[0] == Vector3(-1, 0, 0)); // bottom-left
-    EXPECT_TRUE(corners[2] == Vector3(1, 1, 0)); // top-right
-    EXPECT_TRUE(uvs[0] == Vector2(0, 0));
-    EXPECT_TRUE(uvs[2] == Vector2(1, 1));
+    EXPECT_EQ(corners[0], Vector3(-1, 0, 0)); // bottom-left
+    EXPECT_EQ(corners[2], Vector3(1, 1, 0)); // top-right
+    EXPECT_EQ(uvs[0], Vector2(0, 0));
+    EXPECT_EQ(uvs[2], Vector2(1, 1));
 
     renderer->SetFlipY(true);
     renderer->GetQuad(corners, uvs);
-    EXPECT_TRUE(corners[1] == Vector3(-1, -1, 0)); // the top edge now hangs below the pivot
-    EXPECT_TRUE(uvs[1] == Vector2(0, 1));
+    EXPECT_EQ(corners[1], Vector3(-1, -1, 0)); // the top edge now hangs below the pivot
+    EXPECT_EQ(uvs[1], Vector2(0, 1));
     EXPECT_EQ(renderer->sortingLayerName(), "Default");
     EXPECT_EQ(renderer->color(), Color::white);
 }

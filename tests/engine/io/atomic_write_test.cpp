@@ -1,14 +1,12 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/io/atomic_write.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,38 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using lanesplit::testing::Slurp;
 
 class AtomicWriteTest : public ::testing::Test {
 protected:
-    AtomicWriteTest()
-    {
-        std::string pattern = (fs::path(std::getenv("LANESPLIT_DATA_DIR")) / "atomic-XXXXXX").string();
-        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        runtime_.log().SetConsoleEnabled(false);
-    }
-    ~AtomicWriteTest() override
-    {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
+    AtomicWriteTest() { runtime_.log().SetConsoleEnabled(false); }
 
-    std::vector<std::string> FolderNames() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path folder_;
+    lanesplit::testing::TestFolder folder_{"atomic"};
     Runtime runtime_{RuntimeOptions{.seed = 1}};
     LogCapture log_;
 };
@@ -58,7 +31,7 @@ TEST_F(AtomicWriteTest, EachWriteKeepsThePreviousFileAsBackup)
     const fs::path file = folder_ / "campaign_data.json";
     ASSERT_TRUE(AtomicWrite(file, "one"));
     EXPECT_EQ(Slurp(file), "one");
-    EXPECT_EQ(FolderNames(), std::vector<std::string>{"campaign_data.json"});
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"campaign_data.json"});
 
     ASSERT_TRUE(AtomicWrite(file, "two"));
     EXPECT_EQ(Slurp(file), "two");
@@ -69,7 +42,7 @@ TEST_F(AtomicWriteTest, EachWriteKeepsThePreviousFileAsBackup)
     EXPECT_EQ(Slurp(file), std::string(big.begin(), big.end()));
     EXPECT_EQ(Slurp(folder_ / "campaign_data.json.bak"), "two");
     // No temporary file is left behind.
-    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"campaign_data.json", "campaign_data.json.bak"}));
+    EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"campaign_data.json", "campaign_data.json.bak"}));
     EXPECT_TRUE(log_.lines().empty());
 }
 
@@ -106,7 +79,7 @@ TEST_F(AtomicWriteTest, FailuresAreReturnedAndLoggedAndLeaveTheTargetAlone)
         EXPECT_NE(lines[0].find(result.error), std::string::npos) << lines[0];
     }
     EXPECT_TRUE(fs::is_directory(folder_ / "a_folder"));
-    EXPECT_EQ(FolderNames(), std::vector<std::string>{"a_folder"});
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"a_folder"});
 }
 
 } // namespace

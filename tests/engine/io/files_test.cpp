@@ -2,13 +2,13 @@
 #include "engine/core/runtime.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/files.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,69 +18,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder inside the test process's own data folder.
-fs::path MakeFolder(const char* prefix)
-{
-    std::string pattern
-        = (fs::path(std::getenv("LANESPLIT_DATA_DIR")) / (std::string(prefix) + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "mkdtemp failed";
-    }
-    return pattern;
-}
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Sets or unsets an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value)
-        : name_(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnv()
-    {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using lanesplit::testing::MakeTestFolder;
+using lanesplit::testing::ScopedEnvironment;
+using lanesplit::testing::Slurp;
 
 class FilesTest : public ::testing::Test {
 protected:
     FilesTest()
-        : root_(MakeFolder("files"))
+        : root_(MakeTestFolder("files"))
         , data_(root_ / "data")
         , runtime_(RuntimeOptions{.seed = 1, .dataDir = data_.string()})
     {
         runtime_.log().SetConsoleEnabled(false);
     }
-    ~FilesTest() override
-    {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-
     fs::path root_; // holds the data folder, so escapes are visible next to it
     fs::path data_;
     Runtime runtime_;
@@ -302,10 +252,10 @@ TEST_F(FilesTest, WritingIntoAMissingFolderFailsWithOneLine)
 
 TEST(DataFolderTest, ChosenFromOptionsThenEnvironment)
 {
-    const fs::path root = MakeFolder("folders");
+    const fs::path root = MakeTestFolder("folders");
     {
         Runtime runtime(RuntimeOptions{.seed = 1, .dataDir = (root / "option").string()});
-        ScopedEnv env("LANESPLIT_DATA_DIR", (root / "env").c_str());
+        ScopedEnvironment env{{"LANESPLIT_DATA_DIR", (root / "env").c_str()}};
         EXPECT_EQ(DataFolder(), root / "option");
         EXPECT_TRUE(fs::is_directory(root / "option"));
     }
@@ -324,24 +274,22 @@ TEST(DataFolderTest, ChosenFromOptionsThenEnvironment)
         {nullptr, nullptr, home.c_str(), root / "home" / ".local" / "share" / "lanesplit"},
     };
     for (const Case& c : cases) {
-        ScopedEnv a("LANESPLIT_DATA_DIR", c.dataDir);
-        ScopedEnv b("XDG_DATA_HOME", c.xdg);
-        ScopedEnv d("HOME", c.home);
+        ScopedEnvironment environment{
+            {"LANESPLIT_DATA_DIR", c.dataDir}, {"XDG_DATA_HOME", c.xdg}, {"HOME", c.home}};
         EXPECT_EQ(DataFolder(), c.expected);
         EXPECT_TRUE(fs::is_directory(c.expected)) << c.expected;
     }
-    fs::remove_all(root);
 }
 
 TEST(DataFolderTest, ContentFolderFromOptionsEnvironmentOrTheSourceTree)
 {
     {
-        ScopedEnv env("LANESPLIT_CONTENT_DIR", nullptr);
+        ScopedEnvironment env{{"LANESPLIT_CONTENT_DIR", nullptr}};
         // The test binary has no "content" beside it, so the source tree's folder is used.
         EXPECT_TRUE(fs::is_regular_file(ContentFolder() / "data" / "settings.json")) << ContentFolder();
     }
     {
-        ScopedEnv env("LANESPLIT_CONTENT_DIR", "/opt/lanesplit/content");
+        ScopedEnvironment env{{"LANESPLIT_CONTENT_DIR", "/opt/lanesplit/content"}};
         EXPECT_EQ(ContentFolder(), "/opt/lanesplit/content");
         Runtime runtime(RuntimeOptions{.seed = 1, .contentDir = "/srv/content"});
         EXPECT_EQ(ContentFolder(), "/srv/content");

@@ -2,12 +2,11 @@
 #include "engine/core/runtime.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/settings.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,9 +21,6 @@ class SettingsTest : public ::testing::Test {
 protected:
     SettingsTest()
     {
-        std::string pattern = (fs::path(std::getenv("LANESPLIT_DATA_DIR")) / "settings-XXXXXX").string();
-        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
         fs::create_directories(root_ / "content" / "data");
         fs::create_directories(root_ / "data");
     }
@@ -32,12 +28,10 @@ protected:
     {
         capture_.reset();
         runtime_.reset();
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
     }
 
-    void Ship(std::string_view text) { std::ofstream(root_ / "content" / "data" / "settings.json") << text; }
-    void Override(std::string_view text) { std::ofstream(root_ / "data" / "settings.json") << text; }
+    void Ship(std::string_view text) { root_.Write("content/data/settings.json", text); }
+    void Override(std::string_view text) { root_.Write("data/settings.json", text); }
     void Boot()
     {
         capture_.reset();
@@ -49,7 +43,7 @@ protected:
     }
     std::vector<std::string> lines() const { return capture_->lines(); }
 
-    fs::path root_;
+    lanesplit::testing::TestFolder root_{"settings"};
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<LogCapture> capture_;
 };

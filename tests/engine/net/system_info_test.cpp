@@ -1,9 +1,9 @@
 #include "engine/io/data_folder.h"
 #include "engine/net/system_info.h"
 #include "tests/support/headless.h"
+#include "tests/support/test_files.h"
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -14,24 +14,11 @@ namespace fs = std::filesystem;
 
 class SystemInfoTest : public lanesplit::testing::HeadlessTest {
 protected:
-    SystemInfoTest()
-        : folder_(io::DataFolder()
-            / ("system-info-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-    {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    ~SystemInfoTest() override { fs::remove_all(folder_); }
-
-    fs::path Write(const std::string& name, const std::string& text)
-    {
-        std::ofstream(folder_ / name) << text;
-        return folder_ / name;
-    }
-    const fs::path& folder() const { return folder_; }
+    fs::path Write(const std::string& name, const std::string& text) { return folder_.Write(name, text); }
+    const fs::path& folder() const { return folder_.path(); }
 
 private:
-    fs::path folder_;
+    lanesplit::testing::TestFolder folder_{"system-info"};
 };
 
 bool IsId(const std::string& id)

@@ -228,5 +228,24 @@ TYPED_TEST(RichTextTest, ChangesShowByTheNextFrame)
     EXPECT_EQ(drawn.colors[0], Color32(0, 255, 0, 128));
 }
 
+TYPED_TEST(RichTextTest, ALayoutOncePerFrameKeepsTheEditsOfThatFrameUntilSomethingChanges)
+{
+    RichText& text = *this->text_;
+    text.SetText("ab");
+    text.ForceMeshUpdateOncePerFrame();
+    const Vector3 laidOut = text.textInfo().meshInfo[0].vertices[0];
+    text.textInfo().meshInfo[0].vertices[0].y += 3.0f;
+    text.ForceMeshUpdateOncePerFrame(); // the same frame: the edit stays
+    EXPECT_EQ(text.textInfo().meshInfo[0].vertices[0], laidOut + Vector3(0.0f, 3.0f, 0.0f));
+
+    text.SetColor(Color(0.0f, 1.0f, 0.0f, 1.0f)); // a change lays out again
+    text.ForceMeshUpdateOncePerFrame();
+    EXPECT_EQ(text.textInfo().meshInfo[0].vertices[0], laidOut);
+    text.textInfo().meshInfo[0].vertices[0].y += 3.0f;
+    this->Frame(); // so does the next frame
+    text.ForceMeshUpdateOncePerFrame();
+    EXPECT_EQ(text.textInfo().meshInfo[0].vertices[0], laidOut);
+}
+
 } // namespace
 } // namespace engine

@@ -13,7 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rich_text.h"
-#include "tests/support/headless.h"
+#include "tests/support/ui_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -32,18 +32,15 @@ public:
     std::vector<UIVertex> stream;
 };
 
-class UITextTest : public lanesplit::testing::HeadlessTest {
+class UITextTest : public lanesplit::testing::UISceneTest {
 protected:
     UITextTest()
     {
-        GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
-        canvas_ = GameObject::Create("Canvas")->AddComponent<Canvas>();
         text_ = GameObject::Create("Label")->AddComponent<Text>();
         text_->transform()->SetParent(canvas_->transform(), false);
         text_->rectTransform()->SetSizeDelta({100.0f, 60.0f});
     }
 
-    Canvas* canvas_ = nullptr;
     Text* text_ = nullptr;
 };
 
@@ -236,6 +233,41 @@ TEST_F(TextMeshTest, GlyphsOnSeveralAtlasPagesDrawAsOneSubMeshEach)
             renderer->sharedMaterials()[static_cast<size_t>(i)]->mainTexture(), font->atlasTexture(sub.page));
         first += sub.vertexCount();
     }
+}
+
+// The mesh is rewritten in place at every layout: what the last text drew must not linger.
+TEST_F(TextMeshTest, ARewrittenWorldTextDrawsOnlyTheNewTextInTheSameMesh)
+{
+    auto font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, 64);
+    auto* text = GameObject::Create("Sign")->AddComponent<WorldRichText>();
+    text->SetFont(font);
+    text->SetFontSize(20.0f);
+    text->SetText("abcdefghijklmnopqrstuvwxyz");
+    Frame();
+    const std::shared_ptr<Mesh> mesh = text->mesh();
+    ASSERT_GT(mesh->subMeshCount(), 1);
+    const uint64_t revision = mesh->revision();
+
+    text->SetText("ab");
+    Frame();
+    EXPECT_EQ(text->mesh(), mesh);
+    EXPECT_GT(mesh->revision(), revision);
+    ASSERT_EQ(mesh->subMeshCount(), text->textInfo().subMeshCount());
+    EXPECT_EQ(mesh->vertexCount(), 8);
+    EXPECT_EQ(mesh->normals().size(), 8u);
+    EXPECT_EQ(mesh->uv().size(), 8u);
+    EXPECT_EQ(mesh->colors().size(), 8u);
+    const std::vector<int32_t> triangles = mesh->triangles();
+    ASSERT_EQ(triangles.size(), 12u);
+    EXPECT_EQ(*std::max_element(triangles.begin(), triangles.end()), 7);
+    EXPECT_EQ(mesh->vertices()[0], text->textInfo().characterInfo[0].bottomLeft);
+    EXPECT_EQ(text->gameObject()->GetComponent<MeshRenderer>()->sharedMaterials().size(),
+        static_cast<size_t>(mesh->subMeshCount()));
+
+    text->SetText("");
+    Frame();
+    EXPECT_EQ(mesh->vertexCount(), 0);
+    EXPECT_TRUE(mesh->triangles().empty());
 }
 
 } // namespace

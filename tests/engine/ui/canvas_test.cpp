@@ -4,18 +4,17 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "tests/support/headless.h"
+#include "tests/support/ui_scene.h"
 
 #include <gmock/gmock.h>
 
 namespace engine {
 namespace {
 
-class CanvasTest : public lanesplit::testing::HeadlessTest {
+class CanvasTest : public lanesplit::testing::UISceneTest {
 protected:
     CanvasTest()
     {
-        canvas_ = GameObject::Create("Canvas")->AddComponent<Canvas>();
         fill_ = GameObject::Create("Fill")->AddComponent<RectTransform>();
         fill_->SetParent(canvas_->transform(), false);
         fill_->SetAnchorMin(Vector2::zero);
@@ -34,7 +33,6 @@ protected:
         EXPECT_NEAR(high.y, topRight.y, 0.05f);
     }
 
-    Canvas* canvas_ = nullptr;
     RectTransform* fill_ = nullptr;
 };
 

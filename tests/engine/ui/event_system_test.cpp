@@ -11,10 +11,11 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/ui_system.h"
-#include "tests/support/headless.h"
+#include "tests/support/ui_scene.h"
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,16 +65,12 @@ public:
     Vector2 moved{};
 };
 
-class EventSystemTest : public lanesplit::testing::HeadlessTest {
+class EventSystemTest : public lanesplit::testing::UISceneTest {
 protected:
     EventSystemTest()
+        : UISceneTest(Pointers::On)
+        , raycaster_(canvas_->GetComponent<GraphicRaycaster>())
     {
-        GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
-        GameObject* system = GameObject::Create("EventSystem");
-        events_ = system->AddComponent<EventSystem>();
-        system->AddComponent<StandaloneInputModule>();
-        canvas_ = GameObject::Create("Canvas")->AddComponent<Canvas>();
-        raycaster_ = canvas_->gameObject()->AddComponent<GraphicRaycaster>();
     }
 
     // An image of `size` centred at screen point `center`.
@@ -107,10 +104,6 @@ protected:
         return names;
     }
 
-    InputState& input() { return runtime().input(); }
-
-    EventSystem* events_ = nullptr;
-    Canvas* canvas_ = nullptr;
     GraphicRaycaster* raycaster_ = nullptr;
     std::vector<std::string> log_;
 };
@@ -153,6 +146,106 @@ TEST_F(EventSystemTest, RaycastPicksTheFrontGraphicAndHonoursTargetsGroupsAndMas
     MakeImage("Row", list->transform(), {600, 500}, {300, 20});
     EXPECT_THAT(HitsAt({680, 500}), ElementsAre());
     EXPECT_THAT(HitsAt({620, 500}), ElementsAre("Row", "List"));
+}
+
+// The raycaster keeps its canvas's graphics between raycasts: every change to what it may hit is
+// seen by the next raycast, in the same frame.
+TEST_F(EventSystemTest, RaycastsSeeEveryChangeOfTheCanvasTreeAtOnce)
+{
+    Image* back = MakeImage("Back", canvas_->transform(), {400, 300}, {200, 200});
+    Image* front = MakeImage("Front", canvas_->transform(), {400, 300}, {100, 100});
+    auto* other = GameObject::Create("Other")->AddComponent<Canvas>();
+    other->SetSortingOrder(-1);
+    other->gameObject()->AddComponent<GraphicRaycaster>();
+    Canvas::ForceUpdateCanvases();
+    GameObject* holder = GameObject::Create("Holder");
+    holder->AddComponent<RectTransform>();
+    holder->transform()->SetParent(canvas_->transform(), false);
+    EXPECT_THAT(HitsAt({400, 300}), ElementsAre("Front", "Back"));
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> hits;
+    };
+    auto* badge = GameObject::Create("Badge");
+    const Step steps[] = {
+        {"reordered", [&] { front->transform()->SetAsFirstSibling(); }, {"Back", "Front"}},
+        {"deactivated", [&] { back->gameObject()->SetActive(false); }, {"Front"}},
+        {"activated", [&] { back->gameObject()->SetActive(true); }, {"Back", "Front"}},
+        {"disabled", [&] { back->SetEnabled(false); }, {"Front"}},
+        {"enabled", [&] { back->SetEnabled(true); }, {"Back", "Front"}},
+        {"moved to the other canvas, behind",
+            [&] { front->transform()->SetParent(other->transform(), false); }, {"Back", "Front"}},
+        {"moved back, in front", [&] { front->transform()->SetParent(canvas_->transform(), false); },
+            {"Front", "Back"}},
+        {"an image added",
+            [&] {
+                badge->AddComponent<RectTransform>();
+                badge->transform()->SetParent(holder->transform(), false);
+                auto* image = badge->AddComponent<Image>();
+                image->rectTransform()->SetSizeDelta({50.0f, 50.0f});
+                image->rectTransform()->SetPosition(Vector3(400.0f, 300.0f, 0.0f));
+            },
+            {"Front", "Badge", "Back"}},
+        {"its holder a canvas with a raycaster",
+            [&] {
+                holder->AddComponent<Canvas>();
+                holder->AddComponent<GraphicRaycaster>();
+            },
+            {"Front", "Badge", "Back"}},
+        {"sorting by itself, in front",
+            [&] {
+                holder->GetComponent<Canvas>()->SetOverrideSorting(true);
+                holder->GetComponent<Canvas>()->SetSortingOrder(1);
+            },
+            {"Badge", "Front", "Back"}},
+        {"and no more", [&] { holder->GetComponent<Canvas>()->SetOverrideSorting(false); },
+            {"Front", "Badge", "Back"}},
+        {"destroyed", [&] { Object::DestroyImmediate(badge); }, {"Front", "Back"}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(HitsAt({400, 300}), step.hits) << step.what;
+    }
+}
+
+// A raycaster that counts the raycasts it is asked for.
+class CountingRaycaster : public BaseRaycaster {
+public:
+    void Raycast(const PointerEventData&, std::vector<RaycastResult>&) override { ++raycasts; }
+    Camera* eventCamera() const override { return nullptr; }
+    int raycasts = 0;
+};
+
+TEST_F(EventSystemTest, OnlyAPointerThatBeginsMovesOrEndsIsRaycast)
+{
+    auto* counter = GameObject::Create("Counter")->AddComponent<CountingRaycaster>();
+    Frame();
+    const int first = counter->raycasts;
+    EXPECT_EQ(first, 1) << "the mouse, seen for the first time";
+    Frames(5);
+    EXPECT_EQ(counter->raycasts, first) << "a mouse that does not move";
+    input().SetMousePosition({100, 100});
+    Frame();
+    EXPECT_EQ(counter->raycasts, first + 1);
+    input().PressMouseButton(0);
+    Frame();
+    input().ReleaseMouseButton(0);
+    Frame();
+    EXPECT_EQ(counter->raycasts, first + 3) << "a press and a release";
+    Frames(3);
+    EXPECT_EQ(counter->raycasts, first + 3);
+
+    input().BeginTouch(0, {400, 300});
+    Frame();
+    Frames(4);
+    EXPECT_EQ(counter->raycasts, first + 4) << "a finger held still";
+    input().MoveTouch(0, {410, 300});
+    Frame();
+    input().EndTouch(0);
+    Frame();
+    EXPECT_EQ(counter->raycasts, first + 6) << "a move and the end";
 }
 
 TEST_F(EventSystemTest, CanvasesSortFrontToBack)

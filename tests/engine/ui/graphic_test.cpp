@@ -5,7 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "tests/support/headless.h"
+#include "tests/support/ui_scene.h"
 
 #include <gmock/gmock.h>
 
@@ -42,12 +42,10 @@ void ExpectCorners(const std::vector<Corner>& actual, const std::vector<Corner>&
     }
 }
 
-class GraphicTest : public lanesplit::testing::HeadlessTest {
+class GraphicTest : public lanesplit::testing::UISceneTest {
 protected:
     GraphicTest()
     {
-        GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
-        canvas_ = GameObject::Create("Canvas")->AddComponent<Canvas>();
         image_ = GameObject::Create("Image")->AddComponent<Image>();
         image_->transform()->SetParent(canvas_->transform(), false);
         image_->rectTransform()->SetSizeDelta({100.0f, 100.0f});
@@ -62,7 +60,6 @@ protected:
         return CornersOf(*image_);
     }
 
-    Canvas* canvas_ = nullptr;
     Image* image_ = nullptr;
 };
 

@@ -7,7 +7,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/vertical_layout_group.h"
-#include "tests/support/headless.h"
+#include "tests/support/ui_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -98,14 +98,8 @@ private:
     float radius_ = 0.0f;
 };
 
-class LayoutTest : public lanesplit::testing::HeadlessTest {
+class LayoutTest : public lanesplit::testing::UISceneTest {
 protected:
-    LayoutTest()
-    {
-        GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
-        canvas_ = GameObject::Create("Canvas")->AddComponent<Canvas>();
-    }
-
     template <typename Group>
     Group* MakeGroup(Vector2 size, Transform* parent = nullptr)
     {
@@ -146,8 +140,6 @@ protected:
     {
         LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<RectTransform*>(group->transform()));
     }
-
-    Canvas* canvas_ = nullptr;
 };
 
 TEST_F(LayoutTest, HorizontalGroupGivesPreferredSizesAndSpareSpaceToFlexibleChildren)

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_module.h"
 #include "engine/ui/scroll_rect.h"
-#include "tests/support/headless.h"
+#include "tests/support/ui_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -67,16 +67,11 @@ private:
     bool routeToParent_ = false;
 };
 
-class ScrollRectTest : public lanesplit::testing::HeadlessTest {
+class ScrollRectTest : public lanesplit::testing::UISceneTest {
 protected:
     ScrollRectTest()
+        : UISceneTest(Pointers::On)
     {
-        GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
-        GameObject* system = GameObject::Create("EventSystem");
-        system->AddComponent<EventSystem>();
-        system->AddComponent<StandaloneInputModule>();
-        canvas_ = GameObject::Create("Canvas")->AddComponent<Canvas>();
-        canvas_->gameObject()->AddComponent<GraphicRaycaster>();
     }
 
     // A 200 x 200 view centred at (400, 300), and a content of `contentSize` whose lower-left (or
@@ -115,10 +110,6 @@ protected:
         input().EndTouch(0);
         Frame();
     }
-
-    InputState& input() { return runtime().input(); }
-
-    Canvas* canvas_ = nullptr;
 };
 
 TEST_F(ScrollRectTest, DragFollowsThePointerThenCoastsAndSettles)

@@ -10,7 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "tests/support/headless.h"
+#include "tests/support/ui_scene.h"
 
 #include <gmock/gmock.h>
 
@@ -22,16 +22,11 @@ namespace {
 
 using testing::ElementsAre;
 
-class WidgetsTest : public lanesplit::testing::HeadlessTest {
+class WidgetsTest : public lanesplit::testing::UISceneTest {
 protected:
     WidgetsTest()
+        : UISceneTest(Pointers::On)
     {
-        GetOrAddSubsystem<ScreenState>()->SetSize(800, 600);
-        GameObject* system = GameObject::Create("EventSystem");
-        system->AddComponent<EventSystem>();
-        system->AddComponent<StandaloneInputModule>();
-        canvas_ = GameObject::Create("Canvas")->AddComponent<Canvas>();
-        canvas_->gameObject()->AddComponent<GraphicRaycaster>();
     }
 
     // A graphic of `size` under `parent`, centred on it.
@@ -62,18 +57,6 @@ protected:
         rect->SetSizeDelta(Vector2::zero);
         return rect;
     }
-
-    void Tap(Vector2 at)
-    {
-        input().BeginTouch(0, at);
-        Frame();
-        input().EndTouch(0);
-        Frame();
-    }
-
-    InputState& input() { return runtime().input(); }
-
-    Canvas* canvas_ = nullptr;
 };
 
 TEST_F(WidgetsTest, ToggleFlipsOnClickAndShowsItsGraphic)

@@ -122,6 +122,23 @@ TEST_F(SceneRendererTest, CamerasClearAndDrawInDepthOrderIntoTheirViewports)
     ExpectNear(At(pixels, 80, 60), {0, 0, 0, 255}, 0, "the window's own clear stays");
 }
 
+// Switches its object's camera off in its first Update: after the window was cleared for the frame.
+class CameraSwitch : public Behaviour {
+public:
+    void Update() override { GetComponent<Camera>()->SetEnabled(false); }
+};
+
+TEST_F(SceneRendererTest, AWindowClearLeftToACameraIsStillDoneWhenTheCameraGoesBeforeTheDraw)
+{
+    Camera* camera = MakeCamera(Vector3::zero, Vector3::zero, Color::red);
+    FramePixels pixels = OffscreenTest::Draw(1, Color::blue);
+    ExpectNear(At(pixels, 80, 60), {255, 0, 0, 255}, 0, "the camera covers the window's clear");
+    camera->gameObject()->AddComponent<CameraSwitch>();
+    pixels = OffscreenTest::Draw(1, Color::blue);
+    ExpectNear(At(pixels, 80, 60), {0, 0, 255, 255}, 0, "the window's clear, not the last frame");
+    EXPECT_EQ(stats().cameras, 0);
+}
+
 TEST_F(SceneRendererTest, CullingMaskRendererEnabledAndActiveDecideWhatIsDrawn)
 {
     Camera* camera = MakeCamera(Vector3::zero);
@@ -191,6 +208,56 @@ TEST_F(SceneRendererTest, DirectionalLightAndAmbientLightALitFace)
     }
 }
 
+// Surfaces are drawn by programs built for the lights that reach them and the features their
+// material uses: whatever the count, every light adds its share, per pixel or per vertex.
+TEST_F(SceneRendererTest, EveryLightThatReachesASurfaceAddsItsShareWhateverTheirCountAndTheMaterial)
+{
+    MakeCamera(Vector3::zero);
+    RenderSettings::SetAmbientLight(Color::black);
+    auto lit = Primitives::LitMaterial(Color::white);
+    auto vertexLit = std::make_shared<Material>(std::string(Shaders::vertexLit));
+    auto* quad = Object(PrimitiveType::Quad, Vector3(0.0f, 0.0f, 3.0f), lit, Vector3(4, 4, 1))
+                     ->GetComponent<MeshRenderer>();
+    // Head on, each 0.15 of white: 38 a light.
+    Light* suns[5] = {};
+    for (Light*& sun : suns) {
+        sun = MakeLight(LightType::Directional, Vector3::zero, Vector3::zero, Color::white, 0.15f);
+    }
+    struct Case {
+        int lights;
+        bool vertexLit;
+        float emission; // grey
+        float glossiness;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, false, 0.0f, 0.0f, 0},
+        {1, false, 0.0f, 0.0f, 38},
+        {2, false, 0.0f, 0.0f, 77},
+        {3, false, 0.0f, 0.0f, 115},
+        {4, false, 0.0f, 0.0f, 153}, // the fourth per vertex
+        {5, false, 0.0f, 0.0f, 191},
+        {0, false, 0.25f, 0.0f, 64},
+        {1, false, 0.0f, 0.5f, 44}, // a highlight head on: the light times 0.3 x glossiness
+        {1, true, 0.0f, 0.0f, 38},
+        {5, true, 0.0f, 0.0f, 191},
+        {2, true, 0.25f, 0.0f, 141},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 5; ++i) {
+            suns[i]->SetEnabled(i < c.lights);
+        }
+        const std::shared_ptr<Material>& material = c.vertexLit ? vertexLit : lit;
+        material->SetColor("_EmissionColor", Color(c.emission, c.emission, c.emission, 1.0f));
+        lit->SetFloat("_Glossiness", c.glossiness);
+        quad->SetSharedMaterial(material);
+        const int value = At(Draw(), 80, 60).g;
+        EXPECT_NEAR(value, c.expected, 2) << c.lights << " lights" << (c.vertexLit ? ", vertex-lit" : "")
+                                          << ", emission " << c.emission << ", glossiness " << c.glossiness;
+    }
+    EXPECT_EQ(stats().glErrors, 0);
+}
+
 TEST_F(SceneRendererTest, PointAndSpotLightsReachOnlyTheirRangeAndCone)
 {
     MakeCamera(Vector3(0.0f, 10.0f, 0.0f), Vector3(90.0f, 0.0f, 0.0f));
@@ -215,6 +282,41 @@ TEST_F(SceneRendererTest, PointAndSpotLightsReachOnlyTheirRangeAndCone)
     EXPECT_GT(At(pixels, 80, 60).r, 100) << "inside the cone";
     EXPECT_EQ(AtScreen(pixels, lit).r, 0) << "outside the cone";
     EXPECT_EQ(stats().glErrors, 0);
+}
+
+TEST_F(SceneRendererTest, ASpotLightAimedAwayTakesNoPixelLightFromTheLightsThatReachTheSurface)
+{
+    MakeCamera(Vector3(0.0f, 10.0f, 0.0f), Vector3(90.0f, 0.0f, 0.0f));
+    Object(PrimitiveType::Plane, Vector3::zero, Primitives::LitMaterial(Color::white), Vector3(4, 1, 4));
+    RenderSettings::SetAmbientLight(Color::black);
+    Camera* camera = Camera::main();
+    // Three bulbs low over the plane, whose pools fall between the plane's vertices: lit per
+    // vertex, a bulb would light the pool's middle less.
+    const Vector3 pools[3] = {{-5.5f, 0.0f, 0.5f}, {5.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 5.5f}};
+    for (const Vector3& pool : pools) {
+        MakeLight(LightType::Point, pool + Vector3(0.0f, 0.8f, 0.0f), Vector3::zero, Color::white, 1.0f)
+            ->SetRange(3.0f);
+    }
+    const FramePixels without = Draw();
+    // Above the plane, pointing up: it reaches none of it.
+    Light* spot = MakeLight(
+        LightType::Spot, Vector3(0.0f, 2.0f, 0.0f), Vector3(-90.0f, 0.0f, 0.0f), Color::white, 3.0f);
+    spot->SetRange(30.0f);
+    spot->SetSpotAngle(60.0f);
+    const FramePixels with = Draw();
+    for (const Vector3& pool : pools) {
+        const Vector3 at = camera->WorldToScreenPoint(pool);
+        ExpectNear(AtScreen(with, at), AtScreen(without, at), 1, "a pool as bright with the spot there");
+        EXPECT_GT(AtScreen(with, at).r, 60);
+    }
+
+    // Aimed at the plane's edge from beside it, the cone reaches a part of it: that part is lit.
+    spot->transform()->SetPosition(Vector3(-9.0f, 1.0f, 0.0f));
+    spot->transform()->SetEulerAngles(Vector3(30.0f, 90.0f, 0.0f));
+    spot->SetSpotAngle(30.0f);
+    const FramePixels edge = Draw();
+    const Vector3 reached = camera->WorldToScreenPoint(Vector3(-7.5f, 0.0f, 0.0f));
+    EXPECT_GT(AtScreen(edge, reached).r, AtScreen(without, reached).r + 20) << "the cone's spot on the edge";
 }
 
 TEST_F(SceneRendererTest, FogBlendsTowardsItsColourByDistance)
@@ -380,6 +482,8 @@ TEST_F(SceneRendererTest, ChangedMeshesAreUploadedAgain)
     pixels = Draw();
     EXPECT_EQ(At(pixels, 60, 60).g, 0);
     ExpectNear(At(pixels, 100, 60), {0, 255, 0, 255}, 0, "moved and recoloured");
+    mesh->SetColors({});
+    ExpectNear(At(Draw(), 100, 60), {255, 255, 255, 255}, 0, "the colours taken away");
 }
 
 TEST_F(SceneRendererTest, TheFrameLeavesTheGlStateAsAFreshContextHasIt)

@@ -65,10 +65,7 @@ protected:
     }
     void Tap(engine::Vector2 at)
     {
-        runtime().input().BeginTouch(0, at);
-        Frame();
-        runtime().input().EndTouch(0);
-        Frame();
+        HeadlessTest::Tap(at);
         Drain();
     }
 };

@@ -6,10 +6,10 @@
 #include "engine/core/runtime.h"
 #include "engine/io/preferences.h"
 #include "tests/framework/support/FrameworkTest.h"
+#include "tests/support/test_files.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,17 +23,7 @@ using ::testing::HasSubstr;
 // Each launch is a Runtime of its own over one data folder, as successive runs of the app.
 class VersionCheckTest : public ::testing::Test {
 protected:
-    VersionCheckTest()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lanesplit-version-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    }
-    ~VersionCheckTest() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-        Logg::SetLogEnabled(true);
-    }
+    ~VersionCheckTest() override { Logg::SetLogEnabled(true); }
 
     struct Launch {
         std::vector<std::string> lines;
@@ -59,7 +49,7 @@ protected:
         return launch;
     }
 
-    std::filesystem::path folder_;
+    std::filesystem::path folder_ = lanesplit::testing::MakeTestFolder("version");
 };
 
 TEST_F(VersionCheckTest, ThreeLaunchesSeeAFirstVersionTheSameVersionThenAnUpdate)

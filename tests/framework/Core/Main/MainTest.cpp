@@ -384,7 +384,7 @@ TEST_F(MainTest, TheSelectionResolvesAndCachesOnlyFoundClassesAndItsCommandsLogS
     const engine::ClassInfo* mono = modules.GetComponentType("MonoManager");
     ASSERT_NE(mono, nullptr);
     EXPECT_EQ(mono->qualifiedName, "Zarvo.MonoManager");
-    EXPECT_EQ(modules.GetComponentType("UIManager"), nullptr);
+    EXPECT_EQ(modules.GetComponentType("NoSuchManager"), nullptr);
     EXPECT_EQ(modules.componentTypeCache.size(), 1u);
     EXPECT_EQ(modules.componentTypeCache.at("MonoManager"), mono);
 

@@ -50,6 +50,18 @@ class ShopView : public View { };
 class DerivedHomeView : public HomeView { };
 class NoticeAlert : public AlertView { };
 
+// A child with a rectangle of `size` at `position` under `parent`.
+inline engine::GameObject* AddRectChild(
+    engine::GameObject& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size)
+{
+    engine::GameObject* child = engine::GameObject::Create(name);
+    auto* rect = child->AddComponent<engine::RectTransform>();
+    rect->SetParent(parent.transform(), false);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return child;
+}
+
 class UITest : public FrameworkTest {
 protected:
     // Registers the prefab "Views/" + name: a 600 x 800 rectangle named `name` carrying a T, which
@@ -74,16 +86,10 @@ protected:
         return viewTemplate;
     }
 
-    // A child with a rectangle of `size` at `position` under `parent`.
     static engine::GameObject* AddChild(
         engine::GameObject& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size)
     {
-        engine::GameObject* child = engine::GameObject::Create(name);
-        auto* rect = child->AddComponent<engine::RectTransform>();
-        rect->SetParent(parent.transform(), false);
-        rect->SetAnchoredPosition(position);
-        rect->SetSizeDelta(size);
-        return child;
+        return AddRectChild(parent, name, position, size);
     }
 
     static void AddEventSystem()
