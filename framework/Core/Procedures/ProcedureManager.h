@@ -70,10 +70,10 @@ public:
         return HasProcedureNode(TypeKey::Of<T>());
     }
     bool PeekProcedureNode(const TypeKey& type, ProcedureNode*& node) const;
+    // Like the untyped form, the node is set only once the type passed its checks.
     template <typename T>
     bool PeekProcedureNode(T*& node) const
     {
-        node = nullptr;
         ProcedureNode* found = nullptr;
         const bool peeked = PeekProcedureNode(TypeKey::Of<T>(), found);
         node = dynamic_cast<T*>(found);

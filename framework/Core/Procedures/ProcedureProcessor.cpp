@@ -66,24 +66,21 @@ bool ProcedureProcessor::PeekNode(const TypeKey& nodeType, ProcedureNode*& node)
 
 void ProcedureProcessor::ChangeNode(const TypeKey& nodeType)
 {
-    if (!typeNodeDict.Contains(nodeType)) {
+    const std::shared_ptr<ProcedureNode>* registered = typeNodeDict.Find(nodeType);
+    if (registered == nullptr) {
         return;
     }
+    // Held, not looked up again: OnExit may change the registrations or the current node, and the
+    // node entered is the one registered when the change was asked for.
+    const std::shared_ptr<ProcedureNode> next = *registered;
     TypeKey exited;
     if (currentNode) {
-        // Held: OnExit may change nodes.
         const std::shared_ptr<ProcedureNode> leaving = currentNode;
         leaving->OnExit(*this);
         exited = currentNode ? TypeKey::Of(*currentNode) : TypeKey();
     }
-    // Looked up again: OnExit may have unregistered it.
-    const std::shared_ptr<ProcedureNode>* next = typeNodeDict.Find(nodeType);
-    if (next == nullptr) {
-        return;
-    }
-    currentNode = *next;
-    const std::shared_ptr<ProcedureNode> entering = currentNode;
-    entering->OnEnter(*this);
+    currentNode = next;
+    next->OnEnter(*this);
     const TypeKey entered = currentNode ? TypeKey::Of(*currentNode) : TypeKey();
     onProcedureNodeChange.Invoke(exited, entered);
 }

@@ -1,10 +1,10 @@
 #include "framework/Core/Patterns/FSM/StateMachine.h"
 
-
 #include <gmock/gmock.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zarvo {
@@ -80,6 +80,25 @@ TEST_F(StateMachineTest, AnyStateTransitionsComeFirstAndSkipTheirOwnTarget)
     crashed = true;
     machine.Tick(); // from any other state, to B again
     EXPECT_THAT(Take(), ElementsAre("C.exit", "B.enter", "B.tick"));
+}
+
+TEST_F(StateMachineTest, ConditionsAreAskedInChoiceOrderOnlyUntilOneIsTaken)
+{
+    std::vector<std::string> asked;
+    const auto condition = [&asked](std::string name, bool result) {
+        return [&asked, name = std::move(name), result] {
+            asked.push_back(name);
+            return result;
+        };
+    };
+    machine.Any(a, condition("any to A", true)); // true, but A is current
+    machine.Any(b, condition("any to B", false));
+    machine.At(a, c, condition("A to C", true));
+    machine.At(a, b, condition("A to B", true));
+    machine.Init(a);
+    machine.Tick();
+    EXPECT_THAT(asked, ElementsAre("any to A", "any to B", "A to C"));
+    EXPECT_EQ(machine.GetCurrentState(), c);
 }
 
 TEST_F(StateMachineTest, TheFirstTrueTransitionOfTheCurrentStateIsTakenAndSelfTransitionsReEnter)
