@@ -143,7 +143,11 @@ engine::Color StateMachine::GetGizmoColor() const
 
 std::string StateMachine::GetCurrentStateName() const
 {
-    return _currentState ? TypeName::Short(typeid(*_currentState)) : "No State";
+    if (!_currentState) {
+        return "No State";
+    }
+    const IState& current = *_currentState;
+    return TypeName::Short(typeid(current));
 }
 
 } // namespace Zarvo

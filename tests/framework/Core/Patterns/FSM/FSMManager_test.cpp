@@ -1,6 +1,7 @@
 #include "framework/Core/Patterns/FSM/FSMManager.h"
 
 #include "engine/core/game_object.h"
+#include "tests/framework/Core/Patterns/FSM/JournalState.h"
 #include "tests/framework/support/FrameworkTest.h"
 
 #include <gmock/gmock.h>
@@ -15,22 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class Step : public IState {
-public:
-    Step(std::vector<std::string>& journal, std::string name)
-        : journal_(journal)
-        , name_(std::move(name))
-    {
-    }
-    void OnEnter() override { journal_.push_back(name_ + ".enter"); }
-    void Tick() override { }
-    void FixedTick() override { }
-    void OnExit() override { journal_.push_back(name_ + ".exit"); }
-
-private:
-    std::vector<std::string>& journal_;
-    std::string name_;
-};
+using Step = testing::JournalState;
 
 class FSMManagerTest : public testing::FrameworkTest {
 protected:

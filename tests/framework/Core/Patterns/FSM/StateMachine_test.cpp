@@ -1,5 +1,7 @@
 #include "framework/Core/Patterns/FSM/StateMachine.h"
 
+#include "tests/framework/Core/Patterns/FSM/JournalState.h"
+
 #include <gmock/gmock.h>
 
 #include <memory>
@@ -13,23 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Notes every call in the shared journal as "<name>.<call>".
-class Step : public IState {
-public:
-    Step(std::vector<std::string>& journal, std::string name)
-        : journal_(journal)
-        , name_(std::move(name))
-    {
-    }
-    void OnEnter() override { journal_.push_back(name_ + ".enter"); }
-    void Tick() override { journal_.push_back(name_ + ".tick"); }
-    void FixedTick() override { journal_.push_back(name_ + ".fixed"); }
-    void OnExit() override { journal_.push_back(name_ + ".exit"); }
-
-private:
-    std::vector<std::string>& journal_;
-    std::string name_;
-};
+using Step = testing::JournalState;
 
 class Tinted : public Step {
 public:
