@@ -968,17 +968,19 @@ TEST_F(AbstractNetworkManagerTest, ReportsFromAnotherThreadReachTheMainThreadWhi
     AdPaid paid;
     paid.Revenue = 0.01;
     paid.CurrencyCode = "USD";
+    // The reward comes after the close, while the manager polls for it on the main thread.
     std::thread sdk([network, reward, &paid, &done] {
         for (int i = 0; i < kReports; ++i) {
             network->OnRewardedClicked(reward);
             network->OnRewardedPaid(reward, paid);
         }
-        reward->IsCanClaimReward = true;
         network->OnRewardedClosed(reward);
+        reward->IsCanClaimReward = true;
         done = true;
     });
+    // Short frames: the half second the manager waits for the reward outlasts the thread by far.
     while (!done) {
-        Frame();
+        Frame(0.0001);
     }
     sdk.join();
     RunUntil("done ShowOk True", 1.0);
