@@ -702,7 +702,7 @@ void AbstractNetworkManager::RunShowRequest(const std::string& placement, const 
     F::Events::OnDisplayEvent().Invoke(placementOnly);
     const bool initialized = status_.value() == true;
     if (!initialized || F::IsRemoved()) {
-        ShowDoneStep<Unit>(placementOnly, adName,
+        ExecuteShowDone<Unit>(placementOnly, adName,
             initialized ? AdShowStatus::RemoveAd : AdShowStatus::SdkNotInit, onAdShowDone);
         return;
     }
@@ -711,11 +711,11 @@ void AbstractNetworkManager::RunShowRequest(const std::string& placement, const 
         if (IsDebugLog()) {
             SdkLogger::LogError(Line(F::kShowTag, std::string(kNoUnit) + adName + "'"));
         }
-        ShowDoneStep<Unit>(placementOnly, adName, AdShowStatus::AdUnitNotExists, onAdShowDone);
+        ExecuteShowDone<Unit>(placementOnly, adName, AdShowStatus::AdUnitNotExists, onAdShowDone);
         return;
     }
     if (ad->IsWaitingLoadToShow) {
-        ShowDoneStep<Unit>(F::kBusyWithUnitRecord ? ad->AdData() : placementOnly, ad->Config.Name,
+        ExecuteShowDone<Unit>(F::kBusyWithUnitRecord ? ad->AdData() : placementOnly, ad->Config.Name,
             AdShowStatus::AdBusyShowing, onAdShowDone);
         return;
     }
@@ -730,7 +730,7 @@ void AbstractNetworkManager::RunShowRequest(const std::string& placement, const 
                 return;
             }
         }
-        ShowImmediately(ad, onAdShowDone);
+        ShowAdImmediately(ad, onAdShowDone);
         return;
     }
     if (timeWaitToLoading > 0.0f) {
@@ -738,12 +738,12 @@ void AbstractNetworkManager::RunShowRequest(const std::string& placement, const 
         return;
     }
     const bool offline = F::kNoInternetWhenOffline && !SdkUtils::IsNetworkReachable();
-    ShowDoneStep<Unit>(ad->AdData(), ad->Config.Name,
+    ExecuteShowDone<Unit>(ad->AdData(), ad->Config.Name,
         offline ? AdShowStatus::NoInternet : AdShowStatus::AdNotAvailable, onAdShowDone);
 }
 
 template <typename Unit>
-void AbstractNetworkManager::ShowDoneStep(const AdData& record, std::string_view name, AdShowStatus status,
+void AbstractNetworkManager::ExecuteShowDone(const AdData& record, std::string_view name, AdShowStatus status,
     const typename Unit::DoneCallback& onAdShowDone)
 {
     using F = Format<Unit>;
@@ -770,7 +770,7 @@ void AbstractNetworkManager::ShowDoneStep(const AdData& record, std::string_view
 }
 
 template <typename Unit>
-void AbstractNetworkManager::ShowImmediately(Unit* ad, typename Unit::DoneCallback onAdShowDone)
+void AbstractNetworkManager::ShowAdImmediately(Unit* ad, typename Unit::DoneCallback onAdShowDone)
 {
     ad->Status = AdStatus::Showing;
     ad->ShowingTime = AdUnitTime::Now();
@@ -797,9 +797,9 @@ engine::Routine AbstractNetworkManager::WaitLoadToShow(
         ad->IsWaitingLoadToShow = false;
     }
     if (ad->IsReadyToShow()) {
-        ShowImmediately(ad, std::move(onAdShowDone));
+        ShowAdImmediately(ad, std::move(onAdShowDone));
     } else {
-        ShowDoneStep<Unit>(ad->AdData(), ad->Config.Name, AdShowStatus::LoadTimeOut, onAdShowDone);
+        ExecuteShowDone<Unit>(ad->AdData(), ad->Config.Name, AdShowStatus::LoadTimeOut, onAdShowDone);
     }
     if constexpr (!kIsRewarded<Unit>) {
         ad->IsWaitingLoadToShow = false;
@@ -813,7 +813,7 @@ engine::Routine AbstractNetworkManager::DelayedShowInterstitial(
     ad->IsWaitingLoadToShow = true;
     co_await engine::WaitForSecondsRealtime{timeDelayShow};
     ad->IsWaitingLoadToShow = false;
-    ShowImmediately(ad, std::move(onAdShowDone));
+    ShowAdImmediately(ad, std::move(onAdShowDone));
 }
 
 // --- Network reports about shows. ---
@@ -883,7 +883,7 @@ void AbstractNetworkManager::OnClosed(Unit* ad)
             manager.StartRoutine(manager.WaitRewardEarned(&unit));
         } else {
             Format<Unit>::Events::OnClosedEvent().Invoke(unit.AdData());
-            manager.ClosedStep(&unit, AdShowStatus::ShowOk);
+            manager.TriggerOnClosedEvent(&unit, AdShowStatus::ShowOk);
             manager.ReloadAfterShow(&unit);
         }
     });
@@ -901,7 +901,7 @@ void AbstractNetworkManager::OnShowFailed(Unit* ad, std::string_view error)
     }
     PostForUnit(ad, [error = std::string(error)](AbstractNetworkManager& manager, Unit& unit) {
         Format<Unit>::Events::OnDisplayFailedEvent().Invoke(unit.AdData(), error);
-        manager.ClosedStep(&unit, AdShowStatus::ShowFailed);
+        manager.TriggerOnClosedEvent(&unit, AdShowStatus::ShowFailed);
         manager.ReloadAfterShow(&unit);
     });
 }
@@ -914,12 +914,12 @@ engine::Routine AbstractNetworkManager::WaitRewardEarned(AbstractRewarded* ad)
         budget -= RewardEarnedStep;
     }
     AdsManagerCallbacks::Rewarded::OnClosedEvent().Invoke(ad->AdData());
-    ClosedStep(ad, AdShowStatus::ShowOk);
+    TriggerOnClosedEvent(ad, AdShowStatus::ShowOk);
     ReloadAfterShow(ad);
 }
 
 template <typename Unit>
-void AbstractNetworkManager::ClosedStep(Unit* ad, AdShowStatus status)
+void AbstractNetworkManager::TriggerOnClosedEvent(Unit* ad, AdShowStatus status)
 {
     using Events = typename Format<Unit>::Events;
     const typename Unit::DoneCallback onAdShowDone = ad->OnAdShowDone;

@@ -210,7 +210,10 @@ protected:
     std::vector<AbstractBanner*> _dismissNoInternetBannerList;
 
 private:
-    // What differs between the full-screen formats (defined with the flows).
+    // What differs between the full-screen formats (defined with the flows). Each step below is
+    // written once for the three formats: ExecuteShowDone<AbstractOpenAd> is the open ad's show-done
+    // step, ShowAdImmediately<AbstractInterstitial> the interstitial's immediate show,
+    // TriggerOnClosedEvent<AbstractRewarded> the rewarded closed step, and so on.
     template <typename Unit>
     struct Format;
     // Reaches this manager from work posted to the main thread; emptied when the manager goes.
@@ -269,10 +272,10 @@ private:
     void RunShowRequest(const std::string& placement, const std::string& adName, float timeWaitToLoading,
         float timeDelayShow, const typename Unit::DoneCallback& onAdShowDone);
     template <typename Unit>
-    void ShowDoneStep(const Mavik::Data::AdData& record, std::string_view name, AdShowStatus status,
+    void ExecuteShowDone(const Mavik::Data::AdData& record, std::string_view name, AdShowStatus status,
         const typename Unit::DoneCallback& onAdShowDone);
     template <typename Unit>
-    void ShowImmediately(Unit* ad, typename Unit::DoneCallback onAdShowDone);
+    void ShowAdImmediately(Unit* ad, typename Unit::DoneCallback onAdShowDone);
     template <typename Unit>
     engine::Routine WaitLoadToShow(
         Unit* ad, float timeWaitToLoading, typename Unit::DoneCallback onAdShowDone);
@@ -280,7 +283,7 @@ private:
         AbstractInterstitial* ad, float timeDelayShow, ShowDone onAdShowDone);
     engine::Routine WaitRewardEarned(AbstractRewarded* ad);
     template <typename Unit>
-    void ClosedStep(Unit* ad, AdShowStatus status);
+    void TriggerOnClosedEvent(Unit* ad, AdShowStatus status);
     template <typename Unit>
     void ReloadAfterShow(Unit* ad);
 

@@ -91,11 +91,11 @@ void Append(std::string& line, const AdPaid& paid)
 
 class AbstractNetworkManagerTest : public lanesplit::testing::SdkTest {
 protected:
-    AbstractNetworkManagerTest() { Setup(); }
+    AbstractNetworkManagerTest() { BuildScene(); }
 
     // The SDK objects a network manager needs, online, with every ad event of the full-screen
     // formats recorded.
-    void Setup(const SdkSettings& settings = {})
+    void BuildScene(const SdkSettings& settings = {})
     {
         Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>(settings));
         Spawn<MainThreadExecutor>("MainThreadExecutor");
@@ -109,7 +109,7 @@ protected:
     {
         Boot();
         Forget();
-        Setup(settings);
+        BuildScene(settings);
     }
 
     static ScriptedNetworkManager* Network(std::vector<AdUnitConfig> units, bool active = true)
