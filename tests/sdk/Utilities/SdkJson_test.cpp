@@ -1,7 +1,7 @@
 #include "sdk/Utilities/SdkJson.h"
 
 #include "engine/core/vector.h"
-#include "sdk/Managers/DownloadManager.h"
+#include "sdk/Data/AdShowStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +164,7 @@ TEST(SdkJsonTest, ValuesAreWrittenInTheInvariantFormsOfTheirKinds)
         {uint16_t{65535}, "65535"},
         {std::numeric_limits<int64_t>::min(), "-9223372036854775808"},
         {std::numeric_limits<uint64_t>::max(), "18446744073709551615"},
-        {DownloadManager::Status::NoInternet, R"("NoInternet")"},
+        {Mavik::Data::AdShowStatus::NoInternet, R"("NoInternet")"},
         {Value(engine::Boxed(engine::Vector2(1.0f, 2.0f))), R"x("(1.00, 2.00)")x"},
         {Value(engine::Boxed(int32_t{7})), "7"},
         {Value(engine::Boxed()), "null"},
