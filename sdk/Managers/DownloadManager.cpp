@@ -78,35 +78,30 @@ void DownloadManager::Awake()
 void DownloadManager::GetJpg(
     std::string url, std::shared_ptr<const DownloadImageOptions> downloadOptions, Callback onDownloadDone)
 {
-    if (DownloadManager* manager = Instance()) {
-        manager->DownloadResource(
-            std::move(url), FileType::ImageJpg, std::move(downloadOptions), std::move(onDownloadDone));
-        return;
-    }
-    SdkLogger::LogError(
-        "DownloadManager: no download manager stands in the scene; " + url + " is not fetched");
-    onDownloadDone.Invoke(Status::Error, "no download manager", Data{});
+    Queue(std::move(url), FileType::ImageJpg, std::move(downloadOptions), std::move(onDownloadDone));
 }
 
 void DownloadManager::GetPng(
     std::string url, std::shared_ptr<const DownloadImageOptions> downloadOptions, Callback onDownloadDone)
 {
-    if (DownloadManager* manager = Instance()) {
-        manager->DownloadResource(
-            std::move(url), FileType::ImagePng, std::move(downloadOptions), std::move(onDownloadDone));
-        return;
-    }
-    SdkLogger::LogError(
-        "DownloadManager: no download manager stands in the scene; " + url + " is not fetched");
-    onDownloadDone.Invoke(Status::Error, "no download manager", Data{});
+    Queue(std::move(url), FileType::ImagePng, std::move(downloadOptions), std::move(onDownloadDone));
 }
 
 void DownloadManager::GetText(
     std::string url, std::shared_ptr<const DownloadOptions> downloadOptions, Callback onDownloadDone)
 {
+    Queue(std::move(url), FileType::Text, std::move(downloadOptions), std::move(onDownloadDone));
+}
+
+void DownloadManager::Queue(std::string url, FileType fileType,
+    std::shared_ptr<const DownloadOptions> downloadOptions, Callback onDownloadDone)
+{
+    if (!downloadOptions) {
+        throw engine::ArgumentException("DownloaOptions is null");
+    }
     if (DownloadManager* manager = Instance()) {
         manager->DownloadResource(
-            std::move(url), FileType::Text, std::move(downloadOptions), std::move(onDownloadDone));
+            std::move(url), fileType, std::move(downloadOptions), std::move(onDownloadDone));
         return;
     }
     SdkLogger::LogError(
@@ -171,9 +166,6 @@ size_t DownloadManager::queuedCount() const
 void DownloadManager::DownloadResource(std::string url, FileType fileType,
     std::shared_ptr<const DownloadOptions> downloadOptions, Callback onDownloadDone)
 {
-    if (!downloadOptions) {
-        throw engine::ArgumentException("DownloaOptions is null");
-    }
     {
         const std::lock_guard lock(_objLock);
         _downloadList.push_back(

@@ -136,6 +136,9 @@ public:
     bool isDownloading() const { return _isDownloading; }
 
 private:
+    // On the registered manager; without one, the callback gets Error at once.
+    static void Queue(std::string url, FileType fileType,
+        std::shared_ptr<const DownloadOptions> downloadOptions, Callback onDownloadDone);
     void DownloadResource(std::string url, FileType fileType,
         std::shared_ptr<const DownloadOptions> downloadOptions, Callback onDownloadDone);
     // Starts the download routine when an item waits, or goes idle.

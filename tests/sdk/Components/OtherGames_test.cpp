@@ -11,6 +11,7 @@
 #include "sdk/Managers/DownloadManager.h"
 #include "sdk/Managers/RemoteConfigManager.h"
 #include "sdk/Utilities/SdkEncryptionUtils.h"
+#include "tests/sdk/download_fixture.h"
 #include "tests/sdk/sdk_fixture.h"
 #include "tests/support/loopback_http_server.h"
 
@@ -25,22 +26,16 @@
 
 namespace {
 
+using lanesplit::testing::JpegBytes;
 using lanesplit::testing::LoopbackHttpServer;
 using lanesplit::testing::ReceivedRequest;
 using lanesplit::testing::Reply;
 using lanesplit::testing::SdkScene;
+using lanesplit::testing::SetReachable;
 using lanesplit::testing::Spawn;
 using lanesplit::testing::Spill;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::string JpegBytes(int32_t width, int32_t height)
-{
-    engine::Texture2D texture(width, height);
-    texture.Fill(engine::Color32(20, 200, 90, 255));
-    const std::vector<uint8_t> bytes = texture.EncodeToJPG();
-    return {bytes.begin(), bytes.end()};
-}
 
 // {"name": name, "link": "https://games.example/<name>", "image_url": "http://127.0.0.1:1/<name>.jpg"}
 std::string Game(const std::string& name)
@@ -51,14 +46,8 @@ std::string Game(const std::string& name)
 
 class OtherGamesTest : public lanesplit::testing::SdkTest {
 protected:
-    OtherGamesTest() { SetOnline(false); }
+    OtherGamesTest() { SetReachable(false); }
 
-    static void SetOnline(bool online)
-    {
-        engine::GetOrAddSubsystem<engine::net::Network>()->SetSimulatedReachability(online
-                ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                : engine::NetworkReachability::NotReachable);
-    }
     // The SDK's services with `remoteConfig` as sim/remote_config.json, and the download cache.
     void BuildServices(std::string_view remoteConfig)
     {
@@ -135,13 +124,9 @@ protected:
         return name_->text();
     }
     // Short frames until `done` holds, for at most 10 s of wall-clock time.
-    void RunUntil(const std::function<bool()>& done)
+    void FramesUntil(const std::function<bool()>& done)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Frame(0.001);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        lanesplit::testing::RunUntil([this] { Frame(0.001); }, done);
     }
     static const std::vector<std::string>& OpenedUrls()
     {
@@ -200,7 +185,7 @@ TEST_F(OtherGamesTest, EntriesThatCannotBeUsedAreSkippedOrEndTheList)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Boot();
-        SetOnline(false);
+        SetReachable(false);
         StartWithList(c.list);
         CacheIcons({"A", "B", "nameless"});
         MakeWidget();
@@ -233,13 +218,13 @@ TEST_F(OtherGamesTest, OnlyAnIconThatFailedForLackOfNetworkIsAskedForAgain)
     EXPECT_EQ(icon_->texture(), nullptr);
     EXPECT_EQ(server.requestCount(), 0u);
 
-    SetOnline(true);
+    SetReachable(true);
     EXPECT_EQ(ShowNext(), "Gone");
-    RunUntil([&server] { return server.requestCount() == 1; }); // asked again: a 404
+    FramesUntil([&server] { return server.requestCount() == 1; }); // asked again: a 404
     Frames(50, 0.001); // its answer
     EXPECT_EQ(icon_->texture(), nullptr);
     EXPECT_EQ(ShowNext(), "Icon");
-    RunUntil([this] { return icon_->texture() != nullptr; });
+    FramesUntil([this] { return icon_->texture() != nullptr; });
     ASSERT_NE(icon_->texture(), nullptr);
     EXPECT_EQ(icon_->texture()->width(), 128);
     EXPECT_EQ(icon_->texture()->height(), 88);
@@ -284,7 +269,7 @@ TEST_F(OtherGamesTest, TheListIsReadWhenRemoteConfigurationEndsWhicheverCameFirs
     for (const bool widgetFirst : {true, false}) {
         SCOPED_TRACE(widgetFirst ? "the widget first" : "remote configuration first");
         Boot();
-        SetOnline(false);
+        SetReachable(false);
         BuildServices(failing);
         engine::Preferences::SetString("rc_cf_other_games", "[" + Game("Cached") + "]");
         CacheIcons({"Cached"});

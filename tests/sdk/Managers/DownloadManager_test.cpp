@@ -4,6 +4,7 @@
 #include "engine/io/settings.h"
 #include "engine/net/network.h"
 #include "sdk/Utilities/SdkEncryptionUtils.h"
+#include "tests/sdk/download_fixture.h"
 #include "tests/sdk/sdk_fixture.h"
 #include "tests/support/loopback_http_server.h"
 
@@ -20,9 +21,12 @@
 
 namespace {
 
+using lanesplit::testing::JpegBytes;
 using lanesplit::testing::LoopbackHttpServer;
 using lanesplit::testing::ReceivedRequest;
 using lanesplit::testing::Reply;
+using lanesplit::testing::RunUntil;
+using lanesplit::testing::SetReachable;
 using lanesplit::testing::Slurp;
 using lanesplit::testing::Spawn;
 using lanesplit::testing::Spill;
@@ -48,16 +52,10 @@ class DownloadManagerTest : public lanesplit::testing::SdkTest {
 protected:
     DownloadManagerTest()
     {
-        SetOnline(true);
+        SetReachable(true);
         manager_ = Spawn<DownloadManager>("DownloadManager");
     }
 
-    static void SetOnline(bool online)
-    {
-        engine::GetOrAddSubsystem<engine::net::Network>()->SetSimulatedReachability(online
-                ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                : engine::NetworkReachability::NotReachable);
-    }
     static std::shared_ptr<DownloadImageOptions> Box(int32_t width, int32_t height)
     {
         auto options = std::make_shared<DownloadImageOptions>();
@@ -82,11 +80,7 @@ protected:
     // Frames until `count` answers have come (or 10 s of wall-clock time).
     void RunUntilAnswers(size_t count)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (answers_.size() < count && std::chrono::steady_clock::now() < deadline) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        RunUntil([this] { Frame(); }, [this, count] { return answers_.size() >= count; });
         ASSERT_EQ(answers_.size(), count);
     }
     std::filesystem::path CacheFile(const std::string& url, std::string_view suffix) const
@@ -97,14 +91,6 @@ protected:
     DownloadManager* manager_ = nullptr;
     std::vector<Answer> answers_;
 };
-
-std::string JpegBytes(int32_t width, int32_t height)
-{
-    engine::Texture2D texture(width, height);
-    texture.FillGradient(engine::Color32(255, 0, 0, 255), engine::Color32(0, 0, 255, 255));
-    const std::vector<uint8_t> bytes = texture.EncodeToJPG();
-    return {bytes.begin(), bytes.end()};
-}
 
 TEST_F(DownloadManagerTest, APictureIsDownloadedShrunkAndCachedThenAnsweredFromDisk)
 {
@@ -202,7 +188,7 @@ TEST_F(DownloadManagerTest, TheOptionsDecideWhetherTheCacheIsReadAndWritten)
 
 TEST_F(DownloadManagerTest, OfflineOnlyTheCacheAnswers)
 {
-    SetOnline(false);
+    SetReachable(false);
     const std::string cachedUrl = "http://127.0.0.1:1/cached.txt";
     Spill(CacheFile(cachedUrl, ".txt"), "kept");
     DownloadManager::GetText(cachedUrl, TextOptions(), Keep());
@@ -273,7 +259,7 @@ TEST_F(DownloadManagerTest, AServerThatNeverAnswersHoldsTheQueueOnlyUntilTheTime
 
 TEST_F(DownloadManagerTest, ACallbackThatRaisesAnErrorDoesNotStopTheQueue)
 {
-    SetOnline(false);
+    SetReachable(false);
     DownloadManager::GetText(
         "http://127.0.0.1:1/a", TextOptions(), [](Status, const std::string&, const DownloadManager::Data&) {
             throw engine::InvalidOperationException("the caller failed");
@@ -301,7 +287,7 @@ TEST_F(DownloadManagerTest, RequestsWithoutOptionsAreRefused)
 TEST_F(DownloadManagerTest, WithoutACacheFolderItStillDownloads)
 {
     Boot(); // the next launch, which finds a file in the folder's place
-    SetOnline(true);
+    SetReachable(true);
     std::filesystem::remove_all(folder() / "cached");
     Spill(folder() / "cached", "a file where the folder should be");
     manager_ = Spawn<DownloadManager>("DownloadManager");
