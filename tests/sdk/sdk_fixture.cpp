@@ -3,7 +3,10 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/json.h"
 #include "platform/analytics/analytics.h"
+#include "sdk/Managers/Ads/Admob/AdmobNetworkManager.h"
 #include "sdk/Managers/Ads/AdsManager.h"
+#include "sdk/Managers/Ads/IronSource/IronSourceNetworkManager.h"
+#include "sdk/Managers/Ads/MAX/MaxNetworkManager.h"
 #include "sdk/Managers/Analytics/AnalyticsManager.h"
 #include "sdk/Managers/Analytics/AppsflyerManager.h"
 #include "sdk/Managers/Analytics/FacebookManager.h"
@@ -72,7 +75,16 @@ SdkScene SdkScene::Build(const SdkSettings& settings, const RemoteConfigDefaultS
     scene.appsflyer = scene.analytics->gameObject()->AddComponent<AppsflyerManager>();
     scene.analytics->firebaseManager = scene.firebase;
     scene.analytics->appsflyerManager = scene.appsflyer;
-    scene.ads = Spawn<AdsManager>("AdsManager");
+    engine::GameObject* adsObject = engine::GameObject::Create("AdsManager");
+    adsObject->SetActive(false);
+    scene.admob = adsObject->AddComponent<AdmobNetworkManager>();
+    scene.max = adsObject->AddComponent<MaxNetworkManager>();
+    scene.ironSource = adsObject->AddComponent<IronSourceNetworkManager>();
+    scene.ads = adsObject->AddComponent<AdsManager>();
+    scene.ads->_admobManager = scene.admob;
+    scene.ads->_maxManager = scene.max;
+    scene.ads->_ironSourceManager = scene.ironSource;
+    adsObject->SetActive(true);
     scene.tracking = Spawn<AppTrackingManager>("AppTrackingManager");
     scene.consent = Spawn<GoogleUmpManager>("GoogleUmpManager");
     scene.remoteConfig = Spawn<RemoteConfigManager>(

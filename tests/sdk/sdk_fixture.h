@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+class AdmobNetworkManager;
 class AdsManager;
 class AnalyticsManager;
 class AppsflyerManager;
@@ -33,8 +34,10 @@ class DataSdkManager;
 class FacebookManager;
 class FirebaseManager;
 class GoogleUmpManager;
+class IronSourceNetworkManager;
 class MainThreadExecutor;
 class MavikSDK;
+class MaxNetworkManager;
 class RemoteConfigManager;
 class TiktokManager;
 
@@ -114,7 +117,8 @@ private:
 
 // The SDK's objects as the first scene holds them: the data service (woken first, with `settings`),
 // the executor, the services and the root, each on an object of its own (the analytics back ends
-// beside AnalyticsManager), every reference set.
+// beside AnalyticsManager, the three network managers beside AdsManager, which wakes once they are
+// set), every reference set.
 struct SdkScene {
     DataSdkManager* data = nullptr;
     MainThreadExecutor* executor = nullptr;
@@ -122,6 +126,9 @@ struct SdkScene {
     FirebaseManager* firebase = nullptr;
     AppsflyerManager* appsflyer = nullptr;
     AdsManager* ads = nullptr;
+    AdmobNetworkManager* admob = nullptr;
+    MaxNetworkManager* max = nullptr;
+    IronSourceNetworkManager* ironSource = nullptr;
     AppTrackingManager* tracking = nullptr;
     GoogleUmpManager* consent = nullptr;
     RemoteConfigManager* remoteConfig = nullptr;
