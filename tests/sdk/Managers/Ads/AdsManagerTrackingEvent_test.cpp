@@ -1,6 +1,7 @@
 #include "sdk/Managers/Ads/AdsManagerTrackingEvent.h"
 
 #include "engine/core/log.h"
+#include "engine/io/preferences.h"
 #include "sdk/Data/AdsManagerCallbacks.h"
 #include "sdk/Managers/Analytics/AnalyticsManager.h"
 #include "sdk/Managers/Analytics/FirebaseManager.h"
@@ -201,7 +202,8 @@ TEST_F(AdsManagerTrackingEventTest, DisplayedInterstitialsAndRewardedAdsCountUpA
         at(Sent("ad_reward_show_success",
             R"("ad_unit_name":"unit-id","ad_placement":"win_ui","ad_source":"Source")")));
 
-    // The counters are kept for the next launch, and only grow.
+    // Once the preferences are saved, the counters are kept for the next launch, and only grow.
+    engine::Preferences::Save();
     Boot();
     Start();
     AdsManagerCallbacks::Rewarded::OnDisplayedEvent().Invoke(kAd);

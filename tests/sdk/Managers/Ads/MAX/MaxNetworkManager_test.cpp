@@ -283,7 +283,9 @@ TEST_F(MaxNetworkManagerTest, RevenueRecordsCarryUsdTheNetworkAndTheConfiguredCo
     Frames(2);
     ASSERT_EQ(paid.size(), 2u);
     EXPECT_EQ(paid[0].first, (AdData{"settings", "mrec-id", AdUnitType::Banner, "Simulated network"}));
-    EXPECT_EQ(paid[0].second, (AdPaid{"estimated", 0.002, "USD", AdNetwork::AppLovin, "DE"}));
+    const platform::ads::FormatSettings& mrec = sdk->config().format(AdFormat::MRec);
+    EXPECT_EQ(
+        paid[0].second, (AdPaid{mrec.revenuePrecision, mrec.revenue, "USD", AdNetwork::AppLovin, "DE"}));
     // The network named with the revenue becomes the unit's source, for this report already.
     EXPECT_EQ(paid[1].first.AdSourceName, "Other network");
     EXPECT_EQ(paid[1].second, (AdPaid{"exact", 0.004, "USD", AdNetwork::AppLovin, "DE"}));
