@@ -7,8 +7,8 @@
 #include "sdk/Data/AdSizeConst.h"
 #include "sdk/Data/AdsManagerCallbacks.h"
 #include "sdk/Managers/Ads/AbstractNetworkManager.h"
-#include "sdk/Managers/Ads/AdsManagerTrackingEvent.h"
 #include "sdk/Managers/Ads/Admob/AdmobNetworkManager.h"
+#include "sdk/Managers/Ads/AdsManagerTrackingEvent.h"
 #include "sdk/Managers/Ads/IronSource/IronSourceNetworkManager.h"
 #include "sdk/Managers/Ads/MAX/MaxNetworkManager.h"
 #include "sdk/Managers/DataSdkManager.h"
@@ -25,8 +25,8 @@ namespace {
 
 using Mavik::Data::AdNetwork;
 using Mavik::Data::AdShowStatus;
-using Mavik::Data::AdsManagerCallbacks;
 using Mavik::Data::AdSizeConst;
+using Mavik::Data::AdsManagerCallbacks;
 using Mavik::Data::AdUnitPosition;
 using Mavik::Data::AdUnitSize;
 using IaaSettings = DataSdkManager::IaaSettings;
@@ -141,7 +141,8 @@ engine::Routine AdsManager::CoInitialize()
             co_await engine::WaitForSeconds{kWaitStep};
         }
         if (!GoogleUmpManager::CanRequestAds()) {
-            SdkLogger::LogWarning("AdsManager: no consent to request ads yet; the networks start once it is given");
+            SdkLogger::LogWarning(
+                "AdsManager: no consent to request ads yet; the networks start once it is given");
             Status::Get().Finish(false);
             while (!GoogleUmpManager::CanRequestAds()) {
                 co_await engine::WaitForSeconds{kWaitStep};
@@ -223,7 +224,8 @@ void AdsManager::SubscribeAdEvents()
         AdsManagerCallbacks::Interstitial::OnDisplayEvent().Add({this, &AdsManager::OnFullAdDisplayEvent});
         AdsManagerCallbacks::Interstitial::OnDisplayCompletedEvent().Add(
             {this, &AdsManager::OnFullAdDisplayCompletedEvent});
-        AdsManagerCallbacks::Interstitial::OnDisplayedEvent().Add({this, &AdsManager::OnIntersAdDisplayedEvent});
+        AdsManagerCallbacks::Interstitial::OnDisplayedEvent().Add(
+            {this, &AdsManager::OnIntersAdDisplayedEvent});
     }
     if (reward) {
         AdsManagerCallbacks::Rewarded::OnDisplayEvent().Add({this, &AdsManager::OnFullAdDisplayEvent});
@@ -267,16 +269,19 @@ engine::Routine AdsManager::CoPreloadAllAds()
 
 engine::Routine AdsManager::CoPreloadFormats()
 {
-    if (AbstractNetworkManager* manager = _bannerNetwork.get(); manager != nullptr && !DataSdkManager::IsRemoveBanner()) {
+    if (AbstractNetworkManager* manager = _bannerNetwork.get();
+        manager != nullptr && !DataSdkManager::IsRemoveBanner()) {
         co_await manager->PreloadBannerMRecs();
     }
-    if (AbstractNetworkManager* manager = _intersNetwork.get(); manager != nullptr && !DataSdkManager::IsRemoveInters()) {
+    if (AbstractNetworkManager* manager = _intersNetwork.get();
+        manager != nullptr && !DataSdkManager::IsRemoveInters()) {
         co_await manager->PreloadInterstitial();
     }
     if (AbstractNetworkManager* manager = _rewardNetwork.get(); manager != nullptr) {
         co_await manager->PreloadRewarded();
     }
-    if (AbstractNetworkManager* manager = _openAdNetwork.get(); manager != nullptr && !DataSdkManager::IsRemoveOpenAd()) {
+    if (AbstractNetworkManager* manager = _openAdNetwork.get();
+        manager != nullptr && !DataSdkManager::IsRemoveOpenAd()) {
         co_await manager->PreloadOpenAd();
     }
 }
@@ -576,14 +581,17 @@ bool AdsManager::IsCanShowInterstitial(std::string_view placement, std::string& 
         return false;
     }
     const AdsManager& ads = *Instance();
-    const bool isActive = RemoteConfigManager::GetBoolean(std::string(kKeyInterActivePrefix) + std::string(placement), true);
+    const bool isActive
+        = RemoteConfigManager::GetBoolean(std::string(kKeyInterActivePrefix) + std::string(placement), true);
     const int64_t stepToShow = RemoteConfigManager::GetLong(kKeyIntersStep, 0);
     const int64_t levelToShow = RemoteConfigManager::GetLong(kKeyIntersPlayerLevel, 0);
     const auto timeInterval = static_cast<float>(RemoteConfigManager::GetLong(kKeyIntersTimeInterval, 0));
-    const auto timeReduceReward = static_cast<float>(RemoteConfigManager::GetLong(kKeyIntersTimeReduceReward, 0));
+    const auto timeReduceReward
+        = static_cast<float>(RemoteConfigManager::GetLong(kKeyIntersTimeReduceReward, 0));
     auto timePlay = static_cast<float>(RemoteConfigManager::GetLong(kKeyIntersTimePlay, 0));
     if (DataSdkManager::IsFirstOpen()) {
-        timePlay = std::max(timePlay, static_cast<float>(RemoteConfigManager::GetLong(kKeyIntersTimeFirstOpen, 0)));
+        timePlay = std::max(
+            timePlay, static_cast<float>(RemoteConfigManager::GetLong(kKeyIntersTimeFirstOpen, 0)));
     }
 
     const float now = engine::Time::realtimeSinceStartup();
@@ -599,11 +607,14 @@ bool AdsManager::IsCanShowInterstitial(std::string_view placement, std::string& 
     if (now < timePlay) {
         checkList += "[TimePlay: " + engine::FloatToString(now) + "] ";
     }
-    if (const int32_t step = DataSdkManager::UserData::StepInterstitial(); step < static_cast<int32_t>(stepToShow)) {
+    if (const int32_t step = DataSdkManager::UserData::StepInterstitial();
+        step < static_cast<int32_t>(stepToShow)) {
         checkList += "[Step: " + std::to_string(step) + "] ";
     }
-    if (const int32_t level = DataSdkManager::UserData::PlayerLevel(); level < static_cast<int32_t>(levelToShow)) {
-        checkList += "[PlayerLevel: " + std::to_string(level) + " <  " + std::to_string(static_cast<int32_t>(levelToShow)) + "] ";
+    if (const int32_t level = DataSdkManager::UserData::PlayerLevel();
+        level < static_cast<int32_t>(levelToShow)) {
+        checkList += "[PlayerLevel: " + std::to_string(level) + " <  "
+            + std::to_string(static_cast<int32_t>(levelToShow)) + "] ";
     }
     return checkList.empty();
 }
@@ -611,8 +622,8 @@ bool AdsManager::IsCanShowInterstitial(std::string_view placement, std::string& 
 void AdsManager::ShowInterstitial(std::string_view placement, engine::Action<> onAdStartCallShow,
     float delayAfterStartCallShow, ShowDone onAdShowDone)
 {
-    ShowInterstitial(placement, {}, 0.0f, std::move(onAdStartCallShow), delayAfterStartCallShow,
-        std::move(onAdShowDone));
+    ShowInterstitial(
+        placement, {}, 0.0f, std::move(onAdStartCallShow), delayAfterStartCallShow, std::move(onAdShowDone));
 }
 
 void AdsManager::ShowInterstitial(std::string_view placement, float timeWaitToLoading,
@@ -622,8 +633,9 @@ void AdsManager::ShowInterstitial(std::string_view placement, float timeWaitToLo
         std::move(onAdShowDone));
 }
 
-void AdsManager::ShowInterstitial(std::string_view placement, std::string_view adName, float timeWaitToLoading,
-    engine::Action<> onAdStartCallShow, float delayAfterStartCallShow, ShowDone onAdShowDone)
+void AdsManager::ShowInterstitial(std::string_view placement, std::string_view adName,
+    float timeWaitToLoading, engine::Action<> onAdStartCallShow, float delayAfterStartCallShow,
+    ShowDone onAdShowDone)
 {
     std::string checkList;
     if (!IsCanShowInterstitial(placement, checkList)) {
@@ -678,7 +690,8 @@ AdsManager::AbstractRewarded* AdsManager::GetRewardedByName(std::string_view adN
     return manager != nullptr ? manager->GetRewardedByName(adName) : nullptr;
 }
 
-void AdsManager::ShowRewarded(std::string_view placement, RewardedShowDone onAdShowDone, bool isUseInterBackup)
+void AdsManager::ShowRewarded(
+    std::string_view placement, RewardedShowDone onAdShowDone, bool isUseInterBackup)
 {
     ShowRewarded(placement, {}, 0.0f, std::move(onAdShowDone), isUseInterBackup);
 }
@@ -704,7 +717,8 @@ void AdsManager::ShowRewarded(std::string_view placement, std::string_view adNam
         return;
     }
     manager->ShowRewarded(placement, adName, timeWaitToLoading,
-        [placement = std::string(placement), onAdShowDone, isUseInterBackup](AdShowStatus status, bool earned) {
+        [placement = std::string(placement), onAdShowDone, isUseInterBackup](
+            AdShowStatus status, bool earned) {
             if (status != AdShowStatus::ShowOk && isUseInterBackup) {
                 ShowInterstitialImmediately(placement, {}, [onAdShowDone](AdShowStatus backup) {
                     onAdShowDone(backup, backup == AdShowStatus::ShowOk);
@@ -780,7 +794,8 @@ void AdsManager::OnIntersAdDisplayedEvent(const AdData& /*data*/)
     _lastIntersDisplayedTime = engine::Time::realtimeSinceStartup();
 }
 
-void AdsManager::OnRewardDisplayCompletedEvent(const AdData& /*data*/, AdShowStatus status, bool isRewardEarned)
+void AdsManager::OnRewardDisplayCompletedEvent(
+    const AdData& /*data*/, AdShowStatus status, bool isRewardEarned)
 {
     if (status == AdShowStatus::ShowOk && isRewardEarned) {
         _lastRewardDisplayedTime = engine::Time::realtimeSinceStartup();
