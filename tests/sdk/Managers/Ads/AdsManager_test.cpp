@@ -32,8 +32,8 @@ namespace {
 using lanesplit::testing::Spawn;
 using Mavik::Data::AdData;
 using Mavik::Data::AdNetwork;
-using Mavik::Data::AdsManagerCallbacks;
 using Mavik::Data::AdShowStatus;
+using Mavik::Data::AdsManagerCallbacks;
 using Mavik::Data::AdUnitConfig;
 using Mavik::Data::AdUnitPosition;
 using Mavik::Data::AdUnitSize;
@@ -159,7 +159,8 @@ protected:
     std::optional<AdShowStatus> AskInterstitial(const std::string& placement)
     {
         lastAnswer.reset();
-        AdsManager::ShowInterstitial(placement, nullptr, 0.0f, [this](AdShowStatus status) { lastAnswer = status; });
+        AdsManager::ShowInterstitial(
+            placement, nullptr, 0.0f, [this](AdShowStatus status) { lastAnswer = status; });
         return lastAnswer;
     }
     std::string CheckList(const std::string& placement)
@@ -169,10 +170,7 @@ protected:
         return checkList;
     }
     // Frames of `dt` until `seconds` of time have passed.
-    void Pass(double seconds, double dt = 0.5)
-    {
-        Frames(static_cast<int>(seconds / dt + 0.5), dt);
-    }
+    void Pass(double seconds, double dt = 0.5) { Frames(static_cast<int>(seconds / dt + 0.5), dt); }
     std::vector<std::string> Lines(std::string_view part)
     {
         std::vector<std::string> found;
@@ -201,8 +199,8 @@ TEST_F(AdsManagerTest, WithoutAnyRemoteValueOnANewInstallationEveryConditionPass
     LoadInterstitial();
     EXPECT_EQ(CheckList("win_ui"), "");
     bool started = false;
-    AdsManager::ShowInterstitial("win_ui", [&started] { started = true; }, 0.0f,
-        [this](AdShowStatus status) { lastAnswer = status; });
+    AdsManager::ShowInterstitial(
+        "win_ui", [&started] { started = true; }, 0.0f, [this](AdShowStatus status) { lastAnswer = status; });
     EXPECT_TRUE(started);
     Frames(2);
     Answer("inter"); // displayed
@@ -407,11 +405,17 @@ TEST_F(AdsManagerTest, AFormatWithoutAManagerAnswersAtOnce)
     EXPECT_EQ(AskInterstitial("win_ui"), AdShowStatus::NotPassRequire);
 
     std::vector<AdShowStatus> answers;
-    AdsManager::ShowInterstitialImmediately("splash_loading", "", [&answers](AdShowStatus s) { answers.push_back(s); });
+    AdsManager::ShowInterstitialImmediately(
+        "splash_loading", "", [&answers](AdShowStatus s) { answers.push_back(s); });
     AdsManager::ShowOpenAd("back_game", "", [&answers](AdShowStatus s) { answers.push_back(s); });
     AdsManager::ShowOpenAd("back_game", 3.0f, "", [&answers](AdShowStatus s) { answers.push_back(s); });
     std::optional<std::pair<AdShowStatus, bool>> rewarded;
-    AdsManager::ShowRewarded("spin", [&rewarded](AdShowStatus s, bool e) { rewarded = {s, e}; }, true);
+    AdsManager::ShowRewarded(
+        "spin",
+        [&rewarded](AdShowStatus s, bool e) {
+            rewarded = {s, e};
+        },
+        true);
     EXPECT_EQ(answers, std::vector<AdShowStatus>(3, AdShowStatus::NoMediation));
     EXPECT_EQ(rewarded, std::make_pair(AdShowStatus::NoMediation, false));
 
@@ -499,7 +503,8 @@ TEST_F(AdsManagerTest, TheStartUpWaitsForTheNetworksAndRemoteConfigurationThenRe
     Frames(2, 0.1);
     EXPECT_EQ(AdsManager::IsInitialized(), true);
     EXPECT_TRUE(completed);
-    EXPECT_EQ(Lines("AdsManager: Initialized"), std::vector<std::string>{"[SDK]: AdsManager: Initialized - False True False"});
+    EXPECT_EQ(Lines("AdsManager: Initialized"),
+        std::vector<std::string>{"[SDK]: AdsManager: Initialized - False True False"});
 
     // Started: a later Initialize completes at once and starts nothing.
     log().Clear();
