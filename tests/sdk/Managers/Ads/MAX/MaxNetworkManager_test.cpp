@@ -7,6 +7,7 @@
 #include "sdk/Data/AdUnitTime.h"
 #include "sdk/Data/AdsManagerCallbacks.h"
 #include "sdk/Managers/Ads/AdsManager.h"
+#include "sdk/Managers/Analytics/TiktokManager.h"
 #include "sdk/Managers/DataSdkManager.h"
 #include "sdk/Managers/MainThreadExecutor.h"
 #include "sdk/SO/SdkSettings.h"
@@ -56,9 +57,9 @@ public:
 class MaxNetworkManagerTest : public lanesplit::testing::SdkTest {
 protected:
     // The SDK objects and the binding over the simulated SDK in manual mode, online.
-    OpenMaxNetworkManager* Build(std::vector<AdUnitConfig> units, double density = 1.0)
+    OpenMaxNetworkManager* Build(
+        std::vector<AdUnitConfig> units, double density = 1.0, SdkSettings settings = {})
     {
-        SdkSettings settings;
         settings.APPLOVIN_AD_UNIT = std::move(units);
         Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>(settings));
         Spawn<MainThreadExecutor>("MainThreadExecutor");
@@ -73,9 +74,10 @@ protected:
         return Spawn<OpenMaxNetworkManager>("MaxNetworkManager");
     }
     // Started, with the SDK's configuration from `country`.
-    OpenMaxNetworkManager* Started(std::vector<AdUnitConfig> units, const std::string& country = "US")
+    OpenMaxNetworkManager* Started(
+        std::vector<AdUnitConfig> units, const std::string& country = "US", const SdkSettings& settings = {})
     {
-        OpenMaxNetworkManager* max = Build(std::move(units));
+        OpenMaxNetworkManager* max = Build(std::move(units), 1.0, settings);
         max->Initialize();
         EXPECT_TRUE(sdk->CompleteInitialize(country));
         Frames(2);
@@ -264,32 +266,58 @@ TEST_F(MaxNetworkManagerTest, FullScreenUnitsAreReadyWhileTheSdkHoldsAnAdThatHas
 
 TEST_F(MaxNetworkManagerTest, RevenueRecordsCarryUsdTheNetworkAndTheConfiguredCountry)
 {
-    OpenMaxNetworkManager* max = Started(
-        {Unit("mrec", AdUnitType::Banner, AdUnitSize::MREC), Unit("inter", AdUnitType::Interstitial)}, "DE");
+    SdkSettings settings;
+    settings.TIKTOK_DEBUG_LOG_ENABLE = true;
+    OpenMaxNetworkManager* max
+        = Started({Unit("mrec", AdUnitType::Banner, AdUnitSize::MREC),
+                      Unit("inter", AdUnitType::Interstitial), Unit("open", AdUnitType::OpenAd)},
+            "DE", settings);
+    Spawn<TiktokManager>("TiktokManager")->Initialize();
     std::vector<std::pair<AdData, AdPaid>> paid;
     const auto keep = [&paid](const AdData& ad, const AdPaid& record) { paid.emplace_back(ad, record); };
     AdsManagerCallbacks::Banner::OnPaidEvent().Add(keep);
     AdsManagerCallbacks::Interstitial::OnPaidEvent().Add(keep);
+    AdsManagerCallbacks::OpenAd::OnPaidEvent().Add(keep);
     max->ShowMRec("settings", "mrec");
     Answer("mrec-id"); // filled and on screen: one impression
     Frames(2);
     platform::ads::AdInfo info;
     info.adUnitIdentifier = "inter-id";
+    info.adFormat = "INTERSTITIAL";
     info.networkName = "Other network";
     info.revenue = 0.004;
     info.revenuePrecision = "exact";
+    log().Clear();
     sdk->callbacks().interstitial.onAdRevenuePaid.Invoke("inter-id", info);
     sdk->callbacks().interstitial.onAdRevenuePaid.Invoke("nobody-id", info);
+    info.networkName.clear();
+    sdk->callbacks().appOpen.onAdRevenuePaid.Invoke("open-id", info);
     Frames(2);
-    ASSERT_EQ(paid.size(), 2u);
-    EXPECT_EQ(paid[0].first, (AdData{"settings", "mrec-id", AdUnitType::Banner, "Simulated network"}));
+    ASSERT_EQ(paid.size(), 3u);
     const platform::ads::FormatSettings& mrec = sdk->config().format(AdFormat::MRec);
+    EXPECT_EQ(paid[0].first, (AdData{"settings", "mrec-id", AdUnitType::Banner, "Simulated network"}));
     EXPECT_EQ(
         paid[0].second, (AdPaid{mrec.revenuePrecision, mrec.revenue, "USD", AdNetwork::AppLovin, "DE"}));
     // The network named with the revenue becomes the unit's source, for this report already.
     EXPECT_EQ(paid[1].first.AdSourceName, "Other network");
     EXPECT_EQ(paid[1].second, (AdPaid{"exact", 0.004, "USD", AdNetwork::AppLovin, "DE"}));
     EXPECT_EQ(max->GetInterstitialByName("inter")->AdSourceName, "Other network");
+    // Without a network name the source stays as it was.
+    EXPECT_EQ(paid[2].first.AdSourceName, "");
+    EXPECT_EQ(paid[2].second.CurrencyCode, "USD");
+    // The attribution line follows every revenue but the open ad's.
+    std::vector<std::string> attribution;
+    for (const std::string& line : log().lines()) {
+        if (line.find("TiktokManager: LogAdRevenue") != std::string::npos) {
+            attribution.push_back(line);
+        }
+    }
+    EXPECT_THAT(attribution,
+        ElementsAre(
+            R"([SDK]: TiktokManager: LogAdRevenue: ad_revenue {"device_ad_mediation_platform": )"
+            R"("applovin_max_sdk", "revenue": 0.004, "country_code": "DE", "network_name": "Other network", )"
+            R"("ad_format": "INTERSTITIAL", "ad_unit_id": "inter-id", "placement": "", )"
+            R"("network_placement": ""})"));
 }
 
 TEST_F(MaxNetworkManagerTest, TheSourceNameIsWrittenOnTheMainThreadWhenTheSdkAnswersFromItsOwn)
