@@ -268,7 +268,6 @@ private:
 
     bool _isShowingFullAd = false;
     float _timeAppPaused = 0.0f;
-    bool _isReturnOpenAdShowing = false;
     bool _isPreloadAdsStarted = false;
     float _lastIntersDisplayedTime = 0.0f;
     float _lastRewardDisplayedTime = 0.0f;

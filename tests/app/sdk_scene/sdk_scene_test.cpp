@@ -29,7 +29,7 @@ protected:
             return false;
         }
         ScriptRunner::Hooks hooks;
-        hooks.output = [](const std::string&) { };
+        hooks.output = [](const std::string&) {};
         for (int i = 0; i < maxFrames && script.Step(hooks); ++i) {
             Frame();
         }
@@ -86,7 +86,8 @@ TEST_F(SdkSceneTest, TheSceneStartsTheSdkAndTheVerbAsksTheFacade)
     ScriptRunner adverts;
     AddSdkSceneCommands(adverts);
     std::string error;
-    ASSERT_TRUE(adverts.Parse("advert interstitial win_ui\nadvert rewarded spin\nwait seconds 1\n", "s.txt", error));
+    ASSERT_TRUE(
+        adverts.Parse("advert interstitial win_ui\nadvert rewarded spin\nwait seconds 1\n", "s.txt", error));
     ScriptRunner::Hooks hooks;
     for (int i = 0; i < 200 && adverts.Step(hooks); ++i) {
         Frame();
