@@ -65,6 +65,22 @@ std::string SdkTest::LastSent(std::string_view eventName)
     return last;
 }
 
+AdsObjects AdsObjects::Spawn()
+{
+    AdsObjects objects;
+    engine::GameObject* object = engine::GameObject::Create("AdsManager");
+    object->SetActive(false);
+    objects.admob = object->AddComponent<AdmobNetworkManager>();
+    objects.max = object->AddComponent<MaxNetworkManager>();
+    objects.ironSource = object->AddComponent<IronSourceNetworkManager>();
+    objects.ads = object->AddComponent<AdsManager>();
+    objects.ads->_admobManager = objects.admob;
+    objects.ads->_maxManager = objects.max;
+    objects.ads->_ironSourceManager = objects.ironSource;
+    object->SetActive(true);
+    return objects;
+}
+
 SdkScene SdkScene::Build(const SdkSettings& settings, const RemoteConfigDefaultSettings& remoteDefaults)
 {
     SdkScene scene;
@@ -75,16 +91,11 @@ SdkScene SdkScene::Build(const SdkSettings& settings, const RemoteConfigDefaultS
     scene.appsflyer = scene.analytics->gameObject()->AddComponent<AppsflyerManager>();
     scene.analytics->firebaseManager = scene.firebase;
     scene.analytics->appsflyerManager = scene.appsflyer;
-    engine::GameObject* adsObject = engine::GameObject::Create("AdsManager");
-    adsObject->SetActive(false);
-    scene.admob = adsObject->AddComponent<AdmobNetworkManager>();
-    scene.max = adsObject->AddComponent<MaxNetworkManager>();
-    scene.ironSource = adsObject->AddComponent<IronSourceNetworkManager>();
-    scene.ads = adsObject->AddComponent<AdsManager>();
-    scene.ads->_admobManager = scene.admob;
-    scene.ads->_maxManager = scene.max;
-    scene.ads->_ironSourceManager = scene.ironSource;
-    adsObject->SetActive(true);
+    const AdsObjects ads = AdsObjects::Spawn();
+    scene.ads = ads.ads;
+    scene.admob = ads.admob;
+    scene.max = ads.max;
+    scene.ironSource = ads.ironSource;
     scene.tracking = Spawn<AppTrackingManager>("AppTrackingManager");
     scene.consent = Spawn<GoogleUmpManager>("GoogleUmpManager");
     scene.remoteConfig = Spawn<RemoteConfigManager>(

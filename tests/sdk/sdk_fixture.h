@@ -115,6 +115,17 @@ private:
     std::unique_ptr<engine::LogCapture> log_;
 };
 
+// The ads facade with the three network managers on its object, which is activated (and the facade
+// woken) once its references are set.
+struct AdsObjects {
+    AdsManager* ads = nullptr;
+    AdmobNetworkManager* admob = nullptr;
+    MaxNetworkManager* max = nullptr;
+    IronSourceNetworkManager* ironSource = nullptr;
+
+    static AdsObjects Spawn();
+};
+
 // The SDK's objects as the first scene holds them: the data service (woken first, with `settings`),
 // the executor, the services and the root, each on an object of its own (the analytics back ends
 // beside AnalyticsManager, the three network managers beside AdsManager, which wakes once they are

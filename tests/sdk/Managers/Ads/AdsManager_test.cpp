@@ -87,16 +87,11 @@ protected:
             format.countdown = 0.0;
         }
         sdk->SetConfig(config);
-        engine::GameObject* object = engine::GameObject::Create("AdsManager");
-        object->SetActive(false);
-        admob = object->AddComponent<AdmobNetworkManager>();
-        max = object->AddComponent<MaxNetworkManager>();
-        ironSource = object->AddComponent<IronSourceNetworkManager>();
-        ads = object->AddComponent<AdsManager>();
-        ads->_admobManager = admob;
-        ads->_maxManager = max;
-        ads->_ironSourceManager = ironSource;
-        object->SetActive(true);
+        const lanesplit::testing::AdsObjects objects = lanesplit::testing::AdsObjects::Spawn();
+        ads = objects.ads;
+        admob = objects.admob;
+        max = objects.max;
+        ironSource = objects.ironSource;
         return ads;
     }
     // Built and started: consent given, the live network up, remote configuration over (failed:
