@@ -614,7 +614,8 @@ TEST_F(AdsManagerTest, BannerSizesFollowTheDensityAndAreCutToAShareOfTheScreen)
     using Size = std::pair<float, float>;
     const std::vector<std::pair<AdUnitSize, Size>> table{{AdUnitSize::Leaderboard, {728, 90}},
         {AdUnitSize::None, {800, 150}}, {AdUnitSize::MREC, {300, 250}}, {AdUnitSize::Banner, {320, 50}},
-        {AdUnitSize::IABBanner, {468, 60}}, {static_cast<AdUnitSize>(9), {320, 50}}};
+        {AdUnitSize::IABBanner, {468, 60}}, {AdUnitSize::Adaptive, {800, 90}},
+        {static_cast<AdUnitSize>(9), {320, 50}}};
     for (const auto& [size, expected] : table) {
         EXPECT_EQ(AdsManager::GetBannerSizeInPx(size), expected) << static_cast<int>(size);
     }
