@@ -2,6 +2,7 @@
 // driven by a script.
 #include "app/input_axes.h"
 #include "app/script_runner.h"
+#include "app/sdk_scene/sdk_scene.h"
 #include "app/showcase/showcase.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -196,6 +197,8 @@ int main(int argc, char** argv)
     lanesplit::ScriptRunner script;
     // Scripted sessions drive the simulated ad network with "ads ..." lines.
     lanesplit::AddStandInCommands(script);
+    // ... and load the SDK's scene and ask its ads facade for adverts with "scene" and "advert".
+    lanesplit::AddSdkSceneCommands(script);
     if (!options.script.empty()) {
         std::string error;
         if (!script.Load(options.script, error)) {
@@ -245,6 +248,7 @@ int main(int argc, char** argv)
 
     // Until the game's own scenes exist, the showcase is what opens.
     lanesplit::RegisterShowcase();
+    lanesplit::RegisterSdkScene();
     engine::SceneManager::LoadScene(0);
 
     lanesplit::ScriptRunner::Hooks hooks;

@@ -70,7 +70,9 @@ engine::Routine MavikSDK::CoInitSDK()
     if (Has(_remoteConfigManager.get(), "_remoteConfigManager")) {
         _remoteConfigManager->Initialize();
     }
-    AdsManager::Initialize();
+    if (Has(_adsManager.get(), "_adsManager")) {
+        _adsManager->Initialize();
+    }
     if (Has(_facebookManager.get(), "_facebookManager")) {
         _facebookManager->Initialize();
     }

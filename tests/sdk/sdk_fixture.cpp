@@ -3,7 +3,10 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/json.h"
 #include "platform/analytics/analytics.h"
+#include "sdk/Managers/Ads/Admob/AdmobNetworkManager.h"
 #include "sdk/Managers/Ads/AdsManager.h"
+#include "sdk/Managers/Ads/IronSource/IronSourceNetworkManager.h"
+#include "sdk/Managers/Ads/MAX/MaxNetworkManager.h"
 #include "sdk/Managers/Analytics/AnalyticsManager.h"
 #include "sdk/Managers/Analytics/AppsflyerManager.h"
 #include "sdk/Managers/Analytics/FacebookManager.h"
@@ -62,6 +65,22 @@ std::string SdkTest::LastSent(std::string_view eventName)
     return last;
 }
 
+AdsObjects AdsObjects::Spawn()
+{
+    AdsObjects objects;
+    engine::GameObject* object = engine::GameObject::Create("AdsManager");
+    object->SetActive(false);
+    objects.admob = object->AddComponent<AdmobNetworkManager>();
+    objects.max = object->AddComponent<MaxNetworkManager>();
+    objects.ironSource = object->AddComponent<IronSourceNetworkManager>();
+    objects.ads = object->AddComponent<AdsManager>();
+    objects.ads->_admobManager = objects.admob;
+    objects.ads->_maxManager = objects.max;
+    objects.ads->_ironSourceManager = objects.ironSource;
+    object->SetActive(true);
+    return objects;
+}
+
 SdkScene SdkScene::Build(const SdkSettings& settings, const RemoteConfigDefaultSettings& remoteDefaults)
 {
     SdkScene scene;
@@ -72,7 +91,11 @@ SdkScene SdkScene::Build(const SdkSettings& settings, const RemoteConfigDefaultS
     scene.appsflyer = scene.analytics->gameObject()->AddComponent<AppsflyerManager>();
     scene.analytics->firebaseManager = scene.firebase;
     scene.analytics->appsflyerManager = scene.appsflyer;
-    scene.ads = Spawn<AdsManager>("AdsManager");
+    const AdsObjects ads = AdsObjects::Spawn();
+    scene.ads = ads.ads;
+    scene.admob = ads.admob;
+    scene.max = ads.max;
+    scene.ironSource = ads.ironSource;
     scene.tracking = Spawn<AppTrackingManager>("AppTrackingManager");
     scene.consent = Spawn<GoogleUmpManager>("GoogleUmpManager");
     scene.remoteConfig = Spawn<RemoteConfigManager>(

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+class AdmobNetworkManager;
 class AdsManager;
 class AnalyticsManager;
 class AppsflyerManager;
@@ -33,8 +34,10 @@ class DataSdkManager;
 class FacebookManager;
 class FirebaseManager;
 class GoogleUmpManager;
+class IronSourceNetworkManager;
 class MainThreadExecutor;
 class MavikSDK;
+class MaxNetworkManager;
 class RemoteConfigManager;
 class TiktokManager;
 
@@ -112,9 +115,21 @@ private:
     std::unique_ptr<engine::LogCapture> log_;
 };
 
+// The ads facade with the three network managers on its object, which is activated (and the facade
+// woken) once its references are set.
+struct AdsObjects {
+    AdsManager* ads = nullptr;
+    AdmobNetworkManager* admob = nullptr;
+    MaxNetworkManager* max = nullptr;
+    IronSourceNetworkManager* ironSource = nullptr;
+
+    static AdsObjects Spawn();
+};
+
 // The SDK's objects as the first scene holds them: the data service (woken first, with `settings`),
 // the executor, the services and the root, each on an object of its own (the analytics back ends
-// beside AnalyticsManager), every reference set.
+// beside AnalyticsManager, the three network managers beside AdsManager, which wakes once they are
+// set), every reference set.
 struct SdkScene {
     DataSdkManager* data = nullptr;
     MainThreadExecutor* executor = nullptr;
@@ -122,6 +137,9 @@ struct SdkScene {
     FirebaseManager* firebase = nullptr;
     AppsflyerManager* appsflyer = nullptr;
     AdsManager* ads = nullptr;
+    AdmobNetworkManager* admob = nullptr;
+    MaxNetworkManager* max = nullptr;
+    IronSourceNetworkManager* ironSource = nullptr;
     AppTrackingManager* tracking = nullptr;
     GoogleUmpManager* consent = nullptr;
     RemoteConfigManager* remoteConfig = nullptr;

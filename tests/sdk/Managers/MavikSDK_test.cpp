@@ -3,6 +3,7 @@
 #include "engine/io/preferences.h"
 #include "platform/consent/consent.h"
 #include "sdk/Managers/Ads/AdsManager.h"
+#include "sdk/Managers/Ads/MAX/MaxNetworkManager.h"
 #include "sdk/Managers/Analytics/AnalyticsManager.h"
 #include "sdk/Managers/Analytics/FacebookManager.h"
 #include "sdk/Managers/Analytics/FirebaseManager.h"
@@ -74,10 +75,15 @@ protected:
     }
 };
 
-// Facebook and TikTok log no start-up line: their outcome is their status.
-const std::vector<std::string> kStartOrder{"[SDK]: AnalyticsManager: Initializing",
+// Facebook and TikTok log no start-up line: their outcome is their status. The ads start-up starts
+// the live ad network at once when consent needs no wait.
+// Until consent allows ads, the ad network is not started.
+const std::vector<std::string> kServiceStarts{"[SDK]: AnalyticsManager: Initializing",
     "[SDK]: FirebaseManager: Initializing", "[SDK]: RemoteConfig: Initializing",
     "[SDK]: AdsManager: Initializing"};
+const std::vector<std::string> kStartOrder{"[SDK]: AnalyticsManager: Initializing",
+    "[SDK]: FirebaseManager: Initializing", "[SDK]: RemoteConfig: Initializing",
+    "[SDK]: AdsManager: Initializing", "[SDK]: AppLovinManager: Initializing"};
 
 TEST_F(MavikSDKTest, TheConsentAnswerOfTheNextFrameStartsEveryServiceInOrder)
 {
@@ -94,14 +100,14 @@ TEST_F(MavikSDKTest, TheConsentAnswerOfTheNextFrameStartsEveryServiceInOrder)
     EXPECT_EQ(scene.tracking->authorizationRequests, 0);
     EXPECT_THAT(LoggedEvents(scene), Not(Contains("ump_loadshow")));
     EXPECT_TRUE(GoogleUmpManager::CanRequestAds());
-    EXPECT_EQ(AdsManager::IsInitialized(), true);
     EXPECT_EQ(scene.facebook->IsInitialized(), false); // inactive: its start-up fails at once
     EXPECT_EQ(scene.tiktok->IsInitialized(), true);
 
-    // The back ends answer on later frames; the routine runs once.
+    // The back ends and the ad network answer on later frames; the routine runs once.
     Frames(10, kStep);
     EXPECT_EQ(AnalyticsManager::IsInitialized(), true);
     EXPECT_EQ(RemoteConfigManager::IsInitialized(), true);
+    EXPECT_EQ(AdsManager::IsInitialized(), true);
     EXPECT_EQ(Starts().size(), kStartOrder.size());
 }
 
@@ -139,7 +145,7 @@ TEST_F(MavikSDKTest, AConsentUpdateThatNeverAnswersHoldsTheServicesForTheWholeBu
     Frames(100, kStep); // the first frame and 99 waits
     EXPECT_FALSE(Started());
     Frame(kStep); // the 100th wait ends the budget
-    EXPECT_EQ(Starts(), kStartOrder);
+    EXPECT_EQ(Starts(), kServiceStarts);
     // No answer yet: the consent SDK does not know the consent, so the form is asked for; it has
     // nothing to show, and ads wait for the consent SDK's answer.
     EXPECT_THAT(LoggedEvents(scene), Contains("ump_loadshow"));
@@ -193,7 +199,7 @@ TEST_F(MavikSDKTest, ConsentRequiredShowsTheFormWithoutWaitingForIt)
     RequireConsent(platform::consent::ConsentChoice::Accept, 1.0);
     const SdkScene scene = SdkScene::Build();
     Frames(2, kStep);
-    EXPECT_EQ(Starts(), kStartOrder);
+    EXPECT_EQ(Starts(), kServiceStarts);
     EXPECT_THAT(LoggedEvents(scene), Contains("ump_loadshow"));
     Frame(kStep);
     EXPECT_NE(ConsentSdk().form(), nullptr);
@@ -256,7 +262,7 @@ TEST_F(MavikSDKTest, AMissingServiceReferenceIsReportedAndTheOthersStillStart)
     Frames(101, kStep); // no consent service: nothing answers, the whole budget goes
     EXPECT_TRUE(log().Contains("[SDK]: MavikSDK: _facebookManager is not set"));
     EXPECT_TRUE(log().Contains("[SDK]: MavikSDK: _googleUmpManager is not set"));
-    EXPECT_EQ(Starts(), kStartOrder);
+    EXPECT_EQ(Starts(), kServiceStarts);
     EXPECT_FALSE(scene.facebook->IsInitialized().has_value());
     EXPECT_EQ(scene.tiktok->IsInitialized(), true);
 }
@@ -264,21 +270,23 @@ TEST_F(MavikSDKTest, AMissingServiceReferenceIsReportedAndTheOthersStillStart)
 TEST_F(MavikSDKTest, ASecondRunOfTheRoutineStartsOnlyTheServicesThatDidNotSucceed)
 {
     const SdkScene scene = SdkScene::Build();
-    scene.ads->standIn.outcome = false;
+    // Without the live network, every network's start-up fails: so does the ads start-up.
+    scene.ads->_maxManager = nullptr;
     Frames(10, kStep);
     ASSERT_EQ(AdsManager::IsInitialized(), false);
     ASSERT_EQ(RemoteConfigManager::IsInitialized(), true);
     log().Clear();
 
-    scene.ads->standIn.outcome = true;
+    scene.ads->_maxManager = scene.max;
     scene.root->InitSDK();
-    Frames(2, kStep);
+    Frames(10, kStep);
     // Analytics and TikTok had started, remote configuration starts once per run; Facebook's
     // start-up fails again at once.
-    EXPECT_THAT(Starts(), ElementsAre("[SDK]: AdsManager: Initializing"));
+    EXPECT_THAT(
+        Starts(), ElementsAre("[SDK]: AdsManager: Initializing", "[SDK]: AppLovinManager: Initializing"));
     EXPECT_TRUE(log().Contains("[SDK]: TiktokManager: Tiktok was previously initialized"));
     EXPECT_EQ(AdsManager::IsInitialized(), true);
-    EXPECT_EQ(scene.ads->standIn.startupRequests, 2);
+    EXPECT_TRUE(log().Contains("[SDK]: AdsManager: Initialized - False True False"));
     EXPECT_EQ(scene.facebook->IsInitialized(), false);
 }
 

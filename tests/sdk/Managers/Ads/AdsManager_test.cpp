@@ -1,0 +1,650 @@
+#include "sdk/Managers/Ads/AdsManager.h"
+
+#include "engine/core/rect.h"
+#include "engine/core/screen.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/io/preferences.h"
+#include "engine/net/network.h"
+#include "platform/ads/mediation_sdk.h"
+#include "sdk/Data/AdsManagerCallbacks.h"
+#include "sdk/Managers/Ads/Admob/AdmobNetworkManager.h"
+#include "sdk/Managers/Ads/IronSource/IronSourceNetworkManager.h"
+#include "sdk/Managers/Ads/MAX/MaxNetworkManager.h"
+#include "sdk/Managers/DataSdkManager.h"
+#include "sdk/Managers/GoogleUmpManager.h"
+#include "sdk/Managers/MainThreadExecutor.h"
+#include "sdk/Managers/RemoteConfigManager.h"
+#include "sdk/Patterns/SdkStaticStatus.h"
+#include "sdk/SO/SdkSettings.h"
+#include "tests/sdk/sdk_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using lanesplit::testing::Spawn;
+using Mavik::Data::AdData;
+using Mavik::Data::AdNetwork;
+using Mavik::Data::AdShowStatus;
+using Mavik::Data::AdsManagerCallbacks;
+using Mavik::Data::AdUnitConfig;
+using Mavik::Data::AdUnitPosition;
+using Mavik::Data::AdUnitSize;
+using Mavik::Data::AdUnitType;
+using platform::ads::MediationSdk;
+using ::testing::HasSubstr;
+
+AdUnitConfig Unit(const std::string& name, AdUnitType type, AdUnitSize size = AdUnitSize::None)
+{
+    AdUnitConfig config;
+    config.Name = name;
+    config.AdUnitIdAndroid = name + "-id";
+    config.Type = type;
+    config.Size = size;
+    config.IsPreload = true;
+    return config;
+}
+
+// Every format routed to the live network, which has one unit of each.
+SdkSettings LiveSettings()
+{
+    SdkSettings settings;
+    settings.BANNER_NETWORK = AdNetwork::AppLovin;
+    settings.INTERS_NETWORK = AdNetwork::AppLovin;
+    settings.REWARD_NETWORK = AdNetwork::AppLovin;
+    settings.OPENAD_NETWORK = AdNetwork::AppLovin;
+    settings.NATIVE_NETWORK = AdNetwork::AppLovin;
+    settings.APPLOVIN_AD_UNIT = {Unit("banner", AdUnitType::Banner, AdUnitSize::Banner),
+        Unit("mrec", AdUnitType::Banner, AdUnitSize::MREC), Unit("inter", AdUnitType::Interstitial),
+        Unit("reward", AdUnitType::Reward), Unit("open", AdUnitType::OpenAd)};
+    return settings;
+}
+
+class AdsManagerTest : public lanesplit::testing::SdkTest {
+protected:
+    // The facade over the three network managers, with the simulated SDK in manual mode, online;
+    // closing buttons and rewards come at once.
+    AdsManager* Build(const SdkSettings& settings = LiveSettings())
+    {
+        Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>(settings));
+        Spawn<MainThreadExecutor>("MainThreadExecutor");
+        Spawn<RemoteConfigManager>(
+            "RemoteConfigManager", std::make_shared<const RemoteConfigDefaultSettings>());
+        engine::GetOrAddSubsystem<engine::net::Network>()->SetSimulatedReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        sdk = engine::GetOrAddSubsystem<MediationSdk>();
+        platform::ads::AdsConfig config;
+        config.mode = platform::ads::SimulationMode::Manual;
+        for (platform::ads::FormatSettings& format : config.formats) {
+            format.closeButtonAfter = 0.0;
+            format.countdown = 0.0;
+        }
+        sdk->SetConfig(config);
+        const lanesplit::testing::AdsObjects objects = lanesplit::testing::AdsObjects::Spawn();
+        ads = objects.ads;
+        admob = objects.admob;
+        max = objects.max;
+        ironSource = objects.ironSource;
+        return ads;
+    }
+    // Built and started: consent given, the live network up, remote configuration over (failed:
+    // the cached and default values serve).
+    AdsManager* Started(const SdkSettings& settings = LiveSettings())
+    {
+        Build(settings);
+        GoogleUmpManager::SetCanRequestAds(true);
+        FinishRemoteConfig();
+        ads->Initialize();
+        EXPECT_TRUE(sdk->CompleteInitialize());
+        Frames(10);
+        EXPECT_EQ(AdsManager::IsInitialized(), true);
+        return ads;
+    }
+    // Remote configuration's start-up ends without fetched values.
+    static void FinishRemoteConfig()
+    {
+        SdkStaticStatus<RemoteConfigManager, InitializationStatus::Callbacks::Kept>::Get().Finish(false);
+    }
+    // A new installation: an empty data folder.
+    void FreshBoot()
+    {
+        Shutdown();
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directories(folder());
+        Boot();
+    }
+    static void Remote(const std::string& key, const std::string& value)
+    {
+        engine::Preferences::SetString("rc_" + key, value);
+    }
+    // The unit's pending request is answered, then the frames the report needs.
+    void Answer(const std::string& unit)
+    {
+        ASSERT_TRUE(sdk->Complete(unit + "-id")) << unit;
+        Frames(2);
+    }
+    void Fail(const std::string& unit)
+    {
+        ASSERT_TRUE(sdk->Fail(unit + "-id")) << unit;
+        Frames(2);
+    }
+    void Close(const std::string& unit)
+    {
+        ASSERT_TRUE(sdk->Close(unit + "-id")) << unit;
+        Frames(2);
+    }
+    void LoadInterstitial()
+    {
+        AdsManager::LoadInterstitial("inter");
+        Answer("inter");
+    }
+    void LoadRewarded()
+    {
+        AdsManager::LoadRewarded("reward");
+        Answer("reward");
+    }
+    // Asks for an interstitial at the placement; the answer when it came at once.
+    std::optional<AdShowStatus> AskInterstitial(const std::string& placement)
+    {
+        lastAnswer.reset();
+        AdsManager::ShowInterstitial(
+            placement, nullptr, 0.0f, [this](AdShowStatus status) { lastAnswer = status; });
+        return lastAnswer;
+    }
+    std::string CheckList(const std::string& placement)
+    {
+        std::string checkList;
+        AdsManager::IsCanShowInterstitial(placement, checkList);
+        return checkList;
+    }
+    // Frames of `dt` until `seconds` of time have passed.
+    void Pass(double seconds, double dt = 0.5) { Frames(static_cast<int>(seconds / dt + 0.5), dt); }
+    std::vector<std::string> Lines(std::string_view part)
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : log().lines()) {
+            if (line.find(part) != std::string::npos) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+
+    MediationSdk* sdk = nullptr;
+    AdsManager* ads = nullptr;
+    AdmobNetworkManager* admob = nullptr;
+    MaxNetworkManager* max = nullptr;
+    IronSourceNetworkManager* ironSource = nullptr;
+    std::optional<AdShowStatus> lastAnswer;
+    std::optional<std::pair<AdShowStatus, bool>> rewardedAnswer;
+};
+
+// --- The interstitial and rewarded show policy. ---
+
+TEST_F(AdsManagerTest, WithoutAnyRemoteValueOnANewInstallationEveryConditionPasses)
+{
+    Started();
+    LoadInterstitial();
+    EXPECT_EQ(CheckList("win_ui"), "");
+    bool started = false;
+    AdsManager::ShowInterstitial(
+        "win_ui", [&started] { started = true; }, 0.0f, [this](AdShowStatus status) { lastAnswer = status; });
+    EXPECT_TRUE(started);
+    Frames(2);
+    Answer("inter"); // displayed
+    EXPECT_TRUE(AdsManager::IsShowingFullAd());
+    EXPECT_GT(AdsManager::LastIntersDisplayedTime(), 0.0f);
+    Close("inter");
+    EXPECT_EQ(lastAnswer, AdShowStatus::ShowOk);
+}
+
+TEST_F(AdsManagerTest, EveryFailedConditionIsListedInOrderWithItsValue)
+{
+    Started();
+    Remote("ad_inter_active_pause_ui", "false");
+    Remote("ad_inters_time_reduce_reward", "100");
+    Remote("ad_inters_time_interval", "100");
+    Remote("ad_inters_time_play_to_show", "1000");
+    Remote("ad_inters_step", "3");
+    Remote("ad_inters_player_level_to_show", "5");
+    DataSdkManager::UserData::SetPlayerLevel(2);
+    // An interstitial on screen and an earned reward at the same moment; 10 s pass.
+    const AdData data{"win_ui", "inter-id", AdUnitType::Interstitial, ""};
+    AdsManagerCallbacks::Interstitial::OnDisplayedEvent().Invoke(data);
+    AdsManagerCallbacks::Rewarded::OnDisplayCompletedEvent().Invoke(data, AdShowStatus::ShowOk, true);
+    Pass(10.0);
+    const std::string now = engine::FloatToString(engine::Time::realtimeSinceStartup());
+    EXPECT_EQ(CheckList("pause_ui"),
+        "[Active: False] [Reward: 10] [Interval: 10] [TimePlay: " + now
+            + "] [Step: 0] [PlayerLevel: 2 <  5] ");
+    // The switch is the placement's own.
+    EXPECT_EQ(CheckList("win_ui"),
+        "[Reward: 10] [Interval: 10] [TimePlay: " + now + "] [Step: 0] [PlayerLevel: 2 <  5] ");
+    log().Clear();
+    EXPECT_EQ(AskInterstitial("pause_ui"), AdShowStatus::NotPassRequire);
+    EXPECT_EQ(Lines("Not eligible").size(), 1u);
+    EXPECT_THAT(Lines("Not eligible")[0],
+        HasSubstr("AdsManager:ShowInterstitial: Not eligible to show interstitial: [Active: False] "));
+    // Nothing reached the network.
+    EXPECT_EQ(sdk->pendingRequest("inter-id"), platform::ads::PendingRequest::None);
+}
+
+TEST_F(AdsManagerTest, ARewardThatWasNotEarnedDoesNotHoldInterstitialsBack)
+{
+    Started();
+    Remote("ad_inters_time_reduce_reward", "100");
+    const AdData data{"spin", "reward-id", AdUnitType::Reward, ""};
+    AdsManagerCallbacks::Rewarded::OnDisplayCompletedEvent().Invoke(data, AdShowStatus::ShowOk, false);
+    AdsManagerCallbacks::Rewarded::OnDisplayCompletedEvent().Invoke(data, AdShowStatus::ShowFailed, true);
+    EXPECT_EQ(CheckList("win_ui"), "");
+    EXPECT_EQ(AdsManager::LastRewardDisplayedTime(), DataSdkManager::MinRealtimeFromStart);
+}
+
+TEST_F(AdsManagerTest, TheStepThresholdPassesOnceTheStepIsRaisedAndTheRequestResetsIt)
+{
+    Started();
+    Remote("ad_inters_step", "3");
+    LoadInterstitial();
+    EXPECT_EQ(AskInterstitial("win_ui"), AdShowStatus::NotPassRequire);
+    EXPECT_EQ(CheckList("win_ui"), "[Step: 0] ");
+    AdsManager::IncreaseStepInterstitial(2);
+    EXPECT_EQ(CheckList("win_ui"), "[Step: 2] ");
+    AdsManager::IncreaseStepInterstitial(1);
+    EXPECT_EQ(AskInterstitial("win_ui"), std::nullopt); // handed to the network
+    EXPECT_EQ(DataSdkManager::UserData::StepInterstitial(), 0);
+    EXPECT_EQ(CheckList("win_ui"), "[Step: 0] ");
+}
+
+// The play-time threshold on the first launch and on a later one.
+TEST_F(AdsManagerTest, TheFirstLaunchWaitsForTheLargerPlayTime)
+{
+    struct Case {
+        bool firstLaunch;
+        double seconds;
+        bool passes;
+    };
+    for (const Case& c : {Case{true, 100.0, false}, Case{true, 121.0, true}, Case{false, 61.0, true},
+             Case{false, 59.0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.firstLaunch << " " << c.seconds);
+        FreshBoot();
+        if (!c.firstLaunch) {
+            Build();
+            engine::Preferences::Save();
+            Boot();
+        }
+        Started();
+        ASSERT_EQ(DataSdkManager::IsFirstOpen(), c.firstLaunch);
+        Remote("ad_inters_time_play_to_show", "60");
+        Remote("ad_inters_time_first_open_to_show", "120");
+        Pass(c.seconds - engine::Time::realtimeSinceStartup());
+        EXPECT_EQ(CheckList("win_ui").starts_with("[TimePlay: "), !c.passes) << CheckList("win_ui");
+    }
+}
+
+TEST_F(AdsManagerTest, TheStartCallbackRunsOnlyWhenTheUnitIsReadyOrMayBeWaitedFor)
+{
+    Started();
+    int starts = 0;
+    const engine::Action<> start = [&starts] { ++starts; };
+    // Not ready, no wait: no start, and the manager's not-ready answer.
+    AdsManager::ShowInterstitial("win_ui", start, 2.0f, [this](AdShowStatus status) { lastAnswer = status; });
+    Frames(2);
+    EXPECT_EQ(starts, 0);
+    ASSERT_TRUE(lastAnswer.has_value());
+    EXPECT_NE(lastAnswer, AdShowStatus::ShowOk);
+    // Not ready, with a wait: the start runs and the delay is dropped.
+    lastAnswer.reset();
+    AdsManager::ShowInterstitial(
+        "win_ui", {}, 5.0f, start, 2.0f, [this](AdShowStatus status) { lastAnswer = status; });
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(AdsManagerTest, ARewardedAdThatCannotBeShownIsReplacedByAnInterstitialWhenAsked)
+{
+    Started();
+    std::optional<std::pair<AdShowStatus, bool>>& answer = rewardedAnswer;
+    const auto keep = [this](AdShowStatus status, bool earned) { rewardedAnswer = {status, earned}; };
+
+    // No rewarded unit ready, an interstitial ready: it is shown, and counts as the reward.
+    LoadInterstitial();
+    AdsManager::ShowRewarded("reward_x3", keep, true);
+    Frames(4);
+    Answer("inter");
+    Close("inter");
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(*answer, std::make_pair(AdShowStatus::ShowOk, true));
+
+    // Neither ready: the interstitial's failure, not earned.
+    answer.reset();
+    AdsManager::ShowRewarded("reward_x3", keep, true);
+    Frames(4);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_NE(answer->first, AdShowStatus::ShowOk);
+    EXPECT_FALSE(answer->second);
+
+    // Without the backup: the rewarded manager's own status.
+    answer.reset();
+    LoadInterstitial();
+    AdsManager::ShowRewarded("reward_x3", keep, false);
+    Frames(4);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_NE(answer->first, AdShowStatus::ShowOk);
+    EXPECT_FALSE(answer->second);
+    EXPECT_TRUE(sdk->IsInterstitialReady("inter-id"));
+
+    // A rewarded ad shown and earned needs no backup.
+    answer.reset();
+    LoadRewarded();
+    AdsManager::ShowRewarded("reward_x3", keep, true);
+    Frames(2);
+    Answer("reward");
+    Close("reward");
+    Frames(30);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(*answer, std::make_pair(AdShowStatus::ShowOk, true));
+    EXPECT_TRUE(sdk->IsInterstitialReady("inter-id"));
+    EXPECT_GT(AdsManager::LastRewardDisplayedTime(), 0.0f);
+}
+
+TEST_F(AdsManagerTest, TheFullScreenFlagIsClearedHalfASecondAfterEveryShowEnds)
+{
+    Started();
+    const AdData data{"win_ui", "inter-id", AdUnitType::Interstitial, ""};
+    using Completed = void (*)(const AdData&);
+    const std::vector<std::pair<const char*, Completed>> formats{
+        {"interstitial",
+            [](const AdData& ad) {
+                AdsManagerCallbacks::Interstitial::OnDisplayEvent().Invoke(ad);
+                AdsManagerCallbacks::Interstitial::OnDisplayCompletedEvent().Invoke(ad, AdShowStatus::ShowOk);
+            }},
+        {"open ad",
+            [](const AdData& ad) {
+                AdsManagerCallbacks::OpenAd::OnDisplayEvent().Invoke(ad);
+                AdsManagerCallbacks::OpenAd::OnDisplayCompletedEvent().Invoke(ad, AdShowStatus::ShowFailed);
+            }},
+        {"rewarded", [](const AdData& ad) {
+             AdsManagerCallbacks::Rewarded::OnDisplayEvent().Invoke(ad);
+             AdsManagerCallbacks::Rewarded::OnDisplayCompletedEvent().Invoke(ad, AdShowStatus::ShowOk, true);
+         }}};
+    for (const auto& [name, show] : formats) {
+        SCOPED_TRACE(name);
+        show(data);
+        EXPECT_TRUE(AdsManager::IsShowingFullAd());
+        Frames(24, 0.02); // 0.48 s
+        EXPECT_TRUE(AdsManager::IsShowingFullAd());
+        Frames(2, 0.02);
+        EXPECT_FALSE(AdsManager::IsShowingFullAd());
+    }
+}
+
+// --- Formats without a manager. ---
+
+TEST_F(AdsManagerTest, AFormatWithoutAManagerAnswersAtOnce)
+{
+    SdkSettings settings = LiveSettings();
+    settings.BANNER_NETWORK = AdNetwork::None;
+    settings.INTERS_NETWORK = AdNetwork::None;
+    settings.REWARD_NETWORK = static_cast<AdNetwork>(7);
+    settings.OPENAD_NETWORK = AdNetwork::None;
+    Started(settings);
+    std::string checkList = "old";
+    EXPECT_FALSE(AdsManager::IsCanShowInterstitial("win_ui", checkList));
+    EXPECT_EQ(checkList, "[NoMediation]");
+    EXPECT_EQ(AskInterstitial("win_ui"), AdShowStatus::NotPassRequire);
+
+    std::vector<AdShowStatus> answers;
+    AdsManager::ShowInterstitialImmediately(
+        "splash_loading", "", [&answers](AdShowStatus s) { answers.push_back(s); });
+    AdsManager::ShowOpenAd("back_game", "", [&answers](AdShowStatus s) { answers.push_back(s); });
+    AdsManager::ShowOpenAd("back_game", 3.0f, "", [&answers](AdShowStatus s) { answers.push_back(s); });
+    std::optional<std::pair<AdShowStatus, bool>> rewarded;
+    AdsManager::ShowRewarded(
+        "spin",
+        [&rewarded](AdShowStatus s, bool e) {
+            rewarded = {s, e};
+        },
+        true);
+    EXPECT_EQ(answers, std::vector<AdShowStatus>(3, AdShowStatus::NoMediation));
+    EXPECT_EQ(rewarded, std::make_pair(AdShowStatus::NoMediation, false));
+
+    EXPECT_EQ(AdsManager::GetInterstitialByName("inter"), nullptr);
+    EXPECT_EQ(AdsManager::GetRewardedByName("reward"), nullptr);
+    EXPECT_EQ(AdsManager::GetOpenAdByName("open"), nullptr);
+    EXPECT_EQ(AdsManager::GetBannerByName("banner"), nullptr);
+    EXPECT_EQ(AdsManager::GetMRecByName("mrec"), nullptr);
+    EXPECT_EQ(AdsManager::GetBannerSizeInPx(AdUnitSize::Banner), std::make_pair(0.0f, 0.0f));
+    AdsManager::BannerCollapsibleActive(1.0f);
+    AdsManager::HideAllMrec();
+    EXPECT_EQ(ads->bannerCollapsible.starts + ads->bannerCollapsible.stops, 0);
+    AdsManager::AdBreakStart();
+    EXPECT_FALSE(ads->adBreak.isAutoRunning);
+    // The cover needs only the facade.
+    AdsManager::ShowBannerBg(AdUnitSize::Banner, AdUnitPosition::Top);
+    EXPECT_TRUE(ads->bannerCover.isShowing);
+    // Nothing reached the network, nothing was logged for it.
+    EXPECT_EQ(sdk->pendingRequest("inter-id"), platform::ads::PendingRequest::None);
+}
+
+// --- The facade: routing, start-up, preload, banner measures. ---
+
+TEST_F(AdsManagerTest, EachNetworkMapsToItsManager)
+{
+    Build();
+    const std::vector<std::pair<AdNetwork, AbstractNetworkManager*>> table{{AdNetwork::None, nullptr},
+        {AdNetwork::Admob, admob}, {AdNetwork::IronSource, ironSource}, {AdNetwork::AppLovin, max},
+        {static_cast<AdNetwork>(4), nullptr}, {static_cast<AdNetwork>(-1), nullptr}};
+    for (const auto& [network, manager] : table) {
+        EXPECT_EQ(ads->GetNetworkManager(network), manager) << static_cast<int>(network);
+    }
+    EXPECT_EQ(ads->_bannerNetwork.get(), max);
+    EXPECT_EQ(ads->_nativeNetwork.get(), max);
+    EXPECT_EQ(AdsManager::GetInterstitialByName("inter"), max->GetInterstitialByName("inter"));
+    EXPECT_EQ(AdsManager::GetMRecByName(""), max->GetMRecByName("mrec"));
+}
+
+TEST_F(AdsManagerTest, RequestsReachTheFormatsManager)
+{
+    Started();
+    AdsManager::ShowMRec("home", "mrec");
+    AdsManager::ShowBanner("home", "banner");
+    Frames(2);
+    EXPECT_NE(sdk->view(platform::ads::AdFormat::MRec, "mrec-id"), nullptr);
+    EXPECT_NE(sdk->view(platform::ads::AdFormat::Banner, "banner-id"), nullptr);
+    AdsManager::LoadRewarded("reward");
+    EXPECT_EQ(sdk->pendingRequest("reward-id"), platform::ads::PendingRequest::Load);
+    AdsManager::LoadOpenAd("open");
+    EXPECT_EQ(sdk->pendingRequest("open-id"), platform::ads::PendingRequest::Load);
+
+    AdsManager::BannerCollapsibleActive(2.5f);
+    EXPECT_TRUE(ads->bannerCollapsible.isRunning);
+    EXPECT_EQ(ads->bannerCollapsible.timeDelayShow, 2.5f);
+    AdsManager::HideAllBannerMrec();
+    EXPECT_FALSE(ads->bannerCollapsible.isRunning);
+    AdsManager::AdBreakStart();
+    EXPECT_TRUE(ads->adBreak.isAutoRunning);
+    AdsManager::AdBreakPause();
+    EXPECT_TRUE(ads->adBreak.IsPaused);
+    AdsManager::AdBreakResume();
+    AdsManager::AdBreakStop();
+    EXPECT_FALSE(ads->adBreak.IsPaused);
+    EXPECT_FALSE(ads->adBreak.isAutoRunning);
+}
+
+TEST_F(AdsManagerTest, TheStartUpWaitsForTheNetworksAndRemoteConfigurationThenReports)
+{
+    Build();
+    GoogleUmpManager::SetCanRequestAds(true);
+    bool completed = false;
+    ads->Initialize([&completed] { completed = true; });
+    EXPECT_TRUE(log().Contains("[SDK]: AdsManager: Initializing"));
+    // Both inactive networks fail at once; the live one answers later.
+    EXPECT_EQ(admob->IsInitialized(), false);
+    EXPECT_EQ(ironSource->IsInitialized(), false);
+    Pass(2.0, 0.1);
+    EXPECT_FALSE(AdsManager::IsInitialized().has_value());
+    ASSERT_TRUE(sdk->CompleteInitialize());
+    Pass(1.0, 0.1);
+    EXPECT_EQ(max->IsInitialized(), true);
+    // Remote configuration has not answered: waited for 5 s at most.
+    EXPECT_FALSE(AdsManager::IsInitialized().has_value());
+    FinishRemoteConfig();
+    Frames(2, 0.1);
+    EXPECT_EQ(AdsManager::IsInitialized(), true);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(Lines("AdsManager: Initialized"),
+        std::vector<std::string>{"[SDK]: AdsManager: Initialized - False True False"});
+
+    // Started: a later Initialize completes at once and starts nothing.
+    log().Clear();
+    bool again = false;
+    ads->Initialize([&again] { again = true; });
+    EXPECT_TRUE(again);
+    EXPECT_TRUE(Lines("AdsManager").empty());
+}
+
+TEST_F(AdsManagerTest, NetworksThatAllFailMakeAFailedStartUp)
+{
+    Build();
+    GoogleUmpManager::SetCanRequestAds(true);
+    FinishRemoteConfig();
+    ads->Initialize();
+    max->OnInitializeCompleted(false);
+    Frames(3, 0.1);
+    EXPECT_EQ(AdsManager::IsInitialized(), false);
+    EXPECT_TRUE(log().Contains("[SDK]: AdsManager: Initialized - False False False"));
+}
+
+TEST_F(AdsManagerTest, ANetworkThatNeverReportsIsWaitedForTenSecondsAndPreloadStillRuns)
+{
+    SdkSettings settings = LiveSettings();
+    settings.AD_AUTO_PRELOAD_ENABLE = true;
+    Build(settings);
+    GoogleUmpManager::SetCanRequestAds(true);
+    FinishRemoteConfig();
+    ads->Initialize();
+    Pass(9.8, 0.1);
+    EXPECT_FALSE(AdsManager::IsInitialized().has_value());
+    Pass(0.4, 0.1);
+    EXPECT_EQ(AdsManager::IsInitialized(), false);
+    EXPECT_TRUE(log().Contains("[SDK]: AdsManager: Initialized - False  False"));
+}
+
+TEST_F(AdsManagerTest, WithoutConsentNoNetworkStartsUntilItIsGiven)
+{
+    Build();
+    FinishRemoteConfig();
+    bool completed = false;
+    ads->Initialize([&completed] { completed = true; });
+    Pass(9.9, 0.1);
+    EXPECT_FALSE(AdsManager::IsInitialized().has_value());
+    Pass(0.2, 0.1);
+    // The budget is over: the start-up reports a failure, and no network was started.
+    EXPECT_EQ(AdsManager::IsInitialized(), false);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(admob->IsInitialized().has_value());
+    EXPECT_FALSE(max->IsInitialized().has_value());
+    EXPECT_FALSE(sdk->initialized());
+    Pass(20.0);
+    EXPECT_FALSE(max->IsInitialized().has_value());
+
+    // A second Initialize meanwhile starts no second routine.
+    log().Clear();
+    bool second = false;
+    ads->Initialize([&second] { second = true; });
+    EXPECT_TRUE(Lines("Initializing").empty());
+
+    // Consent arrives: the networks start and the start-up reports again.
+    GoogleUmpManager::SetCanRequestAds(true);
+    Frames(2, 0.1);
+    ASSERT_TRUE(sdk->CompleteInitialize());
+    Frames(3, 0.1);
+    EXPECT_EQ(AdsManager::IsInitialized(), true);
+    EXPECT_TRUE(second);
+}
+
+TEST_F(AdsManagerTest, AutomaticConsentOffStartsTheNetworksAtOnce)
+{
+    SdkSettings settings = LiveSettings();
+    settings.SDK_AUTO_UMP = false;
+    Build(settings);
+    ads->Initialize();
+    EXPECT_EQ(admob->IsInitialized(), false);
+    EXPECT_TRUE(log().Contains("[SDK]: AppLovinManager: Initializing"));
+}
+
+TEST_F(AdsManagerTest, OnlyTheFirstPreloadOfTheRunPreloads)
+{
+    int bannerLoads = 0;
+    AdsManagerCallbacks::Banner::OnLoadEvent().Add([&bannerLoads](const AdData&) { ++bannerLoads; });
+    // Automatic preload off: nothing is preloaded until the game asks.
+    Started();
+    Pass(2.0);
+    EXPECT_EQ(bannerLoads, 0);
+    AdsManager::PreloadAdsManually();
+    AdsManager::PreloadAdsManually();
+    Frames(2);
+    EXPECT_EQ(bannerLoads, 2); // the banner's and the medium rectangle's views
+}
+
+TEST_F(AdsManagerTest, TheAutomaticPreloadStartsAtTheEndOfTheStartUpAndTheManualOneThenDoesNothing)
+{
+    int bannerLoads = 0;
+    AdsManagerCallbacks::Banner::OnLoadEvent().Add([&bannerLoads](const AdData&) { ++bannerLoads; });
+    SdkSettings settings = LiveSettings();
+    settings.AD_AUTO_PRELOAD_ENABLE = true;
+    Started(settings);
+    EXPECT_EQ(bannerLoads, 2);
+    AdsManager::PreloadAdsManually();
+    Frames(2);
+    EXPECT_EQ(bannerLoads, 2); // the banner's and the medium rectangle's views
+}
+
+TEST_F(AdsManagerTest, BannerSizesFollowTheDensityAndAreCutToAShareOfTheScreen)
+{
+    Started();
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetDpi(160.0f);
+    engine::Screen::SetSize(800, 1000);
+    using Size = std::pair<float, float>;
+    const std::vector<std::pair<AdUnitSize, Size>> table{{AdUnitSize::Leaderboard, {728, 90}},
+        {AdUnitSize::None, {800, 150}}, {AdUnitSize::MREC, {300, 250}}, {AdUnitSize::Banner, {320, 50}},
+        {AdUnitSize::IABBanner, {468, 60}}, {AdUnitSize::Adaptive, {800, 90}},
+        {static_cast<AdUnitSize>(9), {320, 50}}};
+    for (const auto& [size, expected] : table) {
+        EXPECT_EQ(AdsManager::GetBannerSizeInPx(size), expected) << static_cast<int>(size);
+    }
+    engine::Screen::SetSize(800, 500);
+    EXPECT_EQ(AdsManager::GetBannerSizeInPx(AdUnitSize::MREC), Size(300, 250));
+    EXPECT_EQ(AdsManager::GetBannerSizeInPx(AdUnitSize::Leaderboard), Size(728, 75));
+    // Twice the density: twice the pixels.
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetDpi(320.0f);
+    engine::Screen::SetSize(800, 1000);
+    EXPECT_EQ(AdsManager::GetBannerSizeInPx(AdUnitSize::Banner), Size(640, 100));
+
+    // Heights add the band outside the safe area on the banner's side.
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetDpi(160.0f);
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetSafeArea(engine::Rect(0, 48, 800, 922));
+    EXPECT_EQ(AdsManager::GetBannerHeightInPx(AdUnitSize::Banner, AdUnitPosition::Bottom, false), 98.0f);
+    EXPECT_EQ(AdsManager::GetBannerHeightInPx(AdUnitSize::Banner, AdUnitPosition::BottomLeft, false), 98.0f);
+    EXPECT_EQ(AdsManager::GetBannerHeightInPx(AdUnitSize::Banner, AdUnitPosition::Top, false), 80.0f);
+    EXPECT_EQ(AdsManager::GetBannerHeightInPx(AdUnitSize::Banner, AdUnitPosition::TopRight, false), 80.0f);
+    EXPECT_EQ(AdsManager::GetBannerHeightInPx(AdUnitSize::Banner, AdUnitPosition::Top, true), 50.0f);
+}
+
+TEST_F(AdsManagerTest, TheBackOpenAdSwitchStartsOffInEveryRun)
+{
+    Build();
+    EXPECT_FALSE(AdsManager::IsCanShowBackOpenAd());
+    AdsManager::SetIsCanShowBackOpenAd(true);
+    EXPECT_TRUE(AdsManager::IsCanShowBackOpenAd());
+    Boot();
+    EXPECT_FALSE(AdsManager::IsCanShowBackOpenAd());
+}
+
+} // namespace
