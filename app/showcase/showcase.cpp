@@ -177,8 +177,9 @@ void BuildRoad()
 {
     GameObject* road = GameObject::Create("Road");
     road->transform()->SetPosition(Vector3(0.0f, 0.0f, kRoadStart));
+    // Matte: the road fills half the screen, and a gloss on it gave no more than a faint glare
+    // towards the sun, for a tenth of the frame's shading (a highlight for each of its pixel lights).
     auto asphalt = Primitives::LitMaterial(Color(0.22f, 0.22f, 0.24f, 1.0f), "Asphalt");
-    asphalt->SetFloat("_Glossiness", 0.35f);
     auto marks = Primitives::LitMaterial(Color(0.92f, 0.92f, 0.86f, 1.0f), "Road Marks");
     engine::RoadStripOptions options;
     options.laneCount = kLanes;

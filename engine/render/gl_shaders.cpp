@@ -199,9 +199,10 @@ void main()
 #endif
 #ifdef SPECULAR
     vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+    float facingEye = dot(n, toEye);
     vec3 specular = vec3(0.0);
     float power = uSpecular.x;
-    float strength = uSpecular.y;
+    float soften = 1.0 - power;
 #endif
     for (int i = 0; i < PIXEL_LIGHTS; ++i) {
         vec3 l;
@@ -217,16 +218,18 @@ void main()
         float facing = dot(n, l);
         diffuse += uLightColor[i].rgb * (max(facing, 0.0) * attenuation);
 #ifdef SPECULAR
-        vec3 h = normalize(l + toEye);
+        // The cosine between the normal and the half vector, without building the half vector:
+        // l and toEye are unit vectors, so n.(l + toEye) = facing + n.toEye and
+        // |l + toEye|^2 = 2 + 2 l.toEye (kept above zero where the light faces the eye head-on).
+        float x = max((facing + facingEye) * inversesqrt(max(2.0 + 2.0 * dot(l, toEye), 1e-8)), 0.0);
         // Schlick's stand-in for pow(x, power): one division instead of a logarithm and exponent.
-        float x = max(dot(n, h), 0.0);
-        float highlight = x / (power - power * x + x);
-        specular += uLightColor[i].rgb * (highlight * strength * attenuation * step(0.0, facing));
+        float highlight = x / (power + soften * x);
+        specular += uLightColor[i].rgb * (highlight * attenuation * step(0.0, facing));
 #endif
     }
     vec3 color = albedo.rgb * diffuse;
 #ifdef SPECULAR
-    color += specular;
+    color += specular * uSpecular.y;
 #endif
 #elif defined(VERTEX_LIT)
     vec3 color = albedo.rgb * vVertexLight;
