@@ -1,5 +1,6 @@
 #include "game/ride/Audio/AudioManager.h"
 
+#include "game/ride/Audio/RaceSoundModule.h"
 #include "game/ride/Audio/RaceSounds.h"
 #include "game/ride/Utility/SmartRealTime.h"
 
@@ -68,18 +69,14 @@ struct BikeSoundsFile {
     LANESPLIT_RECORD(BikeSoundsFile, bikeSounds)
 };
 
-// One of the sources at random.
-template <typename... Sources>
-void PlayOneOf(const Sources&... sources)
-{
-    const AudioManager::Source* choices[] = {&sources...};
-    const int32_t pick = engine::Random::Range(0, static_cast<int32_t>(sizeof...(Sources)));
-    if (engine::AudioSource* source = choices[pick]->get()) {
-        source->Play();
-    }
-}
-
 } // namespace
+
+template <typename... Sources>
+void AudioManager::PlayOneOf(const Sources&... sources)
+{
+    const Source* choices[] = {&sources...};
+    Play(*choices[engine::Random::Range(0, static_cast<int32_t>(sizeof...(Sources)))]);
+}
 
 AudioManager::~AudioManager() = default;
 
@@ -100,8 +97,8 @@ void AudioManager::MakeMissingSources()
 {
     const auto make = [this](std::string_view name, bool loop) {
         auto* source = gameObject()->AddComponent<engine::AudioSource>();
-        source->SetClip(MakeRaceSound(name));
         source->SetLoop(loop);
+        unsynthesised_.emplace_back(source, name);
         return Source(source);
     };
     for (const Slot& slot : kSlots) {
@@ -109,8 +106,9 @@ void AudioManager::MakeMissingSources()
             this->*slot.source = make(slot.name, slot.loop);
         }
     }
-    for (int i = static_cast<int>(buySourceList.size()); i < kBuySources; ++i) {
-        buySourceList.push_back(make("buy" + std::to_string(i + 1), false));
+    constexpr std::string_view kBuyNames[kBuySources] = {"buy1", "buy2"};
+    for (size_t i = buySourceList.size(); i < kBuySources; ++i) {
+        buySourceList.push_back(make(kBuyNames[i], false));
     }
     if (!reverbZone) {
         engine::GameObject* zone = engine::GameObject::Create("ReverbZone");
@@ -217,9 +215,18 @@ void AudioManager::SetMusicMute(bool value)
 
 void AudioManager::Play(const Source& source)
 {
-    if (engine::AudioSource* playing = source.get()) {
-        playing->Play();
+    engine::AudioSource* playing = source.get();
+    if (playing == nullptr) {
+        return;
     }
+    for (auto entry = unsynthesised_.begin(); entry != unsynthesised_.end(); ++entry) {
+        if (entry->first == playing) {
+            playing->SetClip(MakeRaceSound(entry->second));
+            unsynthesised_.erase(entry);
+            break;
+        }
+    }
+    playing->Play();
 }
 
 void AudioManager::Stop(const Source& source)
@@ -282,7 +289,7 @@ void AudioManager::PlayThunder()
 void AudioManager::PlayMetalScrapeLoop()
 {
     if (metalScrapeLoopSource && !metalScrapeLoopSource->isPlaying()) {
-        metalScrapeLoopSource->Play();
+        Play(metalScrapeLoopSource);
     }
 }
 
@@ -307,7 +314,7 @@ void AudioManager::PlayHit()
 {
     if (hitSource) {
         hitSource->SetPitch(engine::Random::Range(0.7f, 1.3f));
-        hitSource->Play();
+        Play(hitSource);
     }
 }
 
@@ -380,6 +387,11 @@ void AudioManager::StopRain()
     Stop(rainSource);
 }
 
+void AudioManager::PlayButtonClick()
+{
+    RaceSoundModule::Play(RaceSoundRequest{.id = "ui_click"});
+}
+
 void AudioManager::StopAll(bool stopSfx, bool stopMusic)
 {
     if (stopSfx) {
@@ -394,6 +406,12 @@ void AudioManager::StopAll(bool stopSfx, bool stopMusic)
     }
 }
 
+void AudioManager::StartFade(Fade& fade, engine::Routine routine)
+{
+    StopRoutine(fade.handle);
+    fade.handle = StartRoutine(std::move(routine));
+}
+
 void AudioManager::FadeOut()
 {
     FadeOutOnyMusic();
@@ -403,13 +421,13 @@ void AudioManager::FadeOut()
 void AudioManager::FadeOutOnyMusic()
 {
     fadingMusicVolume = musicVolume;
-    StartRoutine(FadeOutMusic());
+    StartFade(musicFade_, FadeOutMusic());
 }
 
 void AudioManager::FadeOutOnlySfx()
 {
     fadingSfxVolume = sfxVolume;
-    StartRoutine(FadeOutSfx());
+    StartFade(sfxFade_, FadeOutSfx());
 }
 
 void AudioManager::FadeIn()
@@ -421,13 +439,13 @@ void AudioManager::FadeIn()
 void AudioManager::FadeInOnlyMusic()
 {
     fadingMusicVolume = 0.0f;
-    StartRoutine(FadeInMusic());
+    StartFade(musicFade_, FadeInMusic());
 }
 
 void AudioManager::FadeInOnlySfx()
 {
     fadingSfxVolume = 0.0f;
-    StartRoutine(FadeInSfx());
+    StartFade(sfxFade_, FadeInSfx());
 }
 
 engine::Routine AudioManager::FadeInMusic()

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -78,12 +79,15 @@ public:
     void PlayWheelieEnd();
     void PlayRain();
     void StopRain();
+    // The framework's sound module plays "ui_click" (no ramp, no loop, no delay, priority 128).
+    static void PlayButtonClick();
 
     // Stops every effect source and / or every music source (the clock tick is neither).
     void StopAll(bool stopSfx, bool stopMusic);
 
-    // Fades: out from the master volume, in from 0. Starting one resets the fading level, which ends
-    // a running fade of the other direction.
+    // Fades: out from the master volume, in from 0. Starting one resets the channel's fading level
+    // and stops the channel's running fade (the two would otherwise pull the level back and forth
+    // and never end).
     void FadeOut();
     void FadeOutOnyMusic();
     void FadeOutOnlySfx();
@@ -167,7 +171,25 @@ private:
     void MakeMissingSources();
     void ReadBikeSounds();
     void RegisterEffects();
-    static void Play(const Source& source);
+    // Plays the source, first synthesising its clip when it is one of the sources made here and
+    // has not played yet.
+    void Play(const Source& source);
+    template <typename... Sources>
+    void PlayOneOf(const Sources&... sources);
     static void Stop(const Source& source);
     static void ApplyLevel(const std::vector<SourceVolume>& list, float level);
+
+    // The running fade of a channel: a new fade of the channel replaces it. A copy of the manager
+    // starts with none (the handle names a routine of the original).
+    struct Fade {
+        engine::RoutineHandle handle{};
+        Fade() = default;
+        Fade(const Fade&) { }
+        Fade& operator=(const Fade&) { return *this; }
+    };
+    void StartFade(Fade& fade, engine::Routine routine);
+    Fade musicFade_;
+    Fade sfxFade_;
+    // Sources made here whose clips are made when they first play.
+    std::vector<std::pair<Source, std::string_view>> unsynthesised_;
 };

@@ -149,10 +149,10 @@ const std::vector<Recipe>& Recipes()
                 return HeldChord(std::move(n), {440.0f, 554.4f}, 0.5f);
             }},
         {"wheelieEnd", [](std::string n) { return Noise(std::move(n), 0.15f, 300.0f, 0.8f, 0.1f, 14); }},
-        {"rain", [](std::string n) { return Noise(std::move(n), 2.0f, 3000.0f, 0.3f, 0.0f, 15, 1.0f); }},
-        {"thunder1", [](std::string n) { return Noise(std::move(n), 1.5f, 250.0f, 0.9f, 1.5f, 16); }},
-        {"thunder2", [](std::string n) { return Noise(std::move(n), 1.8f, 220.0f, 0.9f, 1.6f, 17); }},
-        {"thunder3", [](std::string n) { return Noise(std::move(n), 2.1f, 200.0f, 0.9f, 1.8f, 18); }},
+        {"rain", [](std::string n) { return Noise(std::move(n), 1.0f, 3000.0f, 0.3f, 0.0f, 15, 1.0f); }},
+        {"thunder1", [](std::string n) { return Noise(std::move(n), 0.6f, 250.0f, 0.9f, 1.0f, 16); }},
+        {"thunder2", [](std::string n) { return Noise(std::move(n), 0.7f, 220.0f, 0.9f, 1.1f, 17); }},
+        {"thunder3", [](std::string n) { return Noise(std::move(n), 0.8f, 200.0f, 0.9f, 1.2f, 18); }},
     };
     return recipes;
 }

@@ -1,6 +1,7 @@
 #include "game/ride/Utility/Utility.h"
 
 #include "game/ride/Audio/AudioManager.h"
+#include "game/ride/Audio/RaceSoundModule.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
 
@@ -93,6 +94,32 @@ void Utility::StartGame()
 {
     SingleBehaviour<AudioManager>::Instance()->StopAll(true, true);
     LoadScene(RaceSceneName(GameStateManager::location, GameStateManager::timeOfDay));
+}
+
+void Utility::PauseGame(bool fadeOutMusic)
+{
+    RaceSoundModule::PauseAll();
+    engine::Time::SetTimeScale(1e-7f);
+    hasFadeOutMusic = fadeOutMusic;
+    AudioManager* audio = SingleBehaviour<AudioManager>::Instance();
+    if (fadeOutMusic) {
+        audio->FadeOut();
+    } else {
+        audio->FadeOutOnlySfx();
+    }
+}
+
+void Utility::ResumeGame()
+{
+    RaceSoundModule::ResumeAll();
+    engine::Time::SetTimeScale(1.0f);
+    AudioManager* audio = SingleBehaviour<AudioManager>::Instance();
+    if (hasFadeOutMusic) {
+        audio->FadeIn();
+        hasFadeOutMusic = false;
+    } else {
+        audio->FadeInOnlySfx();
+    }
 }
 
 bool Utility::IsGamePaused()

@@ -24,6 +24,12 @@ public:
     // time of day ("CityMap", "SunsetMap", "City" or "SnowMap", then "Night" at night and "Day"
     // otherwise).
     static void StartGame();
+    // Pauses the sound module's sounds, sets the time scale to 1e-7 and fades the race audio out:
+    // music and effects when `fadeOutMusic`, the effects only otherwise.
+    static void PauseGame(bool fadeOutMusic);
+    // Resumes the sound module's sounds, sets the time scale to 1 and fades in what the pause
+    // faded out.
+    static void ResumeGame();
     // Time scale below 0.1.
     static bool IsGamePaused();
 

@@ -8,6 +8,7 @@
 #include "game/ride/Screens/GameScreens.h"
 
 #include "engine/core/boxed.h"
+#include "engine/core/enum_names.h"
 
 #include <array>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace lanesplit::testing {
@@ -68,7 +70,13 @@ private:
     std::unique_ptr<IMenuMotorPainter> painter_;
 };
 
-// An argument as the journal writes it: the value's text form; a bike as "bike" or "none".
+// An argument as the journal writes it: the value's text form, an enumerator by its name; a bike
+// as "bike" or "none".
 std::string Arg(const engine::Boxed& value);
+template <typename E>
+requires std::is_enum_v<E> std::string Arg(E value)
+{
+    return engine::EnumName(value);
+}
 
 } // namespace lanesplit::testing

@@ -125,6 +125,8 @@ TEST_F(SaveHelperTest, AWriteIsReadBackAtOnceButReachesTheDiskOnlyWithAFlush)
     EXPECT_EQ(SaveHelper::LoadInt("level", 1), 8);
 }
 
+#ifdef LANESPLIT_DEV
+// The delete-all reset exists only in developer builds.
 TEST_F(SaveHelperTest, DeleteAllKeysEmptiesTheStore)
 {
     SaveHelper::SaveInt("level", 7);
@@ -133,5 +135,6 @@ TEST_F(SaveHelperTest, DeleteAllKeysEmptiesTheStore)
     EXPECT_FALSE(SaveHelper::HasKey("level"));
     EXPECT_FALSE(SaveHelper::HasKey("IsSoundMusic"));
 }
+#endif
 
 } // namespace
