@@ -4,6 +4,7 @@
 #include "game/ride/Data/GlobalGame.h"
 #include "game/ride/Data/LockInfo.h"
 #include "game/ride/Data/PlayerStats.h"
+#include "game/ride/Motor/MenuGlobals.h"
 
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -57,7 +58,12 @@ TEST_F(RaceRecordsTest, TheRecordsHoldTheirDefaultsBeforeAnyLoad)
     EXPECT_EQ(PlayerStats::level, 1);
     EXPECT_EQ(PlayerStats::totalGold, 0);
     EXPECT_EQ(PlayerStats::lifetimeMaxSpeed, 0.0f);
+    EXPECT_EQ(MenuGlobals::animationDuration, 0.3f);
+    EXPECT_EQ(MenuGlobals::garageUiBarSize, 346.0f);
+    EXPECT_EQ(MenuGlobals::menuMode, MenuMode::Garage);
+    EXPECT_FALSE(MenuGlobals::isGarageActive);
     EXPECT_FALSE(GlobalGame::IsCanStartGame());
+    EXPECT_FALSE(GlobalGame::IsMainGameLoaded());
     EXPECT_EQ(GlobalGame::AdMrecLeftName, "mrec_left");
     EXPECT_EQ(GlobalGame::AdMrecRightName, "mrec_right");
 }

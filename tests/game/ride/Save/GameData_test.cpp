@@ -227,4 +227,14 @@ TEST_F(GameDataTest, FlushedValuesComeBackInAFreshLaunchAndUnflushedOnesAreLost)
     EXPECT_FALSE(Preferences::HasKey("totalGem"));
 }
 
+TEST_F(GameDataTest, TheNewLevelTableFollowsTheRemoteSwitchAtEachRead)
+{
+    EXPECT_FALSE(GameData::IsLevelNew());
+    // Remote configuration has not started here: its cached text is read, every time.
+    Preferences::SetString("rc_app_is_level_new", "true");
+    EXPECT_TRUE(GameData::IsLevelNew());
+    Preferences::SetString("rc_app_is_level_new", "false");
+    EXPECT_FALSE(GameData::IsLevelNew());
+}
+
 } // namespace
