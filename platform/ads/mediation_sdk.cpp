@@ -108,7 +108,7 @@ bool MediationSdk::NextLoadFills(AdFormat format)
 void MediationSdk::InitializeSdk()
 {
     if (initialized_) {
-        Post(now(), [this] { callbacks_.onSdkInitialized.Invoke(sdkConfiguration_); });
+        Post(now(), [this] { Answer(callbacks_.onSdkInitialized, sdkConfiguration_); });
         return;
     }
     if (initRequested_) {
@@ -122,7 +122,7 @@ void MediationSdk::InitializeSdk()
     Post(now() + Delay(config_.init.delay), [this, country] {
         initialized_ = true;
         sdkConfiguration_ = {country};
-        callbacks_.onSdkInitialized.Invoke(sdkConfiguration_);
+        Answer(callbacks_.onSdkInitialized, sdkConfiguration_);
     });
 }
 
@@ -141,7 +141,7 @@ ControlResult MediationSdk::CompleteInitialize(const std::string& countryCode)
         }
         initialized_ = true;
         sdkConfiguration_ = {country};
-        callbacks_.onSdkInitialized.Invoke(sdkConfiguration_);
+        Answer(callbacks_.onSdkInitialized, sdkConfiguration_);
     });
     return {};
 }
@@ -226,7 +226,7 @@ void MediationSdk::DeliverLoaded(
     unit->latencyMillis = latencyMillis;
     if (!IsViewFormat(format)) {
         unit->state = UnitState::Ready;
-        fullScreenCallbacks(format).onAdLoaded.Invoke(id, Info(*unit));
+        Answer(fullScreenCallbacks(format).onAdLoaded, id, Info(*unit));
         return;
     }
     unit->state = UnitState::Idle;
@@ -238,7 +238,7 @@ void MediationSdk::DeliverLoaded(
     }
     PostImpression(*unit);
     ScheduleRefresh(*unit);
-    viewCallbacks(format).onAdLoaded.Invoke(id, Info(*unit));
+    Answer(viewCallbacks(format).onAdLoaded, id, Info(*unit));
 }
 
 void MediationSdk::DeliverLoadFailed(AdFormat format, const std::string& id, uint64_t token, ErrorInfo error)
@@ -250,12 +250,12 @@ void MediationSdk::DeliverLoadFailed(AdFormat format, const std::string& id, uin
     unit->pending = PendingRequest::None;
     unit->state = UnitState::Idle;
     if (!IsViewFormat(format)) {
-        fullScreenCallbacks(format).onAdLoadFailed.Invoke(id, error);
+        Answer(fullScreenCallbacks(format).onAdLoadFailed, id, error);
         return;
     }
     // A view that fails to refresh keeps the advert it has.
     ScheduleRefresh(*unit);
-    viewCallbacks(format).onAdLoadFailed.Invoke(id, error);
+    Answer(viewCallbacks(format).onAdLoadFailed, id, error);
 }
 
 // Full-screen adverts.
@@ -343,7 +343,7 @@ void MediationSdk::PostDisplayFailure(
             unit->state = UnitState::Idle;
             unit->pending = PendingRequest::None;
         }
-        fullScreenCallbacks(format).onAdDisplayFailed.Invoke(id, ErrorInfo{message, 0}, info);
+        Answer(fullScreenCallbacks(format).onAdDisplayFailed, id, ErrorInfo{message, 0}, info);
     });
 }
 
@@ -367,11 +367,11 @@ void MediationSdk::DeliverDisplayed(AdFormat format, const std::string& id, uint
     unit->overlay = overlay;
 
     const AdInfo info = Info(*unit);
-    fullScreenCallbacks(format).onAdDisplayed.Invoke(id, info);
+    Answer(fullScreenCallbacks(format).onAdDisplayed, id, info);
     // The impression's revenue, unless a listener ended the show meanwhile.
     unit = FindUnit(format, id);
     if (unit != nullptr && unit->token == token && unit->state == UnitState::Showing) {
-        fullScreenCallbacks(format).onAdRevenuePaid.Invoke(id, info);
+        Answer(fullScreenCallbacks(format).onAdRevenuePaid, id, info);
     }
 }
 
@@ -494,7 +494,7 @@ void MediationSdk::PostImpression(Unit& unit)
     Post(now(), [this, format, id, fill] {
         const Unit* current = FindUnit(format, id);
         if (current != nullptr && current->fillToken == fill) {
-            viewCallbacks(format).onAdRevenuePaid.Invoke(id, Info(*current));
+            Answer(viewCallbacks(format).onAdRevenuePaid, id, Info(*current));
         }
     });
 }
@@ -704,10 +704,10 @@ ControlResult MediationSdk::Close(std::string_view adUnitId)
         Post(now() + Delay(s.rewardDelay), [this, id, info, reward = Reward{s.rewardLabel, s.rewardAmount}] {
             engine::Debug::Log("Simulated ads: reward " + reward.label + " x" + std::to_string(reward.amount)
                 + " granted by unit '" + id + "'");
-            callbacks_.rewarded.onAdReceivedReward.Invoke(id, reward, info);
+            Answer(callbacks_.rewarded.onAdReceivedReward, id, reward, info);
         });
     }
-    Post(now(), [this, format, id, info] { fullScreenCallbacks(format).onAdHidden.Invoke(id, info); });
+    Post(now(), [this, format, id, info] { Answer(fullScreenCallbacks(format).onAdHidden, id, info); });
     return {};
 }
 
@@ -717,7 +717,7 @@ ControlResult MediationSdk::Click(std::string_view adUnitId)
         const Unit* unit = FindUnit(format, adUnitId);
         if (unit != nullptr && unit->overlay) {
             Post(now(), [this, format, id = unit->id, info = Info(*unit)] {
-                fullScreenCallbacks(format).onAdClicked.Invoke(id, info);
+                Answer(fullScreenCallbacks(format).onAdClicked, id, info);
             });
             return {};
         }
@@ -727,9 +727,9 @@ ControlResult MediationSdk::Click(std::string_view adUnitId)
         if (unit != nullptr && unit->shown && unit->filled) {
             // The advert's page opens and closes again at once: there is none on the desktop.
             Post(now(), [this, format, id = unit->id, info = Info(*unit)] {
-                viewCallbacks(format).onAdClicked.Invoke(id, info);
-                viewCallbacks(format).onAdExpanded.Invoke(id, info);
-                viewCallbacks(format).onAdCollapsed.Invoke(id, info);
+                Answer(viewCallbacks(format).onAdClicked, id, info);
+                Answer(viewCallbacks(format).onAdExpanded, id, info);
+                Answer(viewCallbacks(format).onAdCollapsed, id, info);
             });
             return {};
         }
@@ -753,6 +753,12 @@ SimulatedAdView* MediationSdk::view(AdFormat format, std::string_view adUnitId) 
 {
     const Unit* unit = FindUnit(format, adUnitId);
     return unit != nullptr ? unit->view.get() : nullptr;
+}
+
+const AdViewPlacement* MediationSdk::viewPlacement(AdFormat format, std::string_view adUnitId) const
+{
+    const Unit* unit = FindUnit(format, adUnitId);
+    return unit != nullptr && unit->view ? &unit->placement : nullptr;
 }
 
 std::optional<std::string> MediationSdk::bannerExtraParameter(

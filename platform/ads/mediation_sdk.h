@@ -9,7 +9,9 @@
 // Callbacks come through the stand-ins' callback thread (platform::CallbackThread), as a real SDK's
 // would from its own thread: each is timed there for the unscaled time at which it is due and runs
 // on the main thread at the first drain from then (each frame, or the thread's Drain in tests).
-// Every request answers through a callback on a later drain, never inside the call.
+// Every request answers through a callback on a later drain, never inside the call. A test may have
+// the callbacks themselves run on the callback thread instead (SetCallbacksOnCallbackThread), as a
+// phone SDK's do: the SDK's own state still changes on the main thread, and only the callbacks move.
 //
 // Every call is made on the main thread. Calls for a unit the SDK does not hold (hiding a view that
 // was never created, say) do nothing.
@@ -29,6 +31,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace platform::ads {
 
@@ -111,6 +115,9 @@ public:
     void SetMode(SimulationMode mode) { config_.mode = mode; }
 
     bool initialized() const { return initialized_; }
+    // Off by default. When on, each callback is handed to the callback thread at the drain that
+    // releases it (Drain waits for it there).
+    void SetCallbacksOnCallbackThread(bool value) { callbacksOnCallbackThread_ = value; }
     // Manual mode: answers a pending start-up with `countryCode` (the configured one when empty).
     ControlResult CompleteInitialize(const std::string& countryCode = {});
     // Manual mode: the unit's pending load fills, or its pending show is displayed.
@@ -129,6 +136,8 @@ public:
     SimulatedAdOverlay* overlay() const;
     // A view of the unit, nullptr when none was created.
     SimulatedAdView* view(AdFormat format, std::string_view adUnitId) const;
+    // Where the unit's view was last created, nullptr when none was.
+    const AdViewPlacement* viewPlacement(AdFormat format, std::string_view adUnitId) const;
     std::optional<std::string> bannerExtraParameter(std::string_view adUnitId, std::string_view key) const;
     bool IsAutoRefreshing(AdFormat format, std::string_view adUnitId) const;
 
@@ -173,6 +182,18 @@ private:
         thread_.PostAt(due, RunOn::MainThread, std::move(callback));
     }
     bool NextLoadFills(AdFormat format);
+    // Runs a callback here, or hands it to the callback thread (SetCallbacksOnCallbackThread).
+    template <typename... Args, typename... Values>
+    void Answer(engine::Event<Args...>& event, Values&&... values)
+    {
+        if (!callbacksOnCallbackThread_) {
+            event.Invoke(values...);
+            return;
+        }
+        thread_.Post([&event, ... kept = std::decay_t<Values>(std::forward<Values>(values))] {
+            event.Invoke(kept...);
+        });
+    }
 
     void StartLoad(Unit& unit);
     void DeliverLoaded(AdFormat format, const std::string& id, uint64_t token, int64_t latencyMillis);
@@ -206,6 +227,7 @@ private:
     uint64_t lastToken_ = 0;
     bool initRequested_ = false;
     bool initialized_ = false;
+    bool callbacksOnCallbackThread_ = false;
     SdkConfiguration sdkConfiguration_;
     engine::Ref<engine::GameObject> viewCanvas_;
 };

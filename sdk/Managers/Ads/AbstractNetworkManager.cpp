@@ -4,12 +4,14 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "sdk/Data/AdsManagerCallbacks.h"
+#include "sdk/Managers/Ads/AdsManager.h"
 #include "sdk/Managers/DataSdkManager.h"
 #include "sdk/Managers/MainThreadExecutor.h"
 #include "sdk/Utilities/SdkLogger.h"
 #include "sdk/Utilities/SdkUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -95,6 +97,7 @@ struct AbstractNetworkManager::Format<Mavik::Data::AbstractOpenAd> {
     static constexpr std::string_view kRetryTag = "TryReloadOpenAd";
     static constexpr std::string_view kPreloadTag = "PreloadOpenAd";
     static constexpr std::string_view kPreloadMessage = "Start preload";
+    static constexpr float kPreloadStep = AbstractNetworkManager::PreloadStep;
     static constexpr bool kNotInitializedAlways = true;
     // AdBusyShowing is reported with the placement-only record.
     static constexpr bool kBusyWithUnitRecord = false;
@@ -103,6 +106,12 @@ struct AbstractNetworkManager::Format<Mavik::Data::AbstractOpenAd> {
     static bool IsRemoved() { return DataSdkManager::IsRemoveOpenAd(); }
     static auto& List(AbstractNetworkManager& manager) { return manager._openAdList; }
     static const auto& List(const AbstractNetworkManager& manager) { return manager._openAdList; }
+    static std::array<const std::vector<std::unique_ptr<AbstractOpenAd>>*, 1> PreloadLists(
+        const AbstractNetworkManager& manager)
+    {
+        return {&manager._openAdList};
+    }
+    static AdStatus& Status(AbstractOpenAd& ad) { return ad.Status; }
     static void NetworkLoad(AbstractNetworkManager& manager, AbstractOpenAd* ad)
     {
         manager.LoadNetworkOpenAd(ad);
@@ -133,6 +142,7 @@ struct AbstractNetworkManager::Format<Mavik::Data::AbstractInterstitial> {
     static constexpr std::string_view kRetryTag = "TryReloadInterstitial";
     static constexpr std::string_view kPreloadTag = "PreloadInterstitial";
     static constexpr std::string_view kPreloadMessage = "Start preload Interstitial";
+    static constexpr float kPreloadStep = AbstractNetworkManager::PreloadStep;
     static constexpr bool kNotInitializedAlways = false;
     static constexpr bool kBusyWithUnitRecord = true;
     static constexpr bool kNoInternetWhenOffline = true;
@@ -140,6 +150,12 @@ struct AbstractNetworkManager::Format<Mavik::Data::AbstractInterstitial> {
     static bool IsRemoved() { return DataSdkManager::IsRemoveInters(); }
     static auto& List(AbstractNetworkManager& manager) { return manager._interAdList; }
     static const auto& List(const AbstractNetworkManager& manager) { return manager._interAdList; }
+    static std::array<const std::vector<std::unique_ptr<AbstractInterstitial>>*, 1> PreloadLists(
+        const AbstractNetworkManager& manager)
+    {
+        return {&manager._interAdList};
+    }
+    static AdStatus& Status(AbstractInterstitial& ad) { return ad.Status; }
     static void NetworkLoad(AbstractNetworkManager& manager, AbstractInterstitial* ad)
     {
         manager.LoadNetworkInterstitial(ad);
@@ -170,6 +186,7 @@ struct AbstractNetworkManager::Format<Mavik::Data::AbstractRewarded> {
     static constexpr std::string_view kRetryTag = "TryReloadRewarded";
     static constexpr std::string_view kPreloadTag = "PreloadRewarded";
     static constexpr std::string_view kPreloadMessage = "Start preload Rewarded";
+    static constexpr float kPreloadStep = AbstractNetworkManager::PreloadStep;
     static constexpr bool kNotInitializedAlways = false;
     static constexpr bool kBusyWithUnitRecord = true;
     static constexpr bool kNoInternetWhenOffline = true;
@@ -178,6 +195,12 @@ struct AbstractNetworkManager::Format<Mavik::Data::AbstractRewarded> {
     static bool IsRemoved() { return false; }
     static auto& List(AbstractNetworkManager& manager) { return manager._rewardAdList; }
     static const auto& List(const AbstractNetworkManager& manager) { return manager._rewardAdList; }
+    static std::array<const std::vector<std::unique_ptr<AbstractRewarded>>*, 1> PreloadLists(
+        const AbstractNetworkManager& manager)
+    {
+        return {&manager._rewardAdList};
+    }
+    static AdStatus& Status(AbstractRewarded& ad) { return ad.Status; }
     static void NetworkLoad(AbstractNetworkManager& manager, AbstractRewarded* ad)
     {
         manager.LoadNetworkRewarded(ad);
@@ -192,6 +215,42 @@ struct AbstractNetworkManager::Format<Mavik::Data::AbstractRewarded> {
     }
 };
 
+template <>
+struct AbstractNetworkManager::Format<Mavik::Data::AbstractBanner> {
+    using Events = AdsManagerCallbacks::Banner;
+    static constexpr AdUnitType kType = AdUnitType::Banner;
+    static constexpr std::string_view kHead = "Manager: Banner '";
+    static constexpr std::string_view kLoadedTail = "' loaded an ad";
+    static constexpr std::string_view kLoadFailedTail = "' failed to load an ad with error : ";
+    static constexpr std::string_view kOpenedTail = "' content opened";
+    static constexpr std::string_view kClosedTail = "' content closed";
+    static constexpr std::string_view kLoadByNameTag = "LoadBanner";
+    static constexpr std::string_view kLoadTag = "LoadBanner";
+    static constexpr std::string_view kShowTag = "ShowBannerMRec";
+    static constexpr std::string_view kRetryTag = "TryReloadBanner";
+    static constexpr std::string_view kPreloadTag = "PreloadBanner";
+    static constexpr std::string_view kPreloadMessage = "Start preload Banner and MRec";
+    static constexpr float kPreloadStep = AbstractNetworkManager::BannerPreloadStep;
+    static constexpr bool kNotInitializedAlways = false;
+
+    static bool IsRemoved() { return DataSdkManager::IsRemoveBanner(); }
+    // MRECs first.
+    static std::array<const std::vector<std::unique_ptr<AbstractBanner>>*, 2> PreloadLists(
+        const AbstractNetworkManager& manager)
+    {
+        return {&manager._mrecAdList, &manager._bannerAdList};
+    }
+    static AdStatus& Status(AbstractBanner& ad) { return ad.LoadStatus; }
+    static void NetworkLoad(AbstractNetworkManager& manager, AbstractBanner* ad)
+    {
+        manager.LoadNetworkBanner(ad);
+    }
+    static void LoadFailed(AbstractNetworkManager& manager, AbstractBanner* ad, std::string_view error)
+    {
+        manager.OnBannerLoadFailed(ad, 0, error);
+    }
+};
+
 namespace {
 
 template <typename Unit>
@@ -200,6 +259,8 @@ template <typename Unit>
 constexpr bool kIsInterstitial = std::is_same_v<Unit, Mavik::Data::AbstractInterstitial>;
 template <typename Unit>
 constexpr bool kIsOpenAd = std::is_same_v<Unit, Mavik::Data::AbstractOpenAd>;
+template <typename Unit>
+constexpr bool kIsView = std::is_same_v<Unit, Mavik::Data::AbstractBanner>;
 
 } // namespace
 
@@ -265,6 +326,13 @@ void AbstractNetworkManager::OnInitializeCompleted(bool isSuccess)
             std::string(NetworkName()) + "Manager: Initialization " + (isSuccess ? "successed" : "failed"));
     }
     status_.Set(isSuccess);
+    if (isSuccess) {
+        MainThreadExecutor::Execute([anchor = anchor_] {
+            if (anchor->owner != nullptr) {
+                anchor->owner->LoadWantedViews();
+            }
+        });
+    }
     PostCompletion();
 }
 
@@ -369,8 +437,14 @@ AbstractNetworkManager::AbstractRewarded* AbstractNetworkManager::GetRewardedByI
 template <typename Unit>
 bool AbstractNetworkManager::Owns(const Unit* ad) const
 {
-    const auto& list = Format<Unit>::List(*this);
-    return std::any_of(list.begin(), list.end(), [ad](const auto& unit) { return unit.get() == ad; });
+    const auto holds = [ad](const auto& list) {
+        return std::any_of(list.begin(), list.end(), [ad](const auto& unit) { return unit.get() == ad; });
+    };
+    if constexpr (kIsView<Unit>) {
+        return holds(_bannerAdList) || holds(_mrecAdList);
+    } else {
+        return holds(Format<Unit>::List(*this));
+    }
 }
 
 template <typename Unit, typename Work>
@@ -485,35 +559,42 @@ void AbstractNetworkManager::LoadUnit(Unit* ad)
             Line(F::kLoadTag, "Remove Ad is actived. Loading ad '" + name + "' is not necessary"));
         return;
     }
-    if (ad->IsReadyToShow()) {
-        if (debug) {
-            SdkLogger::Log(Line(F::kLoadTag,
-                "No need to load ad '" + name + "'. Reason: Ad has already been loaded previously"));
+    AdStatus& status = F::Status(*ad);
+    if constexpr (!kIsView<Unit>) {
+        if (ad->IsReadyToShow()) {
+            if (debug) {
+                SdkLogger::Log(Line(F::kLoadTag,
+                    "No need to load ad '" + name + "'. Reason: Ad has already been loaded previously"));
+            }
+            return;
         }
-        return;
-    }
-    if (ad->Status == AdStatus::Loaded) {
-        // Loaded but no longer ready: the ad expired or the network let it go. Without this the
-        // unit would refuse every load from now on.
-        if (debug) {
-            SdkLogger::Log(Line(F::kLoadTag, "Ad '" + name + "' is no longer ready. Loading a new ad"));
+        if (status == AdStatus::Loaded) {
+            // Loaded but no longer ready: the ad expired or the network let it go. Without this the
+            // unit would refuse every load from now on.
+            if (debug) {
+                SdkLogger::Log(Line(F::kLoadTag, "Ad '" + name + "' is no longer ready. Loading a new ad"));
+            }
+            ad->Reset();
         }
-        ad->Reset();
     }
     if (ad->UpdateStatusLoading()) {
         F::Events::OnLoadedFailedEvent().Invoke(
             ad->AdData(), ad->GetLoadedDuration(0.0f), "Load ad time out");
         ad->RequestTime = AdUnitTime::Unset;
     }
-    if (ad->Status != AdStatus::NotLoaded && ad->Status != AdStatus::WaitedToRetryLoad) {
+    // A view loads again whatever its status but Loading: a loaded view is loaded anew.
+    const bool refused = kIsView<Unit>
+        ? status == AdStatus::Loading
+        : status != AdStatus::NotLoaded && status != AdStatus::WaitedToRetryLoad;
+    if (refused) {
         if (debug) {
             SdkLogger::Log(Line(F::kLoadTag,
-                "Unable to load ad '" + name + "'. Reason: Ad status is " + engine::EnumName(ad->Status)));
+                "Unable to load ad '" + name + "'. Reason: Ad status is " + engine::EnumName(status)));
         }
         return;
     }
     F::Events::OnLoadEvent().Invoke(ad->AdData());
-    ad->Status = AdStatus::Loading;
+    status = AdStatus::Loading;
     ad->RequestTime = AdUnitTime::Now();
     if (SdkUtils::IsNetworkReachable()) {
         F::NetworkLoad(*this, ad);
@@ -526,7 +607,7 @@ template <typename Unit>
 engine::Routine AbstractNetworkManager::TryReload(Unit* ad, float delay)
 {
     using F = Format<Unit>;
-    if (ad->Status != AdStatus::WaitedToRetryLoad) {
+    if (F::Status(*ad) != AdStatus::WaitedToRetryLoad) {
         co_return;
     }
     if (IsDebugLog()) {
@@ -547,17 +628,18 @@ engine::Routine AbstractNetworkManager::Preload()
     if (IsDebugLog()) {
         SdkLogger::Log(Line(F::kPreloadTag, F::kPreloadMessage));
     }
-    const auto& list = F::List(*this);
-    for (size_t i = 0; i < list.size(); ++i) {
-        Unit* ad = list[i].get();
-        if (!ad->Config.IsPreload) {
-            continue;
-        }
-        LoadUnit(ad);
-        float budget = PreloadBudget;
-        while (budget > 0.0f && !ad->IsReadyToShow()) {
-            co_await engine::WaitForSeconds{PreloadStep};
-            budget -= PreloadStep;
+    for (const auto* list : F::PreloadLists(*this)) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            Unit* ad = (*list)[i].get();
+            if (!ad->Config.IsPreload) {
+                continue;
+            }
+            LoadUnit(ad);
+            float budget = PreloadBudget;
+            while (budget > 0.0f && !ad->IsReadyToShow()) {
+                co_await engine::WaitForSeconds{F::kPreloadStep};
+                budget -= F::kPreloadStep;
+            }
         }
     }
 }
@@ -588,13 +670,31 @@ void AbstractNetworkManager::OnLoaded(Unit* ad, int64_t latencyMs)
     if (IsDebugLogAnyThread()) {
         SdkLogger::Log(UnitLine(*ad, Format<Unit>::kLoadedTail));
     }
-    PostForUnit(ad, [latencyMs](AbstractNetworkManager&, Unit& unit) {
-        unit.Status = AdStatus::Loaded;
-        unit.SetExpiredTime();
-        unit.LoadedRetryAttempts = 0;
-        Format<Unit>::Events::OnLoadedEvent().Invoke(
-            unit.AdData(), unit.GetLoadedDuration(static_cast<float>(latencyMs) / 1000.0f));
-        unit.RequestTime = AdUnitTime::Unset;
+    PostForUnit(ad, [latencyMs](AbstractNetworkManager& manager, Unit& unit) {
+        const float duration = unit.GetLoadedDuration(static_cast<float>(latencyMs) / 1000.0f);
+        if constexpr (kIsView<Unit>) {
+            Format<Unit>::Events::OnLoadedEvent().Invoke(unit.AdData(), duration);
+            unit.LoadedRetryAttempts = 0;
+            unit.RequestTime = AdUnitTime::Unset;
+            if (unit.IsNewAdViewRequired) {
+                // The options changed while the load ran: the view is made again with them.
+                unit.LoadStatus = AdStatus::NotLoaded;
+                manager.LoadUnit(&unit);
+                return;
+            }
+            unit.LoadStatus = AdStatus::Loaded;
+            if (unit.IsShowing) {
+                manager.ShowNetworkBanner(&unit);
+            } else {
+                manager.HideNetworkBanner(&unit);
+            }
+        } else {
+            unit.Status = AdStatus::Loaded;
+            unit.SetExpiredTime();
+            unit.LoadedRetryAttempts = 0;
+            Format<Unit>::Events::OnLoadedEvent().Invoke(unit.AdData(), duration);
+            unit.RequestTime = AdUnitTime::Unset;
+        }
     });
 }
 
@@ -611,8 +711,9 @@ void AbstractNetworkManager::OnLoadFailed(Unit* ad, int64_t latencyMs, std::stri
         Format<Unit>::Events::OnLoadedFailedEvent().Invoke(
             unit.AdData(), unit.GetLoadedDuration(static_cast<float>(latencyMs) / 1000.0f), error);
         unit.RequestTime = AdUnitTime::Unset;
+        AdStatus& status = Format<Unit>::Status(unit);
         if (!unit.Config.IsReloadIfFail) {
-            unit.Status = AdStatus::NotLoaded;
+            status = AdStatus::NotLoaded;
             unit.LoadedRetryAttempts = 0;
             return;
         }
@@ -620,7 +721,7 @@ void AbstractNetworkManager::OnLoadFailed(Unit* ad, int64_t latencyMs, std::stri
             return;
         }
         ++unit.LoadedRetryAttempts;
-        unit.Status = AdStatus::WaitedToRetryLoad;
+        status = AdStatus::WaitedToRetryLoad;
         unit.CoTryReloadAd = manager.StartRoutine(manager.TryReload(
             &unit, GetReloadTimeInterval(unit.LoadedRetryAttempts, unit.Config.MaxRetryAttempts)));
     });
@@ -879,7 +980,10 @@ void AbstractNetworkManager::OnClosed(Unit* ad)
         SdkLogger::Log(UnitLine(*ad, Format<Unit>::kClosedTail));
     }
     PostForUnit(ad, [](AbstractNetworkManager& manager, Unit& unit) {
-        if constexpr (kIsRewarded<Unit>) {
+        if constexpr (kIsView<Unit>) {
+            // A view collapsed: nothing else ends.
+            Format<Unit>::Events::OnClosedEvent().Invoke(unit.AdData());
+        } else if constexpr (kIsRewarded<Unit>) {
             manager.StartRoutine(manager.WaitRewardEarned(&unit));
         } else {
             Format<Unit>::Events::OnClosedEvent().Invoke(unit.AdData());
@@ -1037,4 +1141,322 @@ void AbstractNetworkManager::OnRewardedClosed(AbstractRewarded* ad)
 void AbstractNetworkManager::OnRewardedShowFailed(AbstractRewarded* ad, std::string_view error)
 {
     OnShowFailed(ad, error);
+}
+
+// --- The ad source, for the binding. ---
+
+template <typename Unit>
+void AbstractNetworkManager::SetAdSourceNameLater(Unit* ad, std::string name)
+{
+    if (ad == nullptr) {
+        return;
+    }
+    PostForUnit(
+        ad, [name = std::move(name)](AbstractNetworkManager&, Unit& unit) { unit.AdSourceName = name; });
+}
+
+void AbstractNetworkManager::PostAdSourceName(AbstractOpenAd* ad, std::string name)
+{
+    SetAdSourceNameLater(ad, std::move(name));
+}
+
+void AbstractNetworkManager::PostAdSourceName(AbstractBanner* ad, std::string name)
+{
+    SetAdSourceNameLater(ad, std::move(name));
+}
+
+void AbstractNetworkManager::PostAdSourceName(AbstractInterstitial* ad, std::string name)
+{
+    SetAdSourceNameLater(ad, std::move(name));
+}
+
+void AbstractNetworkManager::PostAdSourceName(AbstractRewarded* ad, std::string name)
+{
+    SetAdSourceNameLater(ad, std::move(name));
+}
+
+// --- Banners and MRECs. ---
+
+bool AbstractNetworkManager::IsMrec(const AbstractBanner& ad)
+{
+    return ad.Config.Size == Mavik::Data::AdUnitSize::MREC;
+}
+
+engine::Routine AbstractNetworkManager::PreloadBannerMRecs()
+{
+    return Preload<AbstractBanner>();
+}
+
+void AbstractNetworkManager::LoadBannerMRec(std::string_view adName, bool isMrec)
+{
+    AbstractBanner* ad = isMrec ? GetMRecByName(adName) : GetBannerByName(adName);
+    if (ad == nullptr) {
+        if (IsDebugLog()) {
+            SdkLogger::LogError(Line("LoadBanner", std::string(kNoUnit) + std::string(adName) + "'"));
+        }
+        return;
+    }
+    LoadUnit(ad);
+}
+
+void AbstractNetworkManager::LoadBanner(std::string_view adName)
+{
+    LoadBannerMRec(adName, false);
+}
+
+void AbstractNetworkManager::LoadMRec(std::string_view adName)
+{
+    LoadBannerMRec(adName, true);
+}
+
+void AbstractNetworkManager::ShowBanner(std::string_view placement, std::string_view adName)
+{
+    ShowBannerMRec(placement, GetBannerByName(adName), adName, false);
+}
+
+void AbstractNetworkManager::ShowMRec(std::string_view placement, std::string_view adName)
+{
+    ShowBannerMRec(placement, GetMRecByName(adName), adName, false);
+}
+
+void AbstractNetworkManager::ShowBanner(
+    std::string_view placement, AbstractBanner* ad, std::string_view adName)
+{
+    ShowBannerMRec(placement, ad, adName, false);
+}
+
+void AbstractNetworkManager::ShowBannerMRec(
+    std::string_view placement, AbstractBanner* ad, std::string_view adName, bool isShowFromRestore)
+{
+    using Events = AdsManagerCallbacks::Banner;
+    const AdData placementOnly = AdData::PlacementOnly(std::string(placement), AdUnitType::Banner);
+    if (!isShowFromRestore) {
+        Events::OnDisplayEvent().Invoke(placementOnly);
+    }
+    if (ad == nullptr) {
+        if (IsDebugLog()) {
+            SdkLogger::LogError(Line("ShowBannerMRec", std::string(kNoUnit) + std::string(adName) + "'"));
+        }
+        ExecuteBannerShowDone(placementOnly, adName, AdShowStatus::AdUnitNotExists, isShowFromRestore);
+        return;
+    }
+    if (!isShowFromRestore) {
+        ad->Placement = placement;
+    }
+    if (DataSdkManager::IsRemoveBanner()) {
+        ExecuteBannerShowDone(ad->AdData(), ad->Config.Name, AdShowStatus::RemoveAd, isShowFromRestore);
+        return;
+    }
+    if (!IsMrec(*ad)) {
+        AdsManager::ShowBannerBg(ad->Config.Size, ad->Config.Position);
+    }
+    ad->IsShowing = true;
+    if (!ad->IsReadyToShow()) {
+        // No outcome yet: the view goes on screen when this load ends.
+        LoadUnit(ad);
+        return;
+    }
+    ShowNetworkBanner(ad);
+    ExecuteBannerShowDone(ad->AdData(), ad->Config.Name, AdShowStatus::ShowOk, isShowFromRestore);
+}
+
+void AbstractNetworkManager::ExecuteBannerShowDone(
+    const AdData& record, std::string_view name, AdShowStatus status, bool isShowFromRestore)
+{
+    if (IsDebugLog()) {
+        SdkLogger::Log(Line("ShowBannerMRec",
+            "Ad '" + std::string(name) + "' show execution completed. Status: " + engine::EnumName(status)));
+    }
+    if (!isShowFromRestore) {
+        AdsManagerCallbacks::Banner::OnDisplayCompletedEvent().Invoke(record, status);
+    }
+}
+
+void AbstractNetworkManager::HideBanner(std::string_view adName)
+{
+    HideBannerMRec(GetBannerByName(adName), adName);
+}
+
+void AbstractNetworkManager::HideMRec(std::string_view adName)
+{
+    HideBannerMRec(GetMRecByName(adName), adName);
+}
+
+void AbstractNetworkManager::HideBannerMRec(AbstractBanner* ad, std::string_view adName)
+{
+    const bool debug = IsDebugLog();
+    if (ad == nullptr) {
+        if (debug) {
+            SdkLogger::LogError(Line("HideBannerMRec", std::string(kNoUnit) + std::string(adName) + "'"));
+        }
+        return;
+    }
+    if (!IsMrec(*ad)) {
+        AdsManager::HideBannerBg();
+    }
+    ad->IsShowing = false;
+    HideNetworkBanner(ad);
+    if (debug) {
+        SdkLogger::Log(Line("HideBannerMRec", "Ad '" + std::string(adName) + "' hide"));
+    }
+}
+
+void AbstractNetworkManager::HideAllBanner()
+{
+    for (size_t i = 0; i < _bannerAdList.size(); ++i) {
+        AbstractBanner* ad = _bannerAdList[i].get();
+        HideBannerMRec(ad, ad->Config.Name);
+    }
+}
+
+void AbstractNetworkManager::HideAllMrec()
+{
+    for (size_t i = 0; i < _mrecAdList.size(); ++i) {
+        AbstractBanner* ad = _mrecAdList[i].get();
+        HideBannerMRec(ad, ad->Config.Name);
+    }
+}
+
+void AbstractNetworkManager::UpdateAdViewBannerMRec(
+    AbstractBanner* ad, std::string_view adName, const AdViewOptions& options)
+{
+    if (ad == nullptr) {
+        if (IsDebugLog()) {
+            SdkLogger::LogError(Line("ResetAdViewBanner", std::string(kNoUnit) + std::string(adName) + "'"));
+        }
+        return;
+    }
+    ad->UpdateAdView(options);
+}
+
+void AbstractNetworkManager::ResetAdViewBannerMRec(AbstractBanner* ad, std::string_view adName)
+{
+    UpdateAdViewBannerMRec(ad, adName, ad != nullptr ? ad->AdViewOptionsDefault() : AdViewOptions());
+}
+
+void AbstractNetworkManager::UpdateAdViewBanner(std::string_view adName, const AdViewOptions& options)
+{
+    UpdateAdViewBannerMRec(GetBannerByName(adName), adName, options);
+}
+
+void AbstractNetworkManager::UpdateAdViewMRec(std::string_view adName, const AdViewOptions& options)
+{
+    UpdateAdViewBannerMRec(GetMRecByName(adName), adName, options);
+}
+
+void AbstractNetworkManager::ResetAdViewBanner(std::string_view adName)
+{
+    ResetAdViewBannerMRec(GetBannerByName(adName), adName);
+}
+
+void AbstractNetworkManager::ResetAdViewMRec(std::string_view adName)
+{
+    ResetAdViewBannerMRec(GetMRecByName(adName), adName);
+}
+
+void AbstractNetworkManager::DismissBannerMRecs(std::vector<AbstractBanner*>& set, std::string_view tag)
+{
+    if (IsDebugLog()) {
+        SdkLogger::Log(Line(tag, "Dissmiss all Banner and MRec ads"));
+    }
+    set.clear();
+    for (const auto* list : {&_bannerAdList, &_mrecAdList}) {
+        for (const auto& unit : *list) {
+            if (unit->IsShowing) {
+                set.push_back(unit.get());
+                HideBannerMRec(unit.get(), {});
+            }
+        }
+    }
+}
+
+void AbstractNetworkManager::RestoreBannerMRecs(std::vector<AbstractBanner*>& set, std::string_view tag)
+{
+    if (IsDebugLog()) {
+        SdkLogger::Log(Line(tag, "Restore all Banner and MRec ads"));
+    }
+    if (set.empty()) {
+        return;
+    }
+    const std::vector<AbstractBanner*> restored = std::exchange(set, {});
+    for (AbstractBanner* ad : restored) {
+        ShowBannerMRec({}, ad, {}, true);
+    }
+}
+
+void AbstractNetworkManager::DismissBannerMRecs()
+{
+    DismissBannerMRecs(_dismissBannerList, "DismissBannerMRecs");
+}
+
+void AbstractNetworkManager::RestoreBannerMRecs()
+{
+    RestoreBannerMRecs(_dismissBannerList, "RestoreBannerMRecs");
+}
+
+void AbstractNetworkManager::DismissOpenBannerMRecs()
+{
+    DismissBannerMRecs(_dismissOpenBannerList, "DismissOpenBannerMRecs");
+}
+
+void AbstractNetworkManager::RestoreOpenBannerMRecs()
+{
+    RestoreBannerMRecs(_dismissOpenBannerList, "RestoreOpenBannerMRecs");
+}
+
+void AbstractNetworkManager::DismissInternetBannerMRecs()
+{
+    DismissBannerMRecs(_dismissNoInternetBannerList, "DismissInternetBannerMRecs");
+}
+
+void AbstractNetworkManager::RestoreInternetBannerMRecs()
+{
+    RestoreBannerMRecs(_dismissNoInternetBannerList, "RestoreInternetBannerMRecs");
+}
+
+void AbstractNetworkManager::LoadWantedViews()
+{
+    for (const auto* list : {&_bannerAdList, &_mrecAdList}) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            AbstractBanner* ad = (*list)[i].get();
+            if (ad->IsShowing && !ad->IsReadyToShow()) {
+                LoadUnit(ad);
+            }
+        }
+    }
+}
+
+void AbstractNetworkManager::OnBannerLoaded(AbstractBanner* ad, int64_t latencyMs)
+{
+    OnLoaded(ad, latencyMs);
+}
+
+void AbstractNetworkManager::OnBannerLoadFailed(AbstractBanner* ad, int64_t latencyMs, std::string_view error)
+{
+    OnLoadFailed(ad, latencyMs, error);
+}
+
+void AbstractNetworkManager::OnBannerPaid(AbstractBanner* ad, const AdPaid& adPaid)
+{
+    OnPaid(ad, adPaid);
+}
+
+void AbstractNetworkManager::OnBannerImpressionRecorded(AbstractBanner* ad)
+{
+    OnImpressionRecorded(ad);
+}
+
+void AbstractNetworkManager::OnBannerClicked(AbstractBanner* ad)
+{
+    OnClicked(ad);
+}
+
+void AbstractNetworkManager::OnBannerOpened(AbstractBanner* ad)
+{
+    OnOpened(ad);
+}
+
+void AbstractNetworkManager::OnBannerClosed(AbstractBanner* ad)
+{
+    OnClosed(ad);
 }

@@ -14,6 +14,13 @@
 // only. A report for a unit the manager no longer holds, or that arrives after the manager has
 // gone, is dropped.
 //
+// Banners and medium rectangles (MRECs) are views: a unit stays loaded, and the manager keeps the
+// caller's wish to have it on screen (IsShowing) and makes the network's view follow that wish when
+// a load ends. Their show, hide, view-option and dismiss requests run at once on the caller's thread
+// (the main thread); a show answers through OnDisplayCompletedEvent only. Three dismiss sets take
+// the views on screen away for one reason each (general, the return-to-game open ad, no internet)
+// and their restores bring back what each took.
+//
 // Every log line goes through SdkLogger and begins with the network's name; most are written only
 // when the SDK settings' ad debug switch is on.
 //
@@ -25,6 +32,8 @@
 //   second request for it then is answered AdBusyShowing instead of showing it twice.
 // - The wait-to-show routine's first wait (1.5 s of game time) also ends after 1.5 s of real time
 //   while the game is paused (time scale below 0.1), so a request made while paused gets its answer.
+// - A banner or MREC shown before the start-up ended is loaded as soon as the start-up succeeds;
+//   its load was refused at the show, and nothing else would ever put it on screen.
 
 #include "engine/core/action.h"
 #include "engine/core/behaviour.h"
@@ -34,6 +43,7 @@
 #include "sdk/Data/AbstractRewarded.h"
 #include "sdk/Data/AdPaid.h"
 #include "sdk/Data/AdShowStatus.h"
+#include "sdk/Data/AdViewOptions.h"
 #include "sdk/Patterns/InitializationStatus.h"
 
 #include <atomic>
@@ -52,6 +62,7 @@ public:
     using AbstractRewarded = Mavik::Data::AbstractRewarded;
     using AdShowStatus = Mavik::Data::AdShowStatus;
     using AdPaid = Mavik::Data::AdPaid;
+    using AdViewOptions = Mavik::Data::AdViewOptions;
     using ShowDone = engine::Action<AdShowStatus>;
     // The show status and whether the reward was earned.
     using RewardedShowDone = engine::Action<AdShowStatus, bool>;
@@ -59,6 +70,7 @@ public:
     // Working values of the routines, in seconds.
     static constexpr float PreloadStep = 0.1f;
     static constexpr float PreloadBudget = 5.0f;
+    static constexpr float BannerPreloadStep = 0.2f;
     static constexpr float WaitToShowFirstWait = 1.5f;
     static constexpr float WaitToShowStep = 0.2f;
     static constexpr float RewardEarnedStep = 0.05f;
@@ -138,6 +150,39 @@ public:
     void ShowRewarded(std::string_view placement, std::string_view adName, float timeWaitToLoading,
         RewardedShowDone onAdShowDone);
 
+    // --- Banners and MRECs. Main thread. ---
+
+    // A routine for the caller to start on this manager: loads the MRECs and then the banners
+    // marked for preloading, one at a time, giving each at most 5 s of game time to become ready.
+    // A preloaded view stays off screen unless it is shown meanwhile.
+    engine::Routine PreloadBannerMRecs();
+    void LoadBanner(std::string_view adName);
+    void LoadMRec(std::string_view adName);
+    // Puts the view on screen at once when it is ready (OnDisplayCompletedEvent with ShowOk);
+    // otherwise loads it and puts it on screen when the load ends, with no completion event.
+    void ShowBanner(std::string_view placement, std::string_view adName);
+    void ShowMRec(std::string_view placement, std::string_view adName);
+    // Shows a given unit (none: AdUnitNotExists); the name is only for the log.
+    void ShowBanner(std::string_view placement, AbstractBanner* ad, std::string_view adName);
+    void HideBanner(std::string_view adName);
+    void HideMRec(std::string_view adName);
+    // New view options, or the configured ones back: they take effect when the view is next made,
+    // which a running load or the next show does.
+    void UpdateAdViewBanner(std::string_view adName, const AdViewOptions& options);
+    void UpdateAdViewMRec(std::string_view adName, const AdViewOptions& options);
+    void ResetAdViewBanner(std::string_view adName);
+    void ResetAdViewMRec(std::string_view adName);
+    void HideAllBanner();
+    void HideAllMrec();
+    // Each dismiss takes the views on screen off it into its own set (replacing what the set held);
+    // its restore shows them again, without display events, whatever the other sets hold.
+    void DismissBannerMRecs();
+    void RestoreBannerMRecs();
+    void DismissOpenBannerMRecs();
+    void RestoreOpenBannerMRecs();
+    void DismissInternetBannerMRecs();
+    void RestoreInternetBannerMRecs();
+
     // Lookups: by name, an empty name gives the list's first unit; by id (for bindings, any thread
     // once the lists are built), the first unit whose network id matches. nullptr when none.
     AbstractOpenAd* GetOpenAdByName(std::string_view adName) const;
@@ -181,6 +226,15 @@ public:
     void OnRewardedClosed(AbstractRewarded* ad);
     void OnRewardedShowFailed(AbstractRewarded* ad, std::string_view error);
 
+    // Banners and MRECs alike. Opened: the view expanded; closed: it collapsed.
+    void OnBannerLoaded(AbstractBanner* ad, int64_t latencyMs);
+    void OnBannerLoadFailed(AbstractBanner* ad, int64_t latencyMs, std::string_view error);
+    void OnBannerPaid(AbstractBanner* ad, const AdPaid& adPaid);
+    void OnBannerImpressionRecorded(AbstractBanner* ad);
+    void OnBannerClicked(AbstractBanner* ad);
+    void OnBannerOpened(AbstractBanner* ad);
+    void OnBannerClosed(AbstractBanner* ad);
+
     // The delay before retry `retryAttempt` of a failed load: 2 to the power
     // min(maxRetryAttempts, retryAttempt) seconds.
     static float GetReloadTimeInterval(int32_t retryAttempt, int32_t maxRetryAttempts);
@@ -197,6 +251,18 @@ protected:
     virtual void ShowNetworkInterstitial(AbstractInterstitial* ad) = 0;
     virtual void LoadNetworkRewarded(AbstractRewarded* ad) = 0;
     virtual void ShowNetworkRewarded(AbstractRewarded* ad) = 0;
+
+    // For a binding whose start-up ends without a completion: sets the status only (OnInitialized is
+    // not run). Any thread.
+    void SetInitializedStatus(bool isSuccess) { status_.Set(isSuccess); }
+
+    // For the binding's reports, any thread: the unit's AdSourceName becomes `name` on the main
+    // thread, before anything the manager posts for that unit after this call (a report's events
+    // then carry the new name). The unit is left alone when the manager no longer holds it.
+    void PostAdSourceName(AbstractOpenAd* ad, std::string name);
+    void PostAdSourceName(AbstractBanner* ad, std::string name);
+    void PostAdSourceName(AbstractInterstitial* ad, std::string name);
+    void PostAdSourceName(AbstractRewarded* ad, std::string name);
 
     // The units per format, in the order the binding added them; the manager owns them.
     std::vector<std::unique_ptr<AbstractOpenAd>> _openAdList;
@@ -286,6 +352,23 @@ private:
     void TriggerOnClosedEvent(Unit* ad, AdShowStatus status);
     template <typename Unit>
     void ReloadAfterShow(Unit* ad);
+    template <typename Unit>
+    void SetAdSourceNameLater(Unit* ad, std::string name);
+
+    // The view formats' steps.
+    static bool IsMrec(const AbstractBanner& ad);
+    void LoadBannerMRec(std::string_view adName, bool isMrec);
+    void ShowBannerMRec(
+        std::string_view placement, AbstractBanner* ad, std::string_view adName, bool isShowFromRestore);
+    void ExecuteBannerShowDone(const Mavik::Data::AdData& record, std::string_view name, AdShowStatus status,
+        bool isShowFromRestore);
+    void HideBannerMRec(AbstractBanner* ad, std::string_view adName);
+    void UpdateAdViewBannerMRec(AbstractBanner* ad, std::string_view adName, const AdViewOptions& options);
+    void ResetAdViewBannerMRec(AbstractBanner* ad, std::string_view adName);
+    void DismissBannerMRecs(std::vector<AbstractBanner*>& set, std::string_view tag);
+    void RestoreBannerMRecs(std::vector<AbstractBanner*>& set, std::string_view tag);
+    // After a successful start-up: loads the views that were wanted on screen meanwhile.
+    void LoadWantedViews();
 
     InitializationStatus status_;
     std::shared_ptr<Anchor> anchor_;

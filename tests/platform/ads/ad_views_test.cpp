@@ -221,3 +221,40 @@ TEST_F(AdViewsTest, AClickOnAShownViewExpandsAndCollapsesIt)
 
 } // namespace
 } // namespace platform::ads
+
+namespace platform::ads {
+namespace {
+
+TEST_F(AdViewsTest, CallbacksMayBeAnsweredOnTheCallbackThreadWithTheViewPlacementKept)
+{
+    EXPECT_EQ(sdk().viewPlacement(AdFormat::MRec, "m1"), nullptr);
+    sdk().CreateMRec("m1", 12.0f, 34.0f);
+    const AdViewPlacement* placement = sdk().viewPlacement(AdFormat::MRec, "m1");
+    ASSERT_NE(placement, nullptr);
+    EXPECT_TRUE(placement->atOffsets);
+    EXPECT_EQ(placement->offsets, engine::Vector2(12.0f, 34.0f));
+
+    std::vector<bool> onCallbackThread;
+    sdk().callbacks().mrec.onAdLoaded.Add([this, &onCallbackThread](const std::string&, const AdInfo&) {
+        onCallbackThread.push_back(callbacks().IsCallbackThread());
+    });
+    sdk().SetCallbacksOnCallbackThread(true);
+    ASSERT_TRUE(sdk().Complete("m1"));
+    Drain();
+    // The SDK's own state changed at the drain; the callback then ran on the callback thread.
+    EXPECT_TRUE(sdk().view(AdFormat::MRec, "m1")->filled());
+    EXPECT_THAT(onCallbackThread, ElementsAre(true));
+    EXPECT_THAT(Take(), ElementsAre("mrec loaded m1"));
+
+    sdk().SetCallbacksOnCallbackThread(false);
+    sdk().CreateMRec("m1", AdViewPosition::Centered);
+    EXPECT_FALSE(sdk().viewPlacement(AdFormat::MRec, "m1")->atOffsets);
+    ASSERT_TRUE(sdk().Complete("m1"));
+    Drain();
+    EXPECT_THAT(onCallbackThread, ElementsAre(true, false));
+    sdk().DestroyMRec("m1");
+    EXPECT_EQ(sdk().viewPlacement(AdFormat::MRec, "m1"), nullptr);
+}
+
+} // namespace
+} // namespace platform::ads

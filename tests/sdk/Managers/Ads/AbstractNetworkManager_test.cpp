@@ -7,6 +7,7 @@
 #include "engine/io/preferences.h"
 #include "engine/net/network.h"
 #include "sdk/Data/AdsManagerCallbacks.h"
+#include "sdk/Managers/Ads/AdsManager.h"
 #include "sdk/Managers/DataSdkManager.h"
 #include "sdk/Managers/MainThreadExecutor.h"
 #include "sdk/SO/SdkSettings.h"
@@ -34,7 +35,11 @@ using Mavik::Data::AdShowStatus;
 using Mavik::Data::AdsManagerCallbacks;
 using Mavik::Data::AdStatus;
 using Mavik::Data::AdUnitConfig;
+using Mavik::Data::AdUnitPosition;
+using Mavik::Data::AdUnitSize;
 using Mavik::Data::AdUnitType;
+using Mavik::Data::AdViewOptions;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -66,6 +71,21 @@ AdUnitConfig OpenAd(const std::string& name = "open")
     return UnitConfig(name, AdUnitType::OpenAd);
 }
 
+AdUnitConfig Banner(const std::string& name = "banner", AdUnitSize size = AdUnitSize::Banner)
+{
+    AdUnitConfig config = UnitConfig(name, AdUnitType::Banner);
+    config.Size = size;
+    config.Position = AdUnitPosition::Bottom;
+    return config;
+}
+
+AdUnitConfig Mrec(const std::string& name = "mrec")
+{
+    AdUnitConfig config = Banner(name, AdUnitSize::MREC);
+    config.Position = AdUnitPosition::Center;
+    return config;
+}
+
 // How a recorded event shows its arguments: the record as "placement/unit id", durations left out.
 std::string Text(const AdData& ad)
 {
@@ -93,16 +113,17 @@ class AbstractNetworkManagerTest : public lanesplit::testing::SdkTest {
 protected:
     AbstractNetworkManagerTest() { BuildScene(); }
 
-    // The SDK objects a network manager needs, online, with every ad event of the full-screen
-    // formats recorded.
+    // The SDK objects a network manager needs, online, with every ad event recorded.
     void BuildScene(const SdkSettings& settings = {})
     {
         Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>(settings));
         Spawn<MainThreadExecutor>("MainThreadExecutor");
+        ads = Spawn<AdsManager>("AdsManager");
         SetOnline(true);
         Listen<AdsManagerCallbacks::OpenAd>("OpenAd");
         Listen<AdsManagerCallbacks::Interstitial>("Interstitial");
         Listen<AdsManagerCallbacks::Rewarded>("Rewarded");
+        Listen<AdsManagerCallbacks::Banner>("Banner");
     }
     // A new run on the same data folder.
     void Restart(const SdkSettings& settings = {})
@@ -205,6 +226,7 @@ protected:
 
     std::vector<std::string> events;
     std::vector<float> eventTimes;
+    AdsManager* ads = nullptr;
 
 private:
     template <typename Holder>
@@ -222,7 +244,9 @@ private:
         Holder::OnLoadedFailedEvent().Add(note("OnLoadedFailedEvent"));
         Holder::OnDisplayEvent().Add(note("OnDisplayEvent"));
         Holder::OnDisplayedEvent().Add(note("OnDisplayedEvent"));
-        Holder::OnDisplayFailedEvent().Add(note("OnDisplayFailedEvent"));
+        if constexpr (requires { Holder::OnDisplayFailedEvent(); }) {
+            Holder::OnDisplayFailedEvent().Add(note("OnDisplayFailedEvent"));
+        }
         Holder::OnDisplayCompletedEvent().Add(note("OnDisplayCompletedEvent"));
         Holder::OnClickedEvent().Add(note("OnClickedEvent"));
         Holder::OnPaidEvent().Add(note("OnPaidEvent"));
@@ -280,16 +304,21 @@ TEST_F(AbstractNetworkManagerTest, WithTheDebugSwitchOffOnlyTheLinesMarkedAlways
     SdkSettings quiet;
     quiet.AD_DEBUG_LOG_ENABLE = false;
     Restart(quiet);
-    ScriptedNetworkManager* network = Network({OpenAd(), Inter(), Rewarded()});
+    ScriptedNetworkManager* network = Network({OpenAd(), Inter(), Rewarded(), Banner()});
     network->LoadOpenAd("open");
     network->LoadInterstitial("inter");
     network->LoadRewarded("reward");
+    network->LoadBanner("banner");
     network->LoadInterstitial("nope");
+    network->ShowBanner("home", "nope");
     network->Initialize();
     Frames(2);
     network->Initialize();
     SwitchOff(SdkKeys::RemoteConfig::AdIntersActive);
+    SwitchOff(SdkKeys::RemoteConfig::AdBannerActive);
     network->LoadInterstitial("inter");
+    network->LoadBanner("banner");
+    network->DismissBannerMRecs();
     Frames(2);
     EXPECT_THAT(Lines(),
         ElementsAre("Warning [SDK]: ScriptedManager:LoadOpenAd: Unable to load ad 'open'. Reason: AdNetwork "
@@ -297,6 +326,8 @@ TEST_F(AbstractNetworkManagerTest, WithTheDebugSwitchOffOnlyTheLinesMarkedAlways
             "Warning [SDK]: ScriptedManager: Was previously initialized",
             "Warning [SDK]: ScriptedManager:LoadInterstitial: Remove Ad is actived. Loading ad 'inter' is "
             "not "
+            "necessary",
+            "Warning [SDK]: ScriptedManager:LoadBanner: Remove Ad is actived. Loading ad 'banner' is not "
             "necessary"));
 }
 
@@ -986,6 +1017,496 @@ TEST_F(AbstractNetworkManagerTest, ReportsFromAnotherThreadReachTheMainThreadWhi
     RunUntil("done ShowOk True", 1.0);
     EXPECT_EQ(clicks, kReports);
     EXPECT_EQ(TimeOf("done ShowOk False"), -1.0f);
+}
+
+// --- Banners and MRECs. ---
+
+using AbstractBanner = AbstractNetworkManager::AbstractBanner;
+
+// The names of the units whose view the network has on screen, banners first.
+std::vector<std::string> OnScreen(
+    const ScriptedNetworkManager& network, const std::vector<std::string>& names)
+{
+    std::vector<std::string> shown;
+    for (const std::string& name : names) {
+        const AbstractBanner* ad = network.GetBannerByName(name);
+        if (ad == nullptr) {
+            ad = network.GetMRecByName(name);
+        }
+        if (ad != nullptr && ad->IsBannerViewShowed) {
+            shown.push_back(name);
+        }
+    }
+    return shown;
+}
+
+TEST_F(AbstractNetworkManagerTest, AViewShownBeforeItIsReadyGoesOnScreenWhenItsLoadEnds)
+{
+    ScriptedNetworkManager* network = Started({Mrec()});
+    AbstractBanner* mrec = network->GetMRecByName("mrec");
+    network->ShowMRec("settings", "mrec");
+    // No outcome yet: only the load's event.
+    EXPECT_THAT(
+        events, ElementsAre("Banner.OnDisplayEvent settings/", "Banner.OnLoadEvent settings/mrec-id"));
+    EXPECT_THAT(network->calls, ElementsAre("LoadNetworkBanner mrec-id"));
+    EXPECT_TRUE(mrec->IsShowing);
+    EXPECT_EQ(mrec->LoadStatus, AdStatus::Loading);
+    Frames(2);
+    EXPECT_THAT(events,
+        ElementsAre("Banner.OnDisplayEvent settings/", "Banner.OnLoadEvent settings/mrec-id",
+            "Banner.OnLoadedEvent settings/mrec-id"));
+    EXPECT_THAT(network->calls, ElementsAre("LoadNetworkBanner mrec-id", "ShowNetworkBanner mrec-id"));
+    EXPECT_EQ(mrec->LoadStatus, AdStatus::Loaded);
+    EXPECT_EQ(mrec->RequestTime, Mavik::Data::AdUnitTime::Unset);
+    EXPECT_THAT(Lines(), ElementsAre("Log [SDK]: ScriptedManager: Banner 'mrec' loaded an ad"));
+
+    // Ready: shown at once, with its outcome.
+    Forget();
+    network->calls.clear();
+    network->ShowMRec("winui", "mrec");
+    EXPECT_THAT(events,
+        ElementsAre("Banner.OnDisplayEvent winui/", "Banner.OnDisplayCompletedEvent winui/mrec-id ShowOk"));
+    EXPECT_THAT(network->calls, ElementsAre("ShowNetworkBanner mrec-id"));
+    EXPECT_EQ(mrec->Placement, "winui");
+    EXPECT_THAT(Lines(),
+        ElementsAre(
+            "Log [SDK]: ScriptedManager:ShowBannerMRec: Ad 'mrec' show execution completed. Status: ShowOk"));
+}
+
+TEST_F(AbstractNetworkManagerTest, AViewHiddenWhileItLoadsOrPreloadedStaysOffScreenWhenTheLoadEnds)
+{
+    ScriptedNetworkManager* network = Started({Mrec()});
+    network->ShowMRec("settings", "mrec");
+    network->HideMRec("mrec");
+    Frames(2);
+    EXPECT_THAT(network->calls,
+        ElementsAre("LoadNetworkBanner mrec-id", "HideNetworkBanner mrec-id", "HideNetworkBanner mrec-id"));
+    EXPECT_FALSE(network->GetMRecByName("mrec")->IsShowing);
+    EXPECT_THAT(Lines(),
+        ElementsAre("Log [SDK]: ScriptedManager:HideBannerMRec: Ad 'mrec' hide",
+            "Log [SDK]: ScriptedManager: Banner 'mrec' loaded an ad"));
+    EXPECT_THAT(OnScreen(*network, {"mrec"}), IsEmpty());
+}
+
+TEST_F(AbstractNetworkManagerTest, AViewLoadsAgainWhenLoadedAndIsGivenUpStrictlyAfterSixtySeconds)
+{
+    ScriptedNetworkManager* network = Started({Banner()});
+    AbstractBanner* banner = network->GetBannerByName("banner");
+    network->LoadBanner("banner");
+    Frames(2);
+    ASSERT_EQ(banner->LoadStatus, AdStatus::Loaded);
+    network->LoadBanner("banner");
+    EXPECT_THAT(events,
+        ElementsAre("Banner.OnLoadEvent /banner-id", "Banner.OnLoadedEvent /banner-id",
+            "Banner.OnLoadEvent /banner-id"));
+    // Not wanted on screen: the loaded view was kept off it.
+    EXPECT_THAT(network->calls,
+        ElementsAre(
+            "LoadNetworkBanner banner-id", "HideNetworkBanner banner-id", "LoadNetworkBanner banner-id"));
+    Frames(2);
+
+    Forget();
+    network->defaultLoad.answer = Load::Answer::Silent;
+    Frame(4.0 - Now()); // whole seconds, so the differences below are exact
+    network->LoadBanner("banner");
+    Frame(60.0); // exactly the time-out: still running
+    network->LoadBanner("banner");
+    EXPECT_THAT(events, ElementsAre("Banner.OnLoadEvent /banner-id"));
+    EXPECT_THAT(Lines(),
+        ElementsAre("Log [SDK]: ScriptedManager:LoadBanner: Unable to load ad 'banner'. Reason: Ad status "
+                    "is Loading"));
+    Frame(0.02);
+    network->LoadBanner("banner");
+    EXPECT_THAT(events,
+        ElementsAre("Banner.OnLoadEvent /banner-id", "Banner.OnLoadedFailedEvent /banner-id Load ad time out",
+            "Banner.OnLoadEvent /banner-id"));
+    EXPECT_FLOAT_EQ(banner->RequestTime, 64.02f);
+}
+
+TEST_F(AbstractNetworkManagerTest, AFailedViewLoadIsRetriedAndOfflineLoadsFailWithNoInternetConnection)
+{
+    AdUnitConfig config = Banner();
+    config.IsReloadIfFail = true;
+    config.MaxRetryAttempts = 1;
+    ScriptedNetworkManager* network = Started({config});
+    AbstractBanner* banner = network->GetBannerByName("banner");
+    network->defaultLoad.answer = Load::Answer::Fail;
+    network->LoadBanner("banner");
+    Frames(2);
+    EXPECT_EQ(banner->LoadStatus, AdStatus::WaitedToRetryLoad);
+    EXPECT_EQ(banner->LoadedRetryAttempts, 1);
+    RunUntil("Banner.OnLoadedFailedEvent /banner-id No fill", 1.0);
+    const float failed = TimeOf("Banner.OnLoadedFailedEvent /banner-id No fill");
+    Frames(110);
+    ASSERT_EQ(network->calls.size(), 2u);
+    EXPECT_NEAR(network->callGameTimes[1] - failed, 2.0f, 0.021f);
+    EXPECT_THAT(Lines(),
+        ElementsAre("Error [SDK]: ScriptedManager: Banner 'banner' failed to load an ad with error : No fill",
+            "Log [SDK]: ScriptedManager:TryReloadBanner: Start waiting retry load 'banner'",
+            "Log [SDK]: ScriptedManager:TryReloadBanner: Start retry load 'banner'",
+            "Error [SDK]: ScriptedManager: Banner 'banner' failed to load an ad with error : No fill",
+            "Log [SDK]: ScriptedManager:TryReloadBanner: Start waiting retry load 'banner'"));
+
+    // Offline the load fails without asking the network; a load request cancels the waiting retry.
+    Forget();
+    network->calls.clear();
+    SetOnline(false);
+    network->LoadBanner("banner");
+    Frame();
+    EXPECT_THAT(events,
+        ElementsAre(
+            "Banner.OnLoadEvent /banner-id", "Banner.OnLoadedFailedEvent /banner-id No internet connection"));
+    EXPECT_THAT(network->calls, IsEmpty());
+}
+
+TEST_F(AbstractNetworkManagerTest, NewViewOptionsTakeEffectWhenTheViewIsNextMade)
+{
+    ScriptedNetworkManager* network = Started({Mrec()});
+    AbstractBanner* mrec = network->GetMRecByName("mrec");
+    const AdViewOptions moved(AdUnitPosition::Custom, 10.0f, 20.0f, false);
+    network->ShowMRec("settings", "mrec");
+    network->UpdateAdViewMRec("mrec", moved);
+    EXPECT_TRUE(mrec->IsNewAdViewRequired);
+    EXPECT_FALSE(mrec->IsReadyToShow());
+    Frames(2);
+    // The running load ends, and a second one makes the view with the new options.
+    EXPECT_THAT(events,
+        ElementsAre("Banner.OnDisplayEvent settings/", "Banner.OnLoadEvent settings/mrec-id",
+            "Banner.OnLoadedEvent settings/mrec-id", "Banner.OnLoadEvent settings/mrec-id"));
+    EXPECT_THAT(network->calls, ElementsAre("LoadNetworkBanner mrec-id", "LoadNetworkBanner mrec-id"));
+    EXPECT_EQ(mrec->CurrentAdViewOptions, moved);
+    EXPECT_TRUE(mrec->IsReadyToShow());
+    Frames(2);
+    EXPECT_EQ(network->calls.back(), "ShowNetworkBanner mrec-id");
+
+    // The same options again change nothing; the configured ones back make the shown view unready,
+    // so the next show makes it again.
+    network->UpdateAdViewMRec("mrec", moved);
+    EXPECT_TRUE(mrec->IsReadyToShow());
+    network->ResetAdViewMRec("mrec");
+    EXPECT_EQ(mrec->CurrentAdViewOptions, mrec->AdViewOptionsDefault());
+    EXPECT_FALSE(mrec->IsReadyToShow());
+    network->calls.clear();
+    Forget();
+    network->ShowMRec("winui", "mrec");
+    EXPECT_THAT(network->calls, ElementsAre("LoadNetworkBanner mrec-id"));
+    EXPECT_THAT(events, ElementsAre("Banner.OnDisplayEvent winui/", "Banner.OnLoadEvent winui/mrec-id"));
+}
+
+TEST_F(AbstractNetworkManagerTest, ADismissHidesTheViewsOnScreenAndItsRestoreShowsThemWithoutDisplayEvents)
+{
+    ScriptedNetworkManager* network = Started({Banner(), Mrec(), Mrec("idle")});
+    network->ShowBanner("home", "banner");
+    network->ShowMRec("settings", "mrec");
+    Frames(2);
+    ASSERT_THAT(OnScreen(*network, {"banner", "mrec"}), ElementsAre("banner", "mrec"));
+    Forget();
+    network->calls.clear();
+
+    network->DismissBannerMRecs();
+    EXPECT_THAT(network->calls, ElementsAre("HideNetworkBanner banner-id", "HideNetworkBanner mrec-id"));
+    EXPECT_FALSE(network->GetBannerByName("banner")->IsShowing);
+    network->RestoreBannerMRecs();
+    EXPECT_THAT(network->calls,
+        ElementsAre("HideNetworkBanner banner-id", "HideNetworkBanner mrec-id", "ShowNetworkBanner banner-id",
+            "ShowNetworkBanner mrec-id"));
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(network->GetBannerByName("banner")->Placement, "home");
+    EXPECT_EQ(network->GetMRecByName("mrec")->Placement, "settings");
+    EXPECT_TRUE(network->GetMRecByName("mrec")->IsShowing);
+    EXPECT_THAT(Lines(),
+        ElementsAre("Log [SDK]: ScriptedManager:DismissBannerMRecs: Dissmiss all Banner and MRec ads",
+            "Log [SDK]: ScriptedManager:HideBannerMRec: Ad '' hide",
+            "Log [SDK]: ScriptedManager:HideBannerMRec: Ad '' hide",
+            "Log [SDK]: ScriptedManager:RestoreBannerMRecs: Restore all Banner and MRec ads",
+            "Log [SDK]: ScriptedManager:ShowBannerMRec: Ad 'banner' show execution completed. Status: ShowOk",
+            "Log [SDK]: ScriptedManager:ShowBannerMRec: Ad 'mrec' show execution completed. Status: ShowOk"));
+
+    // Hiding all of one kind leaves the other; with nothing on screen a dismiss keeps nothing and
+    // its restore only logs.
+    network->calls.clear();
+    network->HideAllBanner();
+    EXPECT_THAT(network->calls, ElementsAre("HideNetworkBanner banner-id"));
+    network->HideAllMrec();
+    EXPECT_THAT(network->calls,
+        ElementsAre("HideNetworkBanner banner-id", "HideNetworkBanner mrec-id", "HideNetworkBanner idle-id"));
+    network->calls.clear();
+    log().Clear();
+    network->DismissBannerMRecs();
+    network->RestoreBannerMRecs();
+    EXPECT_THAT(network->calls, IsEmpty());
+    EXPECT_THAT(Lines(),
+        ElementsAre("Log [SDK]: ScriptedManager:DismissBannerMRecs: Dissmiss all Banner and MRec ads",
+            "Log [SDK]: ScriptedManager:RestoreBannerMRecs: Restore all Banner and MRec ads"));
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(AbstractNetworkManagerTest, TheThreeDismissSetsAreIndependentAndADismissReplacesItsSet)
+{
+    ScriptedNetworkManager* network = Started({Banner(), Mrec()});
+    const std::vector<std::string> views{"banner", "mrec"};
+    network->ShowBanner("home", "banner");
+    network->ShowMRec("settings", "mrec");
+    Frames(2);
+
+    // Taken by the open-ad set, so the general set finds nothing; the open-ad restore brings them
+    // back although the general set is still dismissed, and the general restore then has nothing.
+    network->DismissOpenBannerMRecs();
+    network->DismissBannerMRecs();
+    EXPECT_THAT(OnScreen(*network, views), IsEmpty());
+    network->RestoreOpenBannerMRecs();
+    EXPECT_THAT(OnScreen(*network, views), ElementsAre("banner", "mrec"));
+    network->calls.clear();
+    network->RestoreBannerMRecs();
+    EXPECT_THAT(network->calls, IsEmpty());
+
+    // A second dismiss of a set before its restore keeps only what is on screen then.
+    network->DismissInternetBannerMRecs();
+    network->ShowMRec("settings", "mrec");
+    network->DismissInternetBannerMRecs();
+    network->RestoreInternetBannerMRecs();
+    EXPECT_THAT(OnScreen(*network, views), ElementsAre("mrec"));
+    EXPECT_THAT(Lines(),
+        AllOf(Contains("Log [SDK]: ScriptedManager:DismissOpenBannerMRecs: Dissmiss all Banner and MRec ads"),
+            Contains("Log [SDK]: ScriptedManager:RestoreOpenBannerMRecs: Restore all Banner and MRec ads"),
+            Contains(
+                "Log [SDK]: ScriptedManager:DismissInternetBannerMRecs: Dissmiss all Banner and MRec ads"),
+            Contains(
+                "Log [SDK]: ScriptedManager:RestoreInternetBannerMRecs: Restore all Banner and MRec ads")));
+}
+
+// What the callers of the dismiss sets do with them, as small stand-ins: the ads facade hands the
+// sets to its banner manager; the return-to-game open ad puts the views aside while it is on
+// screen, the connectivity check while there is no connection; the collapsible banner widget shows
+// its MREC in place of whatever is on screen and gives it back when it hides.
+struct AdsFacadeStandIn {
+    AbstractNetworkManager* bannerNetwork;
+
+    void ShowBanner(std::string_view placement, std::string_view adName)
+    {
+        bannerNetwork->ShowBanner(placement, bannerNetwork->GetBannerByName(adName), adName);
+    }
+    void ShowMRec(std::string_view placement, std::string_view adName)
+    {
+        bannerNetwork->ShowMRec(placement, adName);
+    }
+    void HideMRec(std::string_view adName) { bannerNetwork->HideMRec(adName); }
+    void DismissBannerMRecs() { bannerNetwork->DismissBannerMRecs(); }
+    void RestoreBannerMRecs() { bannerNetwork->RestoreBannerMRecs(); }
+    void DismissInternetBannerMRecs() { bannerNetwork->DismissInternetBannerMRecs(); }
+    void RestoreInternetBannerMRecs() { bannerNetwork->RestoreInternetBannerMRecs(); }
+};
+
+struct ReturnAdStandIn {
+    AbstractNetworkManager* bannerNetwork;
+
+    void Opened() { bannerNetwork->DismissOpenBannerMRecs(); }
+    void Closed() { bannerNetwork->RestoreOpenBannerMRecs(); }
+};
+
+struct ConnectivityCheckStandIn {
+    AdsFacadeStandIn& ads;
+
+    void Lost() { ads.DismissInternetBannerMRecs(); }
+    void Back() { ads.RestoreInternetBannerMRecs(); }
+};
+
+struct CollapsibleBannerStandIn {
+    AdsFacadeStandIn& ads;
+    std::string adMrecName;
+
+    void ShowAd()
+    {
+        ads.DismissBannerMRecs();
+        ads.ShowMRec("collapsible", adMrecName);
+    }
+    void HideAd()
+    {
+        ads.HideMRec(adMrecName);
+        ads.RestoreBannerMRecs();
+    }
+};
+
+TEST_F(AbstractNetworkManagerTest, TheCollapsibleBannerTheReturnAdAndTheConnectivityCheckShareTheViews)
+{
+    ScriptedNetworkManager* network = Started({Banner(), Mrec("collapsible")});
+    const std::vector<std::string> views{"banner", "collapsible"};
+    AdsFacadeStandIn facade{network};
+    ReturnAdStandIn returnAd{network};
+    ConnectivityCheckStandIn connectivity{facade};
+    CollapsibleBannerStandIn collapsible{facade, "collapsible"};
+    network->LoadMRec("collapsible");
+    facade.ShowBanner("home", "banner");
+    Frames(2);
+    ASSERT_THAT(OnScreen(*network, views), ElementsAre("banner"));
+
+    // The collapsible MREC takes the banner's place, loses its connection and gets it back, then
+    // gives the place back.
+    collapsible.ShowAd();
+    EXPECT_THAT(OnScreen(*network, views), ElementsAre("collapsible"));
+    connectivity.Lost();
+    EXPECT_THAT(OnScreen(*network, views), IsEmpty());
+    connectivity.Back();
+    EXPECT_THAT(OnScreen(*network, views), ElementsAre("collapsible"));
+    collapsible.HideAd();
+    EXPECT_THAT(OnScreen(*network, views), ElementsAre("banner"));
+
+    // The return ad puts the banner aside; the collapsible MREC shown meanwhile finds nothing to
+    // put aside, and its hide gives nothing back: the return ad's close does.
+    returnAd.Opened();
+    EXPECT_THAT(OnScreen(*network, views), IsEmpty());
+    collapsible.ShowAd();
+    EXPECT_THAT(OnScreen(*network, views), ElementsAre("collapsible"));
+    returnAd.Closed();
+    EXPECT_THAT(OnScreen(*network, views), ElementsAre("banner", "collapsible"));
+    collapsible.HideAd();
+    EXPECT_THAT(OnScreen(*network, views), ElementsAre("banner"));
+    EXPECT_EQ(network->GetMRecByName("collapsible")->Placement, "collapsible");
+    EXPECT_EQ(network->GetBannerByName("banner")->Placement, "home");
+}
+
+TEST_F(AbstractNetworkManagerTest, ABannerButNotAnMrecShowsAndHidesTheBandBehindItUnlessBannersAreOff)
+{
+    AdUnitConfig adaptive = Banner("banner", AdUnitSize::Adaptive);
+    adaptive.Position = AdUnitPosition::Top;
+    ScriptedNetworkManager* network = Started({adaptive, Mrec()});
+    network->ShowBanner("home", "banner");
+    EXPECT_TRUE(ads->bannerCover.isShowing);
+    EXPECT_EQ(ads->bannerCover.size, AdUnitSize::Adaptive);
+    EXPECT_EQ(ads->bannerCover.position, AdUnitPosition::Top);
+    network->HideBanner("banner");
+    EXPECT_FALSE(ads->bannerCover.isShowing);
+    network->ShowMRec("settings", "mrec");
+    network->HideMRec("mrec");
+    network->DismissBannerMRecs();
+    EXPECT_EQ(ads->bannerCover.shows, 1);
+    EXPECT_EQ(ads->bannerCover.hides, 1);
+
+    // Switched off: the show answers RemoveAd and nothing is shown or loaded.
+    Frames(2);
+    SwitchOff(SdkKeys::RemoteConfig::AdBannerActive);
+    Forget();
+    network->calls.clear();
+    network->ShowBanner("home", "banner");
+    network->LoadMRec("mrec");
+    EXPECT_THAT(events,
+        ElementsAre("Banner.OnDisplayEvent home/", "Banner.OnDisplayCompletedEvent home/banner-id RemoveAd"));
+    EXPECT_EQ(ads->bannerCover.shows, 1);
+    EXPECT_FALSE(network->GetBannerByName("banner")->IsShowing);
+    EXPECT_THAT(network->calls, IsEmpty());
+    EXPECT_THAT(Lines(),
+        ElementsAre(
+            "Log [SDK]: ScriptedManager:ShowBannerMRec: Ad 'banner' show execution completed. Status: "
+            "RemoveAd",
+            "Warning [SDK]: ScriptedManager:LoadBanner: Remove Ad is actived. Loading ad 'mrec' is not "
+            "necessary"));
+}
+
+TEST_F(AbstractNetworkManagerTest, ViewsAreFoundInTheirOwnListAndUnknownNamesAreLoggedWithTheirTags)
+{
+    ScriptedNetworkManager* network = Started({Banner(), Mrec()});
+    EXPECT_EQ(network->GetMRecById("mrec-id"), network->GetMRecByName(""));
+    EXPECT_EQ(network->GetBannerById("mrec-id"), nullptr);
+    EXPECT_EQ(network->GetMRecByName("banner"), nullptr);
+    network->ShowMRec("settings", "banner");
+    network->LoadBanner("nope");
+    network->LoadMRec("nope");
+    network->HideBanner("nope");
+    network->UpdateAdViewMRec("nope", AdViewOptions());
+    network->ResetAdViewBanner("nope");
+    EXPECT_THAT(events,
+        ElementsAre(
+            "Banner.OnDisplayEvent settings/", "Banner.OnDisplayCompletedEvent settings/ AdUnitNotExists"));
+    EXPECT_THAT(Lines(),
+        ElementsAre("Error [SDK]: ScriptedManager:ShowBannerMRec: No ad unit found with the name 'banner'",
+            "Log [SDK]: ScriptedManager:ShowBannerMRec: Ad 'banner' show execution completed. Status: "
+            "AdUnitNotExists",
+            "Error [SDK]: ScriptedManager:LoadBanner: No ad unit found with the name 'nope'",
+            "Error [SDK]: ScriptedManager:LoadBanner: No ad unit found with the name 'nope'",
+            "Error [SDK]: ScriptedManager:HideBannerMRec: No ad unit found with the name 'nope'",
+            "Error [SDK]: ScriptedManager:ResetAdViewBanner: No ad unit found with the name 'nope'",
+            "Error [SDK]: ScriptedManager:ResetAdViewBanner: No ad unit found with the name 'nope'"));
+    EXPECT_THAT(network->calls, IsEmpty());
+}
+
+TEST_F(AbstractNetworkManagerTest, AViewShownBeforeTheStartUpEndsIsLoadedOnceTheStartUpSucceeds)
+{
+    for (const bool succeeds : {true, false}) {
+        SCOPED_TRACE(succeeds);
+        Restart();
+        ScriptedNetworkManager* network = Network({Mrec(), Banner()});
+        network->startupOutcome = succeeds;
+        network->ShowMRec("splash_ad", "mrec");
+        EXPECT_THAT(events, ElementsAre("Banner.OnDisplayEvent splash_ad/"));
+        EXPECT_THAT(Lines(),
+            ElementsAre("Warning [SDK]: ScriptedManager:LoadBanner: Unable to load ad 'mrec'. Reason: "
+                        "AdNetwork is not initialized"));
+        network->Initialize();
+        Frames(4);
+        if (succeeds) {
+            EXPECT_THAT(
+                network->calls, ElementsAre("LoadNetworkBanner mrec-id", "ShowNetworkBanner mrec-id"));
+            EXPECT_THAT(events,
+                ElementsAre("Banner.OnDisplayEvent splash_ad/", "Banner.OnLoadEvent splash_ad/mrec-id",
+                    "Banner.OnLoadedEvent splash_ad/mrec-id"));
+        } else {
+            EXPECT_THAT(network->calls, IsEmpty());
+        }
+    }
+}
+
+TEST_F(AbstractNetworkManagerTest, PreloadTakesTheMrecsFirstOneAtATimeAndLeavesTheViewsOffScreen)
+{
+    AdUnitConfig banner = Banner("b1");
+    banner.IsPreload = true;
+    AdUnitConfig mrec = Mrec("m1");
+    mrec.IsPreload = true;
+    ScriptedNetworkManager* network = Started({banner, Banner("b2"), mrec, Mrec("m2")});
+    network->StartRoutine(network->PreloadBannerMRecs());
+    // Each view is ready once made, so nothing holds the routine.
+    EXPECT_THAT(network->calls, ElementsAre("LoadNetworkBanner m1-id", "LoadNetworkBanner b1-id"));
+    Frames(2);
+    EXPECT_THAT(network->calls,
+        ElementsAre("LoadNetworkBanner m1-id", "LoadNetworkBanner b1-id", "HideNetworkBanner m1-id",
+            "HideNetworkBanner b1-id"));
+    EXPECT_THAT(Lines(), Contains("Log [SDK]: ScriptedManager:PreloadBanner: Start preload Banner and MRec"));
+
+    // A unit that does not become ready holds the routine for its budget: 26 steps of 0.2 s.
+    Restart();
+    network = Started({banner, mrec});
+    SetOnline(false);
+    network->StartRoutine(network->PreloadBannerMRecs());
+    RunUntil("Banner.OnLoadEvent /b1-id", 7.0);
+    EXPECT_NEAR(TimeOf("Banner.OnLoadEvent /b1-id") - TimeOf("Banner.OnLoadEvent /m1-id"), 5.2f, 0.001f);
+}
+
+TEST_F(AbstractNetworkManagerTest, ViewReportsFromTheNetworksThreadReachTheBannerEvents)
+{
+    ScriptedNetworkManager* network = Started({Mrec()});
+    network->LoadMRec("mrec");
+    Frames(2);
+    Forget();
+    AbstractBanner* mrec = network->GetMRecByName("mrec");
+    AdPaid paid;
+    paid.Revenue = 0.0015;
+    paid.CurrencyCode = "USD";
+    ScriptedNetworkManager::OnNetworkThread([network, mrec, paid] {
+        network->OnBannerImpressionRecorded(mrec);
+        network->OnBannerClicked(mrec);
+        network->OnBannerOpened(mrec);
+        network->OnBannerClosed(mrec);
+        network->OnBannerPaid(mrec, paid);
+    });
+    Frames(2);
+    EXPECT_THAT(events,
+        ElementsAre("Banner.OnClickedEvent /mrec-id", "Banner.OnDisplayedEvent /mrec-id",
+            "Banner.OnClosedEvent /mrec-id", "Banner.OnPaidEvent /mrec-id 0.0015 USD"));
+    EXPECT_THAT(Lines(),
+        ElementsAre("Log [SDK]: ScriptedManager: Banner 'mrec' recorded an impression",
+            "Log [SDK]: ScriptedManager: Banner 'mrec' was clicked",
+            "Log [SDK]: ScriptedManager: Banner 'mrec' content opened",
+            "Log [SDK]: ScriptedManager: Banner 'mrec' content closed",
+            "Log [SDK]: ScriptedManager: Banner 'mrec' paid 0.0015 USD"));
 }
 
 } // namespace

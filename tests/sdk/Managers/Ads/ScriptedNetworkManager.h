@@ -4,8 +4,12 @@
 // fill, fail or never answer; shows open and close (with or without the reward), fail, or stay on
 // screen until the test closes them. A filled full-screen ad is ready until its unit's expiry.
 //
+// Banner-format units are views: a load makes the unit's view (ready from then on, until the view
+// options change) and the network fills it later; a banner-format config of size MREC is a medium
+// rectangle.
+//
 // What the manager asked of the network is kept in `calls`, in order ("LoadNetworkInterstitial
-// inter-id", "ShowNetworkRewarded reward-id", "DestroyAd inter-id").
+// inter-id", "ShowNetworkRewarded reward-id", "DestroyAd inter-id", "ShowNetworkBanner banner-id").
 
 #include "engine/core/action.h"
 #include "engine/core/time.h"
@@ -85,6 +89,10 @@ public:
             case Mavik::Data::AdUnitType::Reward:
                 _rewardAdList.push_back(std::make_unique<Unit<AbstractRewarded>>(config, this));
                 break;
+            case Mavik::Data::AdUnitType::Banner:
+                (config.Size == Mavik::Data::AdUnitSize::MREC ? _mrecAdList : _bannerAdList)
+                    .push_back(std::make_unique<View>(config, this));
+                break;
             default:
                 break;
             }
@@ -132,6 +140,8 @@ public:
             Later(0.0, [this, rewarded] { OnRewardedClosed(rewarded); });
         }
     }
+    // Runs `work` on the network's thread (a report of its own, say).
+    static void OnNetworkThread(std::function<void()> work) { Later(0.0, std::move(work)); }
     // The network grants the reward of the rewarded unit's show, on its thread.
     void GrantReward(std::string_view adUnitId)
     {
@@ -143,9 +153,23 @@ public:
 protected:
     void LoadNetworkOpenAd(AbstractOpenAd* ad) override { LoadUnit(ad, "LoadNetworkOpenAd"); }
     void ShowNetworkOpenAd(AbstractOpenAd* ad) override { ShowUnit(ad, "ShowNetworkOpenAd"); }
-    void LoadNetworkBanner(AbstractBanner*) override { }
-    void ShowNetworkBanner(AbstractBanner*) override { }
-    void HideNetworkBanner(AbstractBanner*) override { }
+    void LoadNetworkBanner(AbstractBanner* ad) override
+    {
+        static_cast<View*>(ad)->created = true;
+        ad->IsNewAdViewRequired = false;
+        ad->IsBannerViewShowed = false;
+        LoadUnit(ad, "LoadNetworkBanner");
+    }
+    void ShowNetworkBanner(AbstractBanner* ad) override
+    {
+        Note("ShowNetworkBanner " + ad->Config.AdUnitId());
+        ad->IsBannerViewShowed = true;
+    }
+    void HideNetworkBanner(AbstractBanner* ad) override
+    {
+        Note("HideNetworkBanner " + ad->Config.AdUnitId());
+        ad->IsBannerViewShowed = false;
+    }
     void LoadNetworkInterstitial(AbstractInterstitial* ad) override
     {
         LoadUnit(ad, "LoadNetworkInterstitial");
@@ -184,6 +208,32 @@ private:
         ScriptedNetworkManager* network_;
     };
 
+    // A banner or MREC: ready once its view is made for the current options.
+    class View final : public AbstractBanner {
+    public:
+        View(const Mavik::Data::AdUnitConfig& config, ScriptedNetworkManager* network)
+            : AbstractBanner(config)
+            , network_(network)
+        {
+        }
+        bool IsReadyToShow() const override { return created && !IsNewAdViewRequired; }
+        void SetAutoRefresh(bool) override { }
+        void DestroyAd() override
+        {
+            created = false;
+            network_->Note("DestroyAd " + Config.AdUnitId());
+        }
+
+        bool created = false;
+        // Written on the network's thread.
+        std::atomic<bool> filled{false};
+
+    private:
+        ScriptedNetworkManager* network_;
+    };
+    template <typename Base>
+    using UnitOf = std::conditional_t<std::is_same_v<Base, AbstractBanner>, View, Unit<Base>>;
+
     void Note(std::string call)
     {
         calls.push_back(std::move(call));
@@ -213,7 +263,7 @@ private:
     {
         Note(std::string(call) + " " + ad->Config.AdUnitId());
         const Load load = Next(loads, ad->Config.AdUnitId(), defaultLoad);
-        auto* unit = static_cast<Unit<Base>*>(ad);
+        auto* unit = static_cast<UnitOf<Base>*>(ad);
         switch (load.answer) {
         case Load::Answer::Fill:
             Later(load.after, [this, unit, load] {
@@ -256,6 +306,7 @@ private:
     void Loaded(AbstractOpenAd* ad, int64_t latency) { OnOpenAdLoaded(ad, latency); }
     void Loaded(AbstractInterstitial* ad, int64_t latency) { OnInterstitialLoaded(ad, latency); }
     void Loaded(AbstractRewarded* ad, int64_t latency) { OnRewardedLoaded(ad, latency); }
+    void Loaded(AbstractBanner* ad, int64_t latency) { OnBannerLoaded(ad, latency); }
     void LoadFailed(AbstractOpenAd* ad, int64_t latency, const std::string& error)
     {
         OnOpenAdLoadFailed(ad, latency, error);
@@ -267,6 +318,10 @@ private:
     void LoadFailed(AbstractRewarded* ad, int64_t latency, const std::string& error)
     {
         OnRewardedLoadFailed(ad, latency, error);
+    }
+    void LoadFailed(AbstractBanner* ad, int64_t latency, const std::string& error)
+    {
+        OnBannerLoadFailed(ad, latency, error);
     }
     void Opened(AbstractOpenAd* ad) { OnOpenAdOpened(ad); }
     void Opened(AbstractInterstitial* ad) { OnInterstitialOpened(ad); }
