@@ -1,0 +1,33 @@
+#pragma once
+// Running an action over every element of a list or an array, in order.
+
+#include "engine/core/exception.h"
+
+#include <span>
+#include <vector>
+
+class Ex {
+public:
+    // An action that adds to or removes from the list while it runs ends the walk with an
+    // engine::InvalidOperationException.
+    template <typename T, typename F>
+    static void For(std::vector<T>& list, F&& action)
+    {
+        const size_t count = list.size();
+        for (size_t i = 0; i < count; ++i) {
+            action(list[i]);
+            if (list.size() != count) {
+                throw engine::InvalidOperationException(
+                    "Collection was modified; enumeration operation may not execute.");
+            }
+        }
+    }
+
+    template <typename T, typename F>
+    static void For(std::span<T> array, F&& action)
+    {
+        for (T& element : array) {
+            action(element);
+        }
+    }
+};
