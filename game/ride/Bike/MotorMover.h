@@ -249,11 +249,14 @@ public:
     float rpmForRevLimiter = 0.0f;
     bool IsCalculateMaxSpeed = false;
 
+    // The engine's torque at curRpm for this frame's throttle; engages or releases the manual
+    // gearbox's rev limiter.
+    float CalculateEngineTorque();
+
 protected:
     // The race input's flags this frame (false without an input).
     static bool GasPressed();
     static bool BrakePressed();
-    float CalculateEngineTorque();
 
 private:
     void ComputeStats();
