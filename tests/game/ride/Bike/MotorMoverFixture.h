@@ -27,7 +27,16 @@ protected:
     static constexpr float kHalfWidth = 0.45f;
     static constexpr float kFrontLength = 1.2f;
 
-    MotorMoverTest()
+    MotorMoverTest() { BuildScene(); }
+
+    // A fresh Runtime with the scene built again.
+    void Rebuild()
+    {
+        Restart();
+        BuildScene();
+    }
+
+    void BuildScene()
     {
         engine::GameObject* catalogueObject = engine::GameObject::Create("Catalogue");
         catalogueObject->SetActive(false);
