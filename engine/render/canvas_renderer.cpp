@@ -10,10 +10,13 @@
 #include "engine/graphics/debug_draw.h"
 #include "engine/graphics/immediate_gui.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/particle_system_renderer.h"
+#include "engine/graphics/render_world.h"
 #include "engine/graphics/shaders.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/gl_ui.h"
 #include "engine/text/font.h"
 #include "engine/text/text_generator.h"
@@ -42,6 +45,8 @@ namespace {
 // Frames between sweeps of GPU textures that were not drawn for that long.
 constexpr uint32_t kSweepInterval = 240;
 constexpr int32_t kGuiFontSize = 14;
+// The soft round spot of untextured particles, as the 3D pass works it out per pixel.
+constexpr int32_t kSpotSize = 64;
 
 // A screen rectangle in window pixels; `on` false means no clipping.
 struct Clip {
@@ -85,6 +90,8 @@ struct Batch {
     // The dissolve's noise texture and threshold (below 0: none).
     GLuint noise = 0;
     float dissolve = -1.0f;
+    // Adds its colour to what is below (additive particles) instead of blending over it.
+    bool additive = false;
 };
 
 struct Pass {
@@ -147,6 +154,7 @@ struct CanvasRenderer::State {
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint white = 0;
+    GLuint spot = 0;
     size_t bufferCapacity = 0;
     uint32_t frame = 0;
     std::unordered_map<const Texture*, GpuTexture> textures;
@@ -158,6 +166,8 @@ struct CanvasRenderer::State {
     std::vector<Camera*> cameras;
     std::vector<Canvas*> canvases;
     std::vector<SpriteRenderer*> sprites;
+    // Whether any particle system of the frame lies inside a canvas.
+    bool canvasParticles = false;
     std::vector<float> spriteDepth;
     std::vector<size_t> order;
     TextGenerator generator;
@@ -181,7 +191,8 @@ struct CanvasRenderer::State {
 
     void BeginPass(const Matrix4x4& matrix, int32_t x, int32_t y, int32_t width, int32_t height, bool depth);
     Batch& BatchFor(GLenum mode, GLuint texture, const Color& color, Vector4 st, const Clip& clip,
-        StencilOp stencil, int32_t level, bool colorWrite, GLuint noise = 0, float dissolve = -1.0f);
+        StencilOp stencil, int32_t level, bool colorWrite, GLuint noise = 0, float dissolve = -1.0f,
+        bool additive = false);
     // The noise texture and threshold of a material's dissolve; threshold -1 without one.
     std::pair<GLuint, float> DissolveFor(const Material* material);
     Clip Project(const std::array<Vector3, 4>& corners) const;
@@ -190,6 +201,7 @@ struct CanvasRenderer::State {
     void AddCanvas(Canvas& canvas);
     void AddTree(Transform& transform, const Canvas& root, const Clip& clip, bool top);
     void AddGraphic(Graphic& graphic, const Clip& clip, StencilOp stencil, int32_t level, bool colorWrite);
+    void AddParticles(const ParticleSystemRenderer& renderer, const Canvas& root, const Clip& clip);
     void AddDebugLines();
     void AddGui(int32_t screenWidth, int32_t screenHeight);
     void AddText(std::string_view text, const Rect& area, float screenHeight, const Color& color);
@@ -234,6 +246,22 @@ void CanvasRenderer::State::Init()
     glBindTexture(GL_TEXTURE_2D, white);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     ApplyGlSampling(FilterMode::Point, TextureWrapMode::Clamp);
+
+    std::vector<uint8_t> spotPixels(static_cast<size_t>(kSpotSize * kSpotSize * 4), 255);
+    for (int32_t y = 0; y < kSpotSize; ++y) {
+        for (int32_t x = 0; x < kSpotSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSpotSize * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSpotSize * 2.0f - 1.0f;
+            const float edge = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            spotPixels[static_cast<size_t>((y * kSpotSize + x) * 4 + 3)]
+                = static_cast<uint8_t>(std::lround(edge * std::sqrt(edge) * 255.0f));
+        }
+    }
+    glGenTextures(1, &spot);
+    glBindTexture(GL_TEXTURE_2D, spot);
+    glTexImage2D(
+        GL_TEXTURE_2D, 0, GL_RGBA8, kSpotSize, kSpotSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, spotPixels.data());
+    ApplyGlSampling(FilterMode::Bilinear, TextureWrapMode::Clamp);
     glBindTexture(GL_TEXTURE_2D, 0);
 
     GLint bits = 0;
@@ -250,6 +278,7 @@ void CanvasRenderer::State::Delete()
         glDeleteTextures(1, &gpu.id);
     }
     glDeleteTextures(1, &white);
+    glDeleteTextures(1, &spot);
     glDeleteBuffers(1, &vbo);
     glDeleteVertexArrays(1, &vao);
     glDeleteProgram(program.program);
@@ -260,7 +289,7 @@ void CanvasRenderer::State::Forget()
 {
     textures.clear();
     program = {};
-    vao = vbo = white = 0;
+    vao = vbo = white = spot = 0;
     bufferCapacity = 0;
     ready = false;
 }
@@ -336,14 +365,14 @@ void CanvasRenderer::State::BeginPass(
 
 Batch& CanvasRenderer::State::BatchFor(GLenum mode, GLuint texture, const Color& color, Vector4 st,
     const Clip& clip, StencilOp stencilOp, int32_t stencilLevel, bool colorWrite, GLuint noise,
-    float dissolve)
+    float dissolve, bool additive)
 {
     if (pass->batchCount > 0) {
         Batch& last = batches.back();
         if (last.mode == mode && last.texture == texture && last.color == color && last.textureST == st
             && last.clip == clip && last.stencil == StencilOp::Test && stencilOp == StencilOp::Test
             && last.level == stencilLevel && last.colorWrite == colorWrite && last.noise == noise
-            && last.dissolve == dissolve) {
+            && last.dissolve == dissolve && last.additive == additive) {
             return last;
         }
     }
@@ -359,6 +388,7 @@ Batch& CanvasRenderer::State::BatchFor(GLenum mode, GLuint texture, const Color&
     batch.colorWrite = colorWrite;
     batch.noise = noise;
     batch.dissolve = dissolve;
+    batch.additive = additive;
     batches.push_back(batch);
     ++pass->batchCount;
     pass->masks = pass->masks || stencilOp != StencilOp::Test || stencilLevel > 0;
@@ -472,6 +502,64 @@ void CanvasRenderer::State::AddGraphic(
     ++stats->graphics;
 }
 
+void CanvasRenderer::State::AddParticles(
+    const ParticleSystemRenderer& renderer, const Canvas& root, const Clip& clip)
+{
+    const ParticleSystem* system = renderer.enabled() ? renderer.particleSystem() : nullptr;
+    if (system == nullptr || system->particleCount() == 0) {
+        return;
+    }
+    // As the 3D pass draws them, with the canvas's plane for the camera's: quads of each particle's
+    // size facing out of the canvas, or streaks along their velocity in its plane.
+    const Material* material = renderer.sharedMaterial().get();
+    const bool additive
+        = material != nullptr && Shaders::KindOf(material->shaderName()) == ShaderKind::ParticlesAdditive;
+    const std::shared_ptr<Texture> texture = material != nullptr ? material->mainTexture() : nullptr;
+    Color materialColor = Color::white;
+    if (material != nullptr) {
+        materialColor = material->HasProperty("_TintColor")
+            ? material->GetColor("_TintColor")
+            : Shaders::ColorOf(*material, "_Color", Color::white);
+    }
+    Batch& batch = BatchFor(GL_TRIANGLES, texture ? TextureFor(texture) : spot, materialColor,
+        {1.0f, 1.0f, 0.0f, 0.0f}, clip, StencilOp::Test, level, true, 0, -1.0f, additive);
+    const Transform* at = renderer.transform();
+    const Matrix4x4 model = system->main().simulationSpace == ParticleSystemSimulationSpace::Local
+        ? at->localToWorldMatrix()
+        : Matrix4x4::identity;
+    const Vector3 right = root.transform()->right();
+    const Vector3 up = root.transform()->up();
+    const Vector3 toEye = -root.transform()->forward();
+    const bool stretch = renderer.renderMode() == ParticleSystemRenderMode::Stretch;
+    static constexpr Vector2 kCorners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (const ParticleSystem::Particle& p : system->particles()) {
+        const Vector3 center = model.MultiplyPoint3x4(p.position);
+        Vector3 side = right * p.size;
+        Vector3 along = up * p.size;
+        float trail = 0.0f; // streaks run back from the particle
+        if (stretch) {
+            const Vector3 velocity = model.MultiplyVector(p.velocity);
+            Vector3 inPlane = velocity - Vector3::Dot(velocity, toEye) * toEye;
+            const float across = inPlane.magnitude();
+            if (across > 1e-5f) {
+                inPlane = inPlane / across;
+                side = Vector3::Cross(inPlane, toEye).normalized() * p.size;
+                along = inPlane
+                    * (p.size * renderer.lengthScale() + velocity.magnitude() * renderer.velocityScale());
+                trail = -0.5f;
+            }
+        }
+        const Color32 c(p.color);
+        for (const int k : {0, 1, 2, 2, 3, 0}) {
+            const Vector2 corner = kCorners[k];
+            const Vector3 v = center + side * corner.x + along * (corner.y + trail);
+            vertices.push_back({v.x, v.y, v.z, corner.x + 0.5f, corner.y + 0.5f, c.r, c.g, c.b, c.a});
+        }
+        batch.count += 6;
+    }
+    stats->particles += system->particleCount();
+}
+
 void CanvasRenderer::State::AddTree(Transform& transform, const Canvas& root, const Clip& clip, bool top)
 {
     GameObject* object = transform.gameObject();
@@ -513,6 +601,11 @@ void CanvasRenderer::State::AddTree(Transform& transform, const Canvas& root, co
         const auto* maskable = dynamic_cast<const MaskableGraphic*>(graphic);
         const bool ignoresMasks = maskable != nullptr && !maskable->maskable();
         AddGraphic(*graphic, ignoresMasks ? Clip{} : inner, StencilOp::Test, ignoresMasks ? 0 : level, true);
+    }
+    if (canvasParticles) {
+        if (const auto* particles = object->GetComponent<ParticleSystemRenderer>()) {
+            AddParticles(*particles, root, inner);
+        }
     }
     for (int32_t i = 0; i < transform.childCount(); ++i) {
         AddTree(*transform.GetChild(i), root, inner, false);
@@ -771,6 +864,11 @@ void CanvasRenderer::State::Draw()
                 glActiveTexture(GL_TEXTURE0);
             }
             glUniform1f(program.dissolveThreshold, batch.dissolve);
+            if (batch.additive) {
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            } else {
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            }
             glBindTexture(GL_TEXTURE_2D, batch.texture);
             glUniform4f(program.color, batch.color.r, batch.color.g, batch.color.b, batch.color.a);
             glUniform4f(program.textureST, batch.textureST.x, batch.textureST.y, batch.textureST.z,
@@ -851,6 +949,15 @@ void CanvasRenderer::Render()
     Runtime* runtime = Runtime::current();
     s.canvases.clear();
     s.sprites.clear();
+    s.canvasParticles = false;
+    if (const RenderWorld* world = FindSubsystem<RenderWorld>()) {
+        for (const ParticleSystemRenderer* particles : world->particleRenderers()) {
+            if (FindCanvasFrom(particles->transform()) != nullptr) {
+                s.canvasParticles = true;
+                break;
+            }
+        }
+    }
     runtime->ForEachComponent([&s](Component* component) {
         if (auto* canvas = dynamic_cast<Canvas*>(component)) {
             if (canvas->isActiveAndEnabled() && canvas->sortingRoot() == canvas) {

@@ -4,7 +4,8 @@
 //   depth, the sprite renderers it sees (by sorting order, then far to near), world-space
 //   canvases on its layers, the screen-space-camera canvases that name it, and in developer
 //   builds the debug lines; then the overlay canvases (and camera canvases without a camera) over
-//   the whole screen. Canvases draw by sorting order; inside one, graphics in hierarchy order,
+//   the whole screen. Canvases draw by sorting order; inside one, graphics (and the particle
+//   systems that lie inside it, which the 3D pass leaves out) in hierarchy order,
 //   tinted by their fade colour and canvas-group alpha, clipped by rectangle masks (scissor) and
 //   masks (stencil when the framebuffer has one, else the mask's rectangle by scissor).
 // - at FrameOrder::canvasGui: the immediate-mode GUI commands of the frame's OnGUI calls.
@@ -23,6 +24,7 @@ struct CanvasRenderStats {
     int32_t canvases = 0; // canvases drawn (per camera for world-space ones)
     int32_t graphics = 0; // UI graphics drawn
     int32_t sprites = 0; // sprite renderers drawn, counted once per camera
+    int32_t particles = 0; // particles of systems inside canvases
     int32_t guiCommands = 0; // immediate-mode textures and texts
     int32_t debugLines = 0;
     int32_t vertices = 0; // triangle vertices sent

@@ -19,6 +19,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/ui/canvas.h"
 
 #include <GL/glcorearb.h>
 #include <SDL.h>
@@ -872,6 +873,10 @@ void GlRenderer::State::CollectFrame(const RenderWorld& world)
     for (ParticleSystemRenderer* renderer : world.particleRenderers()) {
         const ParticleSystem* system = renderer->enabled() ? renderer->particleSystem() : nullptr;
         if (system == nullptr || system->particleCount() == 0) {
+            continue;
+        }
+        // A system inside a canvas is drawn by the canvas pass, in that canvas's order.
+        if (FindCanvasFrom(renderer->transform()) != nullptr) {
             continue;
         }
         ParticleBatch& batch = batches.emplace_back();

@@ -8,17 +8,13 @@
 //
 // Seeds: corpus/ride_save/; dictionary: dict/ride_save.dict.
 
-#include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
-#include "game/ride/Data/GlobalGame.h"
 #include "game/ride/Data/Globals.h"
-#include "game/ride/Data/LockInfo.h"
-#include "game/ride/Data/PlayerStats.h"
-#include "game/ride/Motor/MenuGlobals.h"
+#include "game/ride/Data/RaceRecords.h"
 #include "game/ride/Motor/MotorManager.h"
+#include "game/ride/Motor/MotorProperties.h"
 #include "game/ride/Save/GameData.h"
 #include "game/ride/Save/SaveManager.h"
-#include "game/ride/Utility/Utility.h"
 #include "tests/fuzz/fuzz_support.h"
 
 #include "engine/core/runtime.h"
@@ -36,19 +32,6 @@ namespace {
 using lanesplit::fuzz::Check;
 using lanesplit::fuzz::Fail;
 using lanesplit::fuzz::Printable;
-
-void RestoreRecords()
-{
-    GameStateManager::RestoreDefaults();
-    Globals::RestoreDefaults();
-    LockInfo::RestoreDefaults();
-    PlayerStats::RestoreDefaults();
-    ControllerStates::RestoreDefaults();
-    MenuGlobals::RestoreDefaults();
-    GameData::RestoreDefaults();
-    GlobalGame::RestoreDefaults();
-    Utility::RestoreDefaults();
-}
 
 // One line of the input into the store.
 void Put(engine::io::PreferencesStore& store, std::string_view line)
@@ -126,7 +109,7 @@ void ReadPlayerData()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    RestoreRecords();
+    ride_records::RestoreRaceRecords();
     {
         std::unique_ptr<engine::Runtime> runtime = lanesplit::fuzz::FreshRuntime();
         auto& store = *engine::GetOrAddSubsystem<engine::io::PreferencesStore>();
@@ -150,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
 
         const std::string first = SaveEveryGroup(store);
-        RestoreRecords();
+        ride_records::RestoreRaceRecords();
         std::string reason;
         if (!store.Deserialize(first, &reason)) {
             Fail("the saved groups do not read back as preferences: " + reason);
@@ -164,6 +147,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 + Printable(second, 4000));
         }
     }
-    RestoreRecords();
+    ride_records::RestoreRaceRecords();
     return 0;
 }

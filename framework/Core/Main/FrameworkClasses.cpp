@@ -16,6 +16,8 @@
 #include "framework/Core/Procedures/ProcedureManager.h"
 #include "framework/Core/Resources/ResourceManager.h"
 #include "framework/Core/Scene/DirectorManager.h"
+#include "framework/Core/Sound/SoundEvent.h"
+#include "framework/Core/Sound/SoundManager.h"
 #include "framework/Core/Storage/StorageManager.h"
 #include "framework/Core/UI/AlertView.h"
 #include "framework/Core/UI/BindObjectMono.h"
@@ -30,6 +32,8 @@
 #include "framework/Core/UI/UIRefMono.h"
 #include "framework/Core/UI/UITransition.h"
 #include "framework/Core/UI/View.h"
+#include "framework/Utility/DontDestroy.h"
+#include "framework/View/GUI/UIParticle.h"
 
 #include "engine/core/class_registry.h"
 
@@ -53,6 +57,7 @@ void RegisterFrameworkClasses(engine::ClassRegistry& registry)
     registry.Register<BlackboardManager>();
     registry.Register<ProcedureManager>();
     registry.Register<UIManager>();
+    registry.Register<SoundManager>();
     registry.Register<GameInit>();
     // The entity module's component.
     registry.Register<Entity>();
@@ -70,6 +75,10 @@ void RegisterFrameworkClasses(engine::ClassRegistry& registry)
     registry.Register<Tab>();
     registry.Register<TabButton>();
     registry.Register<TabGroup>();
+    // The sound and UI particle components, and the keeper of objects across scene loads.
+    registry.Register<SoundEvent>();
+    registry.Register<UIParticle>();
+    registry.Register<DontDestroy>();
 }
 
 } // namespace Zarvo

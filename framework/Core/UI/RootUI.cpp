@@ -4,6 +4,7 @@
 #include "framework/Core/Main/Main.h"
 #include "framework/Core/UI/ListViewSO.h"
 #include "framework/Core/UI/UIManager.h"
+#include "framework/View/GUI/UIParticle.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -79,7 +80,12 @@ void RootUI::Initialize()
     }
 }
 
-void RootUI::InitParticle() { }
+void RootUI::InitParticle()
+{
+    if (UIParticle* particle = _uiParticle.get()) {
+        particle->Initialize();
+    }
+}
 
 void RootUI::UpdateRatioScaler()
 {

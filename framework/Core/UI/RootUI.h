@@ -268,7 +268,7 @@ private:
     void Enqueue(
         View* view, const Values& data, bool hidePrevView, engine::Action<View*> onOpened, bool reorder);
     engine::Routine ProcessQueue();
-    // The UI particle layer is set up here once the particles exist; nothing to do until then.
+    // Initialises the root's UI particles, when it has them.
     void InitParticle();
     // Has the UI module set the scaler's match factor for the screen's shape (nothing without it).
     void UpdateRatioScaler();

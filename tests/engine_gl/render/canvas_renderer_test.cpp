@@ -1,9 +1,13 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/immediate_gui.h"
+#include "engine/graphics/particle_system_renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/canvas_renderer.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/render/texture_scale.h"
 #include "engine/render/window.h"
 #include "engine/ui/canvas.h"
@@ -210,6 +214,49 @@ TEST_F(CanvasRendererTest, UiFrameMatchesGolden)
     text->SetFontSize(18);
     text->SetText("Lap <color=#FFCC00>2</color>/3\n<b>1:02.4</b>");
     EXPECT_TRUE(lanesplit::testing::MatchesGolden(Draw(), "canvas_ui_panel"));
+}
+
+TEST_F(CanvasRendererTest, AParticleSystemInsideACanvasDrawsInThatCanvasesOrderAndMatchesGolden)
+{
+    // Canvas 0 fills the screen with blue, canvas 20 covers the right half with green, and the
+    // system's canvas 10 has one big red particle in the middle.
+    Box("Below", canvas_->transform(), 0, 0, kWidth, kHeight, Color(0.1f, 0.2f, 0.8f, 1.0f));
+    auto* middle = GameObject::Create("Middle")->AddComponent<Canvas>();
+    middle->SetSortingOrder(10);
+    auto* top = GameObject::Create("Top")->AddComponent<Canvas>();
+    top->SetSortingOrder(20);
+    Box("Above", top->transform(), kWidth / 2, 0, kWidth / 2, kHeight, Color(0.1f, 0.8f, 0.2f, 1.0f));
+    GameObject* sparks
+        = Box("Sparks", middle->transform(), kWidth / 2, kHeight / 2, 1, 1, Color::clear)->gameObject();
+    sparks->SetActive(false);
+    auto* system = sparks->AddComponent<ParticleSystem>();
+    system->main().playOnAwake = false;
+    system->main().startSpeed = 0.0f;
+    system->main().startSize = 100.0f;
+    system->main().startLifetime = 100.0f;
+    system->main().startColor = Color(1.0f, 0.1f, 0.1f, 1.0f);
+    system->emission().enabled = false;
+    system->shape().radius = 0.0f;
+    sparks->AddComponent<ParticleSystemRenderer>();
+    sparks->SetActive(true);
+    system->Emit(1);
+
+    // A camera that sees the canvas plane: the 3D pass leaves the system to its canvas.
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::Nothing);
+    camera->transform()->SetPosition(Vector3(kWidth / 2.0f, kHeight / 2.0f, -100.0f));
+
+    const FramePixels pixels = Draw();
+    EXPECT_EQ(FindSubsystem<CanvasRenderer>()->stats().particles, 1);
+    EXPECT_EQ(FindSubsystem<SceneRenderer>()->stats().particles, 0);
+    const Color32 over = At(pixels, kWidth / 2 - 10, kHeight / 2); // the spot over canvas 0
+    EXPECT_GT(over.r, 150);
+    EXPECT_LT(over.b, 100);
+    const Color32 under = At(pixels, kWidth / 2 + 10, kHeight / 2); // canvas 20 over the spot
+    EXPECT_LT(under.r, 40);
+    EXPECT_GT(under.g, 190);
+    EXPECT_GT(At(pixels, 5, 5).b, 190); // outside the spot
+    EXPECT_TRUE(lanesplit::testing::MatchesGolden(pixels, "canvas_particles_between_canvases"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/ride/Data/Globals.h"
 #include "game/ride/Data/LockInfo.h"
 #include "game/ride/Data/PlayerStats.h"
+#include "game/ride/Data/RaceRecords.h"
 #include "game/ride/Motor/MenuGlobals.h"
 #include "game/ride/Save/GameData.h"
 #include "game/ride/Utility/Utility.h"
@@ -21,19 +22,6 @@
 #include <memory>
 
 namespace lanesplit::testing {
-
-inline void RestoreRaceRecords()
-{
-    GameStateManager::RestoreDefaults();
-    Globals::RestoreDefaults();
-    LockInfo::RestoreDefaults();
-    PlayerStats::RestoreDefaults();
-    ControllerStates::RestoreDefaults();
-    MenuGlobals::RestoreDefaults();
-    GameData::RestoreDefaults();
-    GlobalGame::RestoreDefaults();
-    Utility::RestoreDefaults();
-}
 
 class RideTest : public ::testing::Test {
 protected:
@@ -56,7 +44,7 @@ protected:
 private:
     void Start()
     {
-        RestoreRaceRecords();
+        ride_records::RestoreRaceRecords();
         runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.seed = 12345});
         runtime_->log().SetConsoleEnabled(false);
         capture_ = std::make_unique<engine::LogCapture>();
@@ -65,7 +53,7 @@ private:
     {
         capture_.reset();
         runtime_.reset();
-        RestoreRaceRecords();
+        ride_records::RestoreRaceRecords();
     }
 
     std::unique_ptr<engine::Runtime> runtime_;

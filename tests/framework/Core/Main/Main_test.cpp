@@ -58,6 +58,9 @@ public:
     void OnDestroy() override { }
 };
 
+// A module class that cannot be made.
+class AbstractModule : public GameFrameworkComponent { };
+
 // Registered under a module's name but not a module at all.
 class NotAModule : public engine::Behaviour { };
 
@@ -163,6 +166,8 @@ TEST_F(MainTest, AMaskOfNoneCreatesNothingAndWritesOnlyTheClosingLines)
 
 TEST_F(MainTest, AModuleThatCannotBeResolvedLeavesAnEmptyChildAndOneErrorWhileTheOthersWork)
 {
+    // Taken first under the module's name, and no component can be made of it.
+    runtime().classes().Register<AbstractModule>({}, "Zarvo.SoundManager");
     Main* root
         = MakeRoot({.modules = ModuleType::MonoManager | ModuleType::SoundManager | ModuleType::GameInit});
 

@@ -12,6 +12,7 @@
 #include "framework/Utility/CurrencyUtils.h"
 #include "framework/View/GUI/UIShape.h"
 #include "tests/framework/Core/UI/UITestScene.h"
+#include "tests/framework/support/FrameworkGlTest.h"
 #include "tests/framework/support/FrameworkTest.h"
 #include "tests/support/golden.h"
 #include "tests/support/offscreen.h"
@@ -78,19 +79,11 @@ engine::Text* AddLabel(engine::GameObject& parent, const std::string& name, engi
     return label;
 }
 
-class UIManagerGlTest : public lanesplit::testing::OffscreenTest {
+class UIManagerGlTest : public testing::FrameworkGlTest {
 protected:
     UIManagerGlTest()
-        : OffscreenTest(kWidth, kHeight)
+        : FrameworkGlTest(kWidth, kHeight)
     {
-        Logg::SetLogEnabled(true);
-        Main::SGameFrameworkComponents().Clear();
-    }
-
-    void SetUp() override
-    {
-        OffscreenTest::SetUp();
-        engine::GetOrAddSubsystem<engine::CanvasRenderer>();
     }
 
     // Registers the prefab "Views/" + name, builds it with `build` and lists its T as a template.

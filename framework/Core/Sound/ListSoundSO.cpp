@@ -1,0 +1,10 @@
+#include "framework/Core/Sound/ListSoundSO.h"
+
+namespace Zarvo {
+
+ListSoundSO::ListSoundSO()
+    : Object("ListSoundSO")
+{
+}
+
+} // namespace Zarvo
