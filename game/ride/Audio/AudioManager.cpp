@@ -1,8 +1,10 @@
 #include "game/ride/Audio/AudioManager.h"
 
-#include "game/ride/Audio/RaceSoundModule.h"
 #include "game/ride/Audio/RaceSounds.h"
 #include "game/ride/Utility/SmartRealTime.h"
+
+#include "framework/Core/Main/Main.h"
+#include "framework/Core/Sound/SoundManager.h"
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -389,7 +391,9 @@ void AudioManager::StopRain()
 
 void AudioManager::PlayButtonClick()
 {
-    RaceSoundModule::Play(RaceSoundRequest{.id = "ui_click"});
+    if (Zarvo::SoundManager* sound = Zarvo::Main::Sound()) {
+        sound->Play("ui_click", std::nullopt, 0.0f, false, 0.0f, 128, std::nullopt, nullptr, 1, 500);
+    }
 }
 
 void AudioManager::StopAll(bool stopSfx, bool stopMusic)

@@ -79,7 +79,8 @@ public:
     void PlayWheelieEnd();
     void PlayRain();
     void StopRain();
-    // The framework's sound module plays "ui_click" (no ramp, no loop, no delay, priority 128).
+    // The framework's sound module plays "ui_click" (no ramp, no loop, no delay, priority 128, no
+    // pitch range, no position, distances 1 to 500); nothing without the module.
     static void PlayButtonClick();
 
     // Stops every effect source and / or every music source (the clock tick is neither).

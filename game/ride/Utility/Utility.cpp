@@ -1,9 +1,11 @@
 #include "game/ride/Utility/Utility.h"
 
 #include "game/ride/Audio/AudioManager.h"
-#include "game/ride/Audio/RaceSoundModule.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
+
+#include "framework/Core/Main/Main.h"
+#include "framework/Core/Sound/SoundManager.h"
 
 #include "engine/core/color.h"
 #include "engine/core/mathf.h"
@@ -98,7 +100,9 @@ void Utility::StartGame()
 
 void Utility::PauseGame(bool fadeOutMusic)
 {
-    RaceSoundModule::PauseAll();
+    if (Zarvo::SoundManager* sound = Zarvo::Main::Sound()) {
+        sound->PauseAll();
+    }
     engine::Time::SetTimeScale(1e-7f);
     hasFadeOutMusic = fadeOutMusic;
     AudioManager* audio = SingleBehaviour<AudioManager>::Instance();
@@ -111,7 +115,9 @@ void Utility::PauseGame(bool fadeOutMusic)
 
 void Utility::ResumeGame()
 {
-    RaceSoundModule::ResumeAll();
+    if (Zarvo::SoundManager* sound = Zarvo::Main::Sound()) {
+        sound->ResumeAll();
+    }
     engine::Time::SetTimeScale(1.0f);
     AudioManager* audio = SingleBehaviour<AudioManager>::Instance();
     if (hasFadeOutMusic) {

@@ -2,19 +2,28 @@
 
 #include "game/ride/Utility/Utility.h"
 
+#include "framework/Core/Main/ConfigInit.h"
+#include "framework/Core/Main/Main.h"
+#include "framework/Core/Main/ModuleType.h"
+#include "framework/Core/Sound/ListSoundSO.h"
+#include "framework/Core/Sound/SoundManager.h"
+
 #include "engine/audio/audio_source.h"
+#include "engine/audio/generators.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "tests/game/support/RecordingSoundModule.h"
+#include "tests/framework/support/FrameworkTest.h"
 #include "tests/game/support/RideTest.h"
 
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
-using lanesplit::testing::RecordingSoundModule;
 using lanesplit::testing::RideTest;
 using ::testing::ElementsAre;
 
@@ -36,6 +45,35 @@ protected:
             }
         }
         return playing;
+    }
+
+    // The framework's root with its sound module over a table of the click and one music.
+    static Zarvo::SoundManager* StartSoundModule()
+    {
+        Zarvo::Main::SGameFrameworkComponents().Clear();
+        auto table = std::make_shared<Zarvo::ListSoundSO>();
+        for (const auto& [id, type, seconds] : {std::tuple{"ui_click", Zarvo::SoundType::SFX, 0.2f},
+                 std::tuple{"music_gameplay_1", Zarvo::SoundType::MUSIC, 10.0f}}) {
+            Zarvo::SoundData row;
+            row.id = id;
+            row.audioClip = engine::MakeTone(id, 440.0f, seconds, engine::Waveform::Sine, 0.1f);
+            row.type = type;
+            table->_listSoundInfos.push_back(row);
+        }
+        Zarvo::testing::RootSetup setup;
+        setup.modules = Zarvo::ModuleType::PoolManager | Zarvo::ModuleType::SoundManager;
+        setup.configInit->data.listSoundSo = table;
+        Zarvo::testing::MakeRoot(setup);
+        return Zarvo::Main::Sound();
+    }
+    // The module's sounds by id, with whether each is paused.
+    static std::vector<std::string> ModuleSounds(const Zarvo::SoundManager& sound)
+    {
+        std::vector<std::string> sounds;
+        for (const auto& playing : sound.GetListSoundPlayings()) {
+            sounds.push_back(playing->SoundData.id + (playing->IsPaused ? " paused" : ""));
+        }
+        return sounds;
     }
 
     AudioManager* audio;
@@ -170,19 +208,28 @@ TEST_F(AudioManagerTest, PlaysStartTheirSlotAndStopAllSparesTheClockTick)
 
 TEST_F(AudioManagerTest, TheButtonClickIsTheSoundModulesUiClick)
 {
-    RecordingSoundModule& sounds = RecordingSoundModule::Install();
+    AudioManager::PlayButtonClick(); // no module yet: nothing
+    Zarvo::SoundManager* sound = StartSoundModule();
+    ASSERT_NE(sound, nullptr);
     AudioManager::PlayButtonClick();
-    ASSERT_EQ(sounds.plays.size(), 1u);
-    const RaceSoundRequest& click = sounds.plays[0];
-    EXPECT_EQ(click.id, "ui_click");
-    EXPECT_EQ(click.startTime, 0.0f);
-    EXPECT_FALSE(click.loop);
-    EXPECT_EQ(click.delay, 0.0f);
-    EXPECT_EQ(click.priority, 128);
-    EXPECT_EQ(click.minDistance, 1.0f);
-    EXPECT_EQ(click.maxDistance, 500.0f);
+    EXPECT_THAT(ModuleSounds(*sound), ElementsAre("ui_click"));
+    engine::AudioSource* click = sound->GetListSoundPlayings()[0]->AudioSource.get();
+    ASSERT_NE(click, nullptr);
+    EXPECT_TRUE(click->isPlaying());
+    EXPECT_FALSE(click->loop());
     // Its own source is not played.
     EXPECT_FALSE(Playing(audio->buttonClickSource));
+}
+
+TEST_F(AudioManagerTest, PauseAndResumeHoldTheSoundModulesSoundsToo)
+{
+    Zarvo::SoundManager* sound = StartSoundModule();
+    ASSERT_NE(sound, nullptr);
+    sound->Play("music_gameplay_1", std::nullopt, 0.0f, true);
+    Utility::PauseGame(true);
+    EXPECT_THAT(ModuleSounds(*sound), ElementsAre("music_gameplay_1 paused"));
+    Utility::ResumeGame();
+    EXPECT_THAT(ModuleSounds(*sound), ElementsAre("music_gameplay_1"));
 }
 
 TEST_F(AudioManagerTest, FadesStepOnGameTimeWhileRunningAndOnCappedRealTimeDuringAPause)
@@ -198,7 +245,6 @@ TEST_F(AudioManagerTest, FadesStepOnGameTimeWhileRunningAndOnCappedRealTimeDurin
     EXPECT_FLOAT_EQ(audio->carCrash1Source->volume(), 1.0f); // 1.05, as far as a source goes
 
     // Paused, frames half a second apart count 0.1 s each.
-    RecordingSoundModule& sounds = RecordingSoundModule::Install();
     Utility::PauseGame(false);
     EXPECT_TRUE(Utility::IsGamePaused());
     EXPECT_FALSE(Utility::hasFadeOutMusic);
@@ -215,7 +261,6 @@ TEST_F(AudioManagerTest, FadesStepOnGameTimeWhileRunningAndOnCappedRealTimeDurin
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     Frames(20);
     EXPECT_EQ(audio->fadingSfxVolume, 0.7f);
-    EXPECT_THAT(sounds.calls, ElementsAre("PauseAll", "ResumeAll"));
 }
 
 TEST_F(AudioManagerTest, APauseThatFadedTheMusicFadesItInAgainOnce)
