@@ -387,30 +387,27 @@ void MotorMover::HandleDevelopmentKeys()
             ShiftGear(curGear - 1);
         }
     }
+    // The arrows hold the input's steer buttons, the left throttle and the left brake.
+    using Handler = void (InputController::*)();
+    struct ArrowKey {
+        KeyCode key;
+        Handler press, release;
+    };
+    static constexpr ArrowKey arrows[] = {
+        {KeyCode::LeftArrow, &InputController::OnLeftButtonPressed, &InputController::OnLeftButtonReleased},
+        {KeyCode::RightArrow, &InputController::OnRightButtonPressed,
+            &InputController::OnRightButtonReleased},
+        {KeyCode::UpArrow, &InputController::OnLeftThrottlePressed, &InputController::OnLeftThrottleReleased},
+        {KeyCode::DownArrow, &InputController::OnLeftBrakePressed, &InputController::OnLeftBrakeReleased},
+    };
     InputController* input = InputController::Instance();
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) {
-        input->OnLeftButtonPressed();
-    }
-    if (Input::GetKeyUp(KeyCode::LeftArrow)) {
-        input->OnLeftButtonReleased();
-    }
-    if (Input::GetKeyDown(KeyCode::RightArrow)) {
-        input->OnRightButtonPressed();
-    }
-    if (Input::GetKeyUp(KeyCode::RightArrow)) {
-        input->OnRightButtonReleased();
-    }
-    if (Input::GetKeyDown(KeyCode::UpArrow)) {
-        input->OnLeftThrottlePressed();
-    }
-    if (Input::GetKeyUp(KeyCode::UpArrow)) {
-        input->OnLeftThrottleReleased();
-    }
-    if (Input::GetKeyDown(KeyCode::DownArrow)) {
-        input->OnLeftBrakePressed();
-    }
-    if (Input::GetKeyUp(KeyCode::DownArrow)) {
-        input->OnLeftBrakeReleased();
+    for (const ArrowKey& arrow : arrows) {
+        if (Input::GetKeyDown(arrow.key)) {
+            (input->*arrow.press)();
+        }
+        if (Input::GetKeyUp(arrow.key)) {
+            (input->*arrow.release)();
+        }
     }
 }
 

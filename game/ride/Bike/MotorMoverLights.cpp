@@ -72,6 +72,15 @@ void ShowNumber(engine::TextMesh* text, int64_t value)
     text->SetText(std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data())));
 }
 
+// A needle's angle about z for `value` on a scale from 0 to `maxValue` (a scale of 0 has no needle).
+void SetNeedle(engine::Transform* needle, float value, float angleAtZero, float angleAtMax, float maxValue)
+{
+    if (needle != nullptr && maxValue != 0.0f) {
+        needle->SetLocalEulerAngles(
+            Vector3{0.0f, 0.0f, angleAtZero + value * (angleAtMax - angleAtZero) / maxValue});
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -181,21 +190,14 @@ void MotorMover::HandleHeadlight()
 
 void MotorMover::HandleDashboard()
 {
-    if (hasAnalogSpeedIndicator && analogSpeedIndicator && maxAnalogSpeedIndicatorValue != 0.0f) {
-        float value = GetSpeedKmh();
-        if (isAnalogSpeedIndicatorMph) {
-            value = Utility::KmhToMph(value);
-        }
-        analogSpeedIndicator->SetLocalEulerAngles(Vector3{0.0f, 0.0f,
-            analogSpeedIndicatorAngleAtZero
-                + value * (analogSpeedIndicatorAngleAtMax - analogSpeedIndicatorAngleAtZero)
-                    / maxAnalogSpeedIndicatorValue});
+    if (hasAnalogSpeedIndicator) {
+        const float kmh = GetSpeedKmh();
+        SetNeedle(analogSpeedIndicator.get(), isAnalogSpeedIndicatorMph ? Utility::KmhToMph(kmh) : kmh,
+            analogSpeedIndicatorAngleAtZero, analogSpeedIndicatorAngleAtMax, maxAnalogSpeedIndicatorValue);
     }
-    if (hasAnalogRpmIndicator && analogRpmIndicator && maxAnalogRpmIndicatorValue != 0.0f) {
-        analogRpmIndicator->SetLocalEulerAngles(Vector3{0.0f, 0.0f,
-            analogRpmIndicatorAngleAtZero
-                + curRpm * (analogRpmIndicatorAngleAtMax - analogRpmIndicatorAngleAtZero)
-                    / maxAnalogRpmIndicatorValue});
+    if (hasAnalogRpmIndicator) {
+        SetNeedle(analogRpmIndicator.get(), curRpm, analogRpmIndicatorAngleAtZero,
+            analogRpmIndicatorAngleAtMax, maxAnalogRpmIndicatorValue);
     }
     if (hasDigitalSpeedIndicator) {
         const float kmh = GetSpeedKmh();

@@ -4,6 +4,8 @@
 #include "game/ride/Data/GameStateManager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/key_code.h"
 #include "engine/core/transform.h"
 #include "tests/game/ride/Bike/MotorMoverFixture.h"
 
@@ -265,6 +267,33 @@ TEST_F(MotorMoverTest, AccessorsAndHorn)
     EXPECT_TRUE(bike->isHorning);
     bike->HornReleased();
     EXPECT_FALSE(bike->isHorning);
+}
+
+TEST_F(MotorMoverTest, DevelopmentKeysHornShiftAndPressTheInputsButtons)
+{
+    ControllerStates::gearType = GearType::Manual;
+    Spawn();
+    Frame();
+    engine::InputState& keys = runtime().input();
+    keys.PressKey(engine::KeyCode::R);
+    keys.PressKey(engine::KeyCode::LeftArrow);
+    keys.PressKey(engine::KeyCode::DownArrow);
+    keys.PressKey(engine::KeyCode::A);
+    Frame();
+    EXPECT_TRUE(bike->isHorning);
+    EXPECT_TRUE(input->leftButtonPressed);
+    EXPECT_TRUE(input->leftBrakePressed);
+    EXPECT_TRUE(input->everBrakePressedInGame);
+    EXPECT_EQ(bike->curGear, 3);
+    keys.ReleaseKey(engine::KeyCode::R);
+    keys.ReleaseKey(engine::KeyCode::LeftArrow);
+    keys.ReleaseKey(engine::KeyCode::DownArrow);
+    keys.PressKey(engine::KeyCode::UpArrow);
+    Frame();
+    EXPECT_FALSE(bike->isHorning);
+    EXPECT_FALSE(input->leftButtonPressed);
+    EXPECT_FALSE(input->leftBrakePressed);
+    EXPECT_TRUE(input->leftThrottlePressed);
 }
 
 } // namespace
