@@ -2,6 +2,7 @@
 
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
+#include "game/ride/Data/Globals.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
@@ -294,6 +295,39 @@ TEST_F(MotorMoverTest, DevelopmentKeysHornShiftAndPressTheInputsButtons)
     EXPECT_FALSE(input->leftButtonPressed);
     EXPECT_FALSE(input->leftBrakePressed);
     EXPECT_TRUE(input->leftThrottlePressed);
+}
+
+} // namespace
+
+namespace {
+
+using lanesplit::testing::MotorMoverTest;
+
+// A left-hand-traffic race on a two-way road, steered by the arrow keys through the steer buttons.
+TEST_F(MotorMoverTest, AScriptedLeftHandRideCrossesIntoTheOncomingLanes)
+{
+    Globals::driveOnLeft = true;
+    ControllerStates::steeringType = SteeringType::Buttons;
+    ControllerStates::throttleType = ThrottleType::Auto;
+    race->activeTrafficSegment.lanes = {1.48092f, 4.44276f};
+    race->activeTrafficSegment.oppositeLanes = {-1.48092f, -4.44276f};
+    race->activeTrafficSegment.hasOppositeLanes = true;
+    Spawn(-1.48092f);
+    // The countdown: the bike rides at base speed while the engine settles on the road's rpm.
+    race->isFirstCountdown = true;
+    Frames(150);
+    EXPECT_FLOAT_EQ(Kmh(), 20.0f);
+    race->isFirstCountdown = false;
+    EXPECT_EQ(bike->laneId, 0);
+    EXPECT_FALSE(bike->isOnOppositeLane) << "under left-hand traffic the left lanes are the bike's own";
+
+    runtime().input().PressKey(engine::KeyCode::RightArrow);
+    RunUntil([&] { return X() > 2.0f; }, 10.0f);
+    runtime().input().ReleaseKey(engine::KeyCode::RightArrow);
+    Frames(2);
+    EXPECT_TRUE(bike->isOnOppositeLane);
+    EXPECT_EQ(bike->laneId, 0);
+    EXPECT_GT(Kmh(), 20.0f) << "the automatic throttle kept accelerating";
 }
 
 } // namespace
