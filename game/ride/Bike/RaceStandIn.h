@@ -1,0 +1,48 @@
+#pragma once
+// What the player's bike and the race input need of the race manager, the HUD manager, the
+// traffic manager, the endless road, the camera rig and the daily quests, until those exist: their
+// flags as plain fields a scene or a test sets, and the calls the bike makes on them counted. One
+// per race scene (Instance finds it or makes one); it dies with the scene. Main thread only.
+
+#include "game/ride/Bike/TrafficSegment.h"
+#include "game/ride/Utility/SingleBehaviour.h"
+
+#include "engine/core/object.h"
+
+#include <cstdint>
+
+class MotorMover;
+namespace engine {
+class Transform;
+}
+
+class RaceStandIn : public SingleBehaviour<RaceStandIn> {
+public:
+    RaceStandIn() = default;
+    RaceStandIn(const RaceStandIn&) = default;
+    ~RaceStandIn() override = default;
+
+    // Race manager: its bike; the level's goal was met; the countdown before the start is running.
+    engine::Ref<MotorMover> motorMover;
+    bool isLevelCompleted = false;
+    bool isFirstCountdown = false;
+    // HUD manager: the result screen is shown.
+    bool isPanelGameOverActive = false;
+    // Traffic manager: the layout of the road under the bike.
+    TrafficSegment activeTrafficSegment{};
+    // Endless road: the bike is inside a tunnel, and inside its dark part.
+    bool isMotorInTunnel = false;
+    bool isMotorInTunnelShadow = false;
+    // Weather: the lens flare, when the race has one.
+    engine::Ref<engine::Transform> lensFlare;
+
+    // Calls received from the bike: the camera shaker's landing shake, crash jolt and speed shake,
+    // the crash, and the daily quests' wheelie steps.
+    int32_t fallShakeCount = 0;
+    float lastFallShake = 0.0f;
+    int32_t crashJoltCount = 0;
+    float lastCrashJoltKmh = 0.0f;
+    float lastSpeedShake = 0.0f;
+    int32_t crashCount = 0;
+    int32_t wheelieQuestSteps = 0;
+};

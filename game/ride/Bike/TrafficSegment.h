@@ -1,0 +1,13 @@
+#pragma once
+// One road layout of the traffic: the x of each same-direction lane's centre, the x of each
+// oncoming lane's centre, the lane width and whether the oncoming lanes exist. The bike's lane
+// tracking reads the traffic manager's active segment.
+
+#include <vector>
+
+struct TrafficSegment {
+    std::vector<float> lanes{-4.44276f, -1.48092f, 1.48092f, 4.44276f};
+    float laneWidth = 2.96184f;
+    bool hasOppositeLanes = false;
+    std::vector<float> oppositeLanes{};
+};
