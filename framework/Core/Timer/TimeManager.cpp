@@ -16,20 +16,20 @@ TimeManager::TimerPtr TimeManager::Make(engine::GameObject* owner)
     return timer;
 }
 
-Timer* TimeManager::Create(engine::GameObject* owner)
+TimeManager::TimerPtr TimeManager::Create(engine::GameObject* owner)
 {
     TimerPtr timer = Make(owner);
     timer->inUpdateList_ = true;
     _listUpdateTimers.push_back(timer);
-    return timer.get();
+    return timer;
 }
 
-Timer* TimeManager::Create(engine::Component* owner)
+TimeManager::TimerPtr TimeManager::Create(engine::Component* owner)
 {
     return Create(owner != nullptr ? owner->gameObject() : nullptr);
 }
 
-Timer* TimeManager::CreateLoops(engine::GameObject* owner, bool useFixedUpdate)
+TimeManager::TimerPtr TimeManager::CreateLoops(engine::GameObject* owner, bool useFixedUpdate)
 {
     TimerPtr timer = Make(owner);
     timer->count = -1;
@@ -41,15 +41,15 @@ Timer* TimeManager::CreateLoops(engine::GameObject* owner, bool useFixedUpdate)
         timer->inUpdateList_ = true;
         _listUpdateTimers.push_back(timer);
     }
-    return timer.get();
+    return timer;
 }
 
-Timer* TimeManager::CreateLoops(engine::Component* owner, bool useFixedUpdate)
+TimeManager::TimerPtr TimeManager::CreateLoops(engine::Component* owner, bool useFixedUpdate)
 {
     return CreateLoops(owner != nullptr ? owner->gameObject() : nullptr, useFixedUpdate);
 }
 
-Timer* TimeManager::CreateLoops(engine::Component* owner)
+TimeManager::TimerPtr TimeManager::CreateLoops(engine::Component* owner)
 {
     TimerPtr timer = Make(owner != nullptr ? owner->gameObject() : nullptr);
     timer->count = -1;
@@ -58,17 +58,17 @@ Timer* TimeManager::CreateLoops(engine::Component* owner)
     timer->inUpdateList_ = true;
     _listFixedUpdateTimers.push_back(timer);
     _listUpdateTimers.push_back(timer);
-    return timer.get();
+    return timer;
 }
 
-void TimeManager::PauseTimer(Timer* timer)
+void TimeManager::PauseTimer(const TimerPtr& timer)
 {
     if (timer != nullptr) {
         timer->Pause();
     }
 }
 
-void TimeManager::ResumeTimer(Timer* timer)
+void TimeManager::ResumeTimer(const TimerPtr& timer)
 {
     if (timer != nullptr) {
         timer->Resume();
@@ -95,25 +95,11 @@ void TimeManager::ResumeAllTimers()
     }
 }
 
-TimeManager::TimerPtr TimeManager::Find(const Timer* timer) const
-{
-    for (const auto* list : {&_listUpdateTimers, &_listFixedUpdateTimers}) {
-        for (const TimerPtr& held : *list) {
-            if (held.get() == timer) {
-                return held;
-            }
-        }
-    }
-    return {};
-}
-
-void TimeManager::RemoveTimer(Timer* timer)
+void TimeManager::RemoveTimer(const TimerPtr& timer)
 {
     if (timer == nullptr || !(timer->inUpdateList_ || timer->inFixedList_)) {
         return;
     }
-    // Held while it ends: the lists may let go of it inside Dispose.
-    const TimerPtr held = Find(timer);
     timer->Dispose();
     // A timer whose count was set to 0 by hand is out of the lists now; one that ended otherwise
     // left with its owner.

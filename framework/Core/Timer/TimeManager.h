@@ -35,21 +35,21 @@ public:
     void OnInit() override { }
 
     // A started timer (deadline 0 until set) in the per-frame list.
-    Timer* Create(engine::GameObject* owner);
-    Timer* Create(engine::Component* owner);
+    TimerPtr Create(engine::GameObject* owner);
+    TimerPtr Create(engine::Component* owner);
     // A started endless timer of period 0 in the physics-step list when `useFixedUpdate`, else in
     // the per-frame list (the timer's own flag stays false).
-    Timer* CreateLoops(engine::GameObject* owner, bool useFixedUpdate);
-    Timer* CreateLoops(engine::Component* owner, bool useFixedUpdate);
+    TimerPtr CreateLoops(engine::GameObject* owner, bool useFixedUpdate);
+    TimerPtr CreateLoops(engine::Component* owner, bool useFixedUpdate);
     // The same in both lists.
-    Timer* CreateLoops(engine::Component* owner);
+    TimerPtr CreateLoops(engine::Component* owner);
 
-    void PauseTimer(Timer* timer);
-    void ResumeTimer(Timer* timer);
+    void PauseTimer(const TimerPtr& timer);
+    void ResumeTimer(const TimerPtr& timer);
     void PauseAllTimers();
     void ResumeAllTimers();
     // Ends the timer (with OnCompleted) when a list holds it.
-    void RemoveTimer(Timer* timer);
+    void RemoveTimer(const TimerPtr& timer);
     // Takes ended timers (and those whose count is 0) out of both lists.
     void UpdateListTimer();
     // Ends every timer.
@@ -58,8 +58,6 @@ public:
     // The device's date and time, advanced by the real time since it was taken.
     engine::DateTime GetRealTimeWorld() const;
 
-    // The shared handle of a timer the module holds; empty for any other.
-    TimerPtr Find(const Timer* timer) const;
     const std::vector<TimerPtr>& updateTimers() const { return _listUpdateTimers; }
     const std::vector<TimerPtr>& fixedUpdateTimers() const { return _listFixedUpdateTimers; }
 

@@ -16,7 +16,7 @@ float Timer::fixedSeconds() const
     return (unscale ? engine::Time::fixedUnscaledTime() : engine::Time::fixedTime()) * multiplier;
 }
 
-Timer* Timer::Start(engine::GameObject* newOwner)
+std::shared_ptr<Timer> Timer::Start(engine::GameObject* newOwner)
 {
     owner = newOwner;
     count = 1;
@@ -26,74 +26,74 @@ Timer* Timer::Start(engine::GameObject* newOwner)
     if (OnStart) {
         OnStart();
     }
-    return this;
+    return shared_from_this();
 }
 
-Timer* Timer::SetTimeOut(float newDuration)
+std::shared_ptr<Timer> Timer::SetTimeOut(float newDuration)
 {
     duration = newDuration;
     interval = clock() + newDuration;
-    return this;
+    return shared_from_this();
 }
 
-Timer* Timer::Add(float more)
+std::shared_ptr<Timer> Timer::Add(float more)
 {
     interval += multiplier * more;
-    return this;
+    return shared_from_this();
 }
 
-Timer* Timer::Loops(int32_t newCount)
+std::shared_ptr<Timer> Timer::Loops(int32_t newCount)
 {
     count = newCount;
     if (newCount < 0) {
         SetTimeOut(0.0f);
     }
-    return this;
+    return shared_from_this();
 }
 
-Timer* Timer::UseFixedUpdate(bool isFixedUpdate)
+std::shared_ptr<Timer> Timer::UseFixedUpdate(bool isFixedUpdate)
 {
     useFixedUpdate = isFixedUpdate;
-    return this;
+    return shared_from_this();
 }
 
-Timer* Timer::SetSpeedTime(float newMultiplier)
+std::shared_ptr<Timer> Timer::SetSpeedTime(float newMultiplier)
 {
     multiplier = newMultiplier;
-    return this;
+    return shared_from_this();
 }
 
-Timer* Timer::Unscale(bool unScale)
+std::shared_ptr<Timer> Timer::Unscale(bool unScale)
 {
     unscale = unScale;
     interval = clock() + duration;
-    return this;
+    return shared_from_this();
 }
 
-Timer* Timer::Pause()
+std::shared_ptr<Timer> Timer::Pause()
 {
     if (isPaused) {
-        return this;
+        return shared_from_this();
     }
     if (OnPause) {
         OnPause();
     }
     isPaused = true;
     pausedTime = clock();
-    return this;
+    return shared_from_this();
 }
 
-Timer* Timer::Resume()
+std::shared_ptr<Timer> Timer::Resume()
 {
     if (!isPaused) {
-        return this;
+        return shared_from_this();
     }
     if (OnResume) {
         OnResume();
     }
     isPaused = false;
     interval += clock() - pausedTime;
-    return this;
+    return shared_from_this();
 }
 
 void Timer::UpdateFrame()

@@ -4,10 +4,11 @@
 // and ends (with OnCompleted, once) when its count runs out, when it is removed or when its owner
 // is destroyed. Every setter returns the timer, so set-ups chain:
 //
-//   Main::Time()->Create(this)->SetTimeOut(3.0f)->Loops(2);
+//   std::shared_ptr<Timer> timer = Main::Time()->Create(this)->SetTimeOut(3.0f)->Loops(2);
 //
 // The timer's clock is the engine's scaled time (unscaled with Unscale(true)), of the frame or of
-// the fixed step (UseFixedUpdate(true)), times its speed (SetSpeedTime).
+// the fixed step (UseFixedUpdate(true)), times its speed (SetSpeedTime). Timers are held by
+// std::shared_ptr; the setters return the timer's own handle.
 
 #include "engine/core/action.h"
 #include "engine/core/game_object.h"
@@ -26,20 +27,20 @@ public:
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
-    Timer* Start(engine::GameObject* owner);
+    std::shared_ptr<Timer> Start(engine::GameObject* owner);
     // The first fire comes `duration` units of the timer's clock from now.
-    Timer* SetTimeOut(float duration);
-    Timer* Add(float interval);
+    std::shared_ptr<Timer> SetTimeOut(float duration);
+    std::shared_ptr<Timer> Add(float interval);
     // A negative count repeats forever, each fire on the next pass.
-    Timer* Loops(int32_t count);
+    std::shared_ptr<Timer> Loops(int32_t count);
     // Sets the flag only: the lists a timer is in are chosen when it is created.
-    Timer* UseFixedUpdate(bool isFixedUpdate);
-    Timer* SetSpeedTime(float multiplier);
+    std::shared_ptr<Timer> UseFixedUpdate(bool isFixedUpdate);
+    std::shared_ptr<Timer> SetSpeedTime(float multiplier);
     // Moves the deadline onto the new time base, a full duration from now.
-    Timer* Unscale(bool unScale);
-    Timer* Pause();
+    std::shared_ptr<Timer> Unscale(bool unScale);
+    std::shared_ptr<Timer> Pause();
     // The deadline moves back by the time spent paused.
-    Timer* Resume();
+    std::shared_ptr<Timer> Resume();
 
     // The passes of the time module, once a frame and once a fixed step.
     void UpdateFrame();
