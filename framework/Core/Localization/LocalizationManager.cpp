@@ -1,5 +1,6 @@
 #include "framework/Core/Localization/LocalizationManager.h"
 
+#include "framework/Core/Localization/LanguageObserver.h"
 #include "framework/Core/Main/ConfigInit.h"
 #include "framework/Core/Main/Main.h"
 #include "framework/Development/Debug/ExLog.h"
@@ -13,12 +14,6 @@
 #include "engine/io/text_asset.h"
 
 #include <algorithm>
-
-#if __has_include("framework/Core/Patterns/Observer/ObserverManager.h")
-#include "framework/Core/Patterns/Observer/KeyObserver.h"
-#include "framework/Core/Patterns/Observer/ObserverManager.h"
-#define ZARVO_HAS_OBSERVER 1
-#endif
 
 namespace Zarvo {
 
@@ -155,11 +150,7 @@ void LocalizationManager::ReadTable(std::string_view text, engine::SystemLanguag
 void LocalizationManager::SwitchLanguage(engine::SystemLanguage language)
 {
     SetLanguage(language);
-#ifdef ZARVO_HAS_OBSERVER
-    if (ObserverManager* observer = Main::Observer()) {
-        observer->Notify(KeyObserver::KEY_UPDATE_LANGUAGE);
-    }
-#endif
+    LanguageObserver::Notify();
 }
 
 std::string LocalizationManager::GetKey(std::string_view key) const

@@ -1,5 +1,6 @@
 #include "framework/Core/Localization/LocalizedText.h"
 
+#include "framework/Core/Localization/LanguageObserver.h"
 #include "framework/Core/Localization/LocalizationManager.h"
 #include "framework/Core/Main/Main.h"
 
@@ -9,12 +10,6 @@
 #include "engine/text/world_rich_text.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rich_text.h"
-
-#if __has_include("framework/Core/Patterns/Observer/ObserverManager.h")
-#include "framework/Core/Patterns/Observer/KeyObserver.h"
-#include "framework/Core/Patterns/Observer/ObserverManager.h"
-#define ZARVO_HAS_OBSERVER 1
-#endif
 
 namespace Zarvo {
 
@@ -40,12 +35,7 @@ void LocalizedText::Start()
     if (isUpdateOnStart && textComponent.found()) {
         UpdateText();
     }
-#ifdef ZARVO_HAS_OBSERVER
-    if (ObserverManager* observer = Main::Observer()) {
-        observer->Add(KeyObserver::KEY_UPDATE_LANGUAGE,
-            ObserverManager::CallBackObserver(this, &LocalizedText::UpdateText));
-    }
-#endif
+    LanguageObserver::Add(this);
 }
 
 void LocalizedText::OnEnable()
@@ -60,12 +50,7 @@ void LocalizedText::OnEnable()
 
 void LocalizedText::OnDestroy()
 {
-#ifdef ZARVO_HAS_OBSERVER
-    if (ObserverManager* observer = Main::Observer()) {
-        observer->Remove(KeyObserver::KEY_UPDATE_LANGUAGE,
-            ObserverManager::CallBackObserver(this, &LocalizedText::UpdateText));
-    }
-#endif
+    LanguageObserver::Remove(this);
 }
 
 void LocalizedText::UpdateText(engine::Boxed /*data*/)

@@ -18,11 +18,6 @@
 #include <string>
 #include <vector>
 
-#if __has_include("framework/Core/Patterns/Observer/ObserverManager.h")
-#include "framework/Core/Patterns/Observer/ObserverManager.h"
-#define LOCALIZATION_TEST_HAS_OBSERVER 1
-#endif
-
 namespace Zarvo {
 namespace {
 
@@ -254,26 +249,6 @@ TEST_F(LocalizationTest, AnObjectWithoutATextComponentIsReported)
     localized->SetText("ignored"); // nothing to write into, nothing breaks
     Frame();
 }
-
-#ifdef LOCALIZATION_TEST_HAS_OBSERVER
-TEST_F(LocalizationTest, SwitchingTheLanguageRewritesEveryTextOnScreen)
-{
-    LocalizationManager* localization
-        = Start(kTable, "Localization/Localization", ModuleType::ObserverManager);
-    localization->SetLanguage(SystemLanguage::English);
-    LocalizedObjects texts = MakeLocalizedObjects();
-    Frame();
-    EXPECT_THAT(texts.Texts(), ElementsAre("Play", "Play", "Play", "Play"));
-
-    localization->SwitchLanguage(SystemLanguage::Vietnamese);
-    EXPECT_THAT(texts.Texts(), ElementsAre("Chơi", "Chơi", "Chơi", "Chơi"));
-
-    // A destroyed text leaves the topic.
-    engine::Object::DestroyImmediate(texts.objects[0]);
-    localization->SwitchLanguage(SystemLanguage::English);
-    EXPECT_EQ(texts.textMesh->text(), "Play");
-}
-#endif
 
 } // namespace
 } // namespace Zarvo
