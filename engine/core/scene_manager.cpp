@@ -352,8 +352,10 @@ void SceneManager::ProcessRequests()
         if (request.operation) {
             if (request.framesWaited < kLoadingFrames) {
                 ++request.framesWaited;
+                // Worked out in double so that the hold is exactly 0.9f, which callers compare
+                // against (in float, 0.9f * 3 / 3 is just below it).
                 request.operation->SetProgress(
-                    0.9f * static_cast<float>(request.framesWaited) / kLoadingFrames);
+                    static_cast<float>(0.9 * request.framesWaited / kLoadingFrames));
                 return;
             }
             if (!request.operation->allowSceneActivation()) {

@@ -23,19 +23,7 @@ namespace {
 // Modules that other branches bring; each goes from this list when its class is registered in
 // RegisterFrameworkClasses. Until then the root reports it as not found.
 constexpr std::string_view kNotBuiltYet[] = {
-    "ServiceLocatorManager",
-    "ObserverManager",
-    "EventBusManager",
-    "FSMManager",
-    "PoolManager",
-    "CommandManager",
-    "DirectorManager",
-    "ResourceManager",
-    "DataManager",
     "SoundManager",
-    "EntityManager",
-    "BlackboardManager",
-    "ProcedureManager",
 };
 
 class FirstSceneTest : public testing::HeadlessTest { };

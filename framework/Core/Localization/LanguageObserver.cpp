@@ -1,19 +1,42 @@
 #include "framework/Core/Localization/LanguageObserver.h"
 
 #include "framework/Core/Localization/LocalizedText.h"
+#include "framework/Core/Main/Main.h"
+#include "framework/Core/Patterns/Observer/KeyObserver.h"
+#include "framework/Core/Patterns/Observer/ObserverManager.h"
 
 namespace Zarvo {
 
-// The observer module (Main::Observer()) is not part of this build yet: until it is, a switch
-// reaches the texts when they are next enabled (LocalizedText::OnEnable). With it, these become
-//   Notify: Main::Observer()->Notify(KeyObserver::KEY_UPDATE_LANGUAGE)
-//   Add / Remove: Main::Observer()->Add / Remove(KeyObserver::KEY_UPDATE_LANGUAGE,
-//       ObserverManager::CallBackObserver(text, &LocalizedText::UpdateText))
-// each when Main::Observer() is not nullptr.
-void LanguageObserver::Notify() { }
+namespace {
 
-void LanguageObserver::Add(LocalizedText* /*text*/) { }
+ObserverManager::CallBackObserver UpdateTextCallback(LocalizedText* text)
+{
+    return ObserverManager::CallBackObserver(text, &LocalizedText::UpdateText);
+}
 
-void LanguageObserver::Remove(LocalizedText* /*text*/) { }
+} // namespace
+
+// Without the observer module a switch reaches the texts when they are next enabled
+// (LocalizedText::OnEnable).
+void LanguageObserver::Notify()
+{
+    if (ObserverManager* observer = Main::Observer()) {
+        observer->Notify(KeyObserver::KEY_UPDATE_LANGUAGE);
+    }
+}
+
+void LanguageObserver::Add(LocalizedText* text)
+{
+    if (ObserverManager* observer = Main::Observer()) {
+        observer->Add(KeyObserver::KEY_UPDATE_LANGUAGE, UpdateTextCallback(text));
+    }
+}
+
+void LanguageObserver::Remove(LocalizedText* text)
+{
+    if (ObserverManager* observer = Main::Observer()) {
+        observer->Remove(KeyObserver::KEY_UPDATE_LANGUAGE, UpdateTextCallback(text));
+    }
+}
 
 } // namespace Zarvo

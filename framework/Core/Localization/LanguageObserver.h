@@ -1,6 +1,6 @@
 #pragma once
 // The localisation's link to the observer topic "UpdateLanguage": a switch notifies it and
-// localised texts listen on it, whenever the observer module is part of the build and selected.
+// localised texts listen on it, whenever the observer module is selected.
 
 namespace Zarvo {
 

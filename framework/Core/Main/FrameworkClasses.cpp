@@ -1,5 +1,10 @@
 #include "framework/Core/Main/FrameworkClasses.h"
 
+#include "framework/Core/Blackboard/BlackboardManager.h"
+#include "framework/Core/Data/DataManager.h"
+#include "framework/Core/Entity/Entity.h"
+#include "framework/Core/Entity/EntityManager.h"
+#include "framework/Core/EventManager/EventBusManager.h"
 #include "framework/Core/Localization/LocalizationManager.h"
 #include "framework/Core/Localization/LocalizedText.h"
 #include "framework/Core/Main/GameConfigsManager.h"
@@ -11,6 +16,14 @@
 #include "framework/Core/Networking/InternetChecker.h"
 #include "framework/Core/Networking/NetworkManager.h"
 #include "framework/Core/Networking/WebRequestManager.h"
+#include "framework/Core/Patterns/Command/CommandManager.h"
+#include "framework/Core/Patterns/FSM/FSMManager.h"
+#include "framework/Core/Patterns/Observer/ObserverManager.h"
+#include "framework/Core/Patterns/Pool/PoolManager.h"
+#include "framework/Core/Patterns/ServiceLocator/ServiceLocatorManager.h"
+#include "framework/Core/Procedures/ProcedureManager.h"
+#include "framework/Core/Resources/ResourceManager.h"
+#include "framework/Core/Scene/DirectorManager.h"
 #include "framework/Core/Storage/StorageManager.h"
 #include "framework/Core/Timer/TimeManager.h"
 #include "framework/Core/UI/AlertView.h"
@@ -34,15 +47,29 @@ namespace Zarvo {
 void RegisterFrameworkClasses(engine::ClassRegistry& registry)
 {
     registry.Register<MonoManager>();
+    registry.Register<PoolManager>();
+    registry.Register<DirectorManager>();
+    registry.Register<ResourceManager>();
+    registry.Register<ServiceLocatorManager>();
+    registry.Register<ObserverManager>();
+    registry.Register<EventBusManager>();
+    registry.Register<FSMManager>();
+    registry.Register<CommandManager>();
     registry.Register<StorageManager>();
+    registry.Register<DataManager>();
     registry.Register<NetworkManager>();
     registry.Register<WebRequestManager>();
     registry.Register<GameConfigsManager>();
+    registry.Register<EntityManager>();
+    registry.Register<BlackboardManager>();
+    registry.Register<ProcedureManager>();
     registry.Register<UIManager>();
     registry.Register<LocalizationManager>();
     registry.Register<TimeManager>();
     registry.Register<NativeManager>();
     registry.Register<GameInit>();
+    // The entity module's component.
+    registry.Register<Entity>();
     // The view system's components.
     registry.Register<RootUI>();
     registry.Register<EventSystemManager>();

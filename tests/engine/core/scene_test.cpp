@@ -115,7 +115,7 @@ TEST_F(SceneTest, AnAsyncLoadHoldsAtNineTenthsUntilAllowedAndIsDoneOnTheFrameItA
         progress.push_back(operation->progress());
     }
     EXPECT_FLOAT_EQ(progress[0], 0.3f);
-    EXPECT_FLOAT_EQ(progress.back(), 0.9f);
+    EXPECT_EQ(progress.back(), 0.9f); // exactly: callers wait for progress >= 0.9f
     EXPECT_FALSE(operation->isDone());
     EXPECT_EQ(GameObject::Find("RaceObject"), nullptr);
 

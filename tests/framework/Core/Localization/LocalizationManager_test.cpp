@@ -2,6 +2,7 @@
 #include "framework/Core/Localization/LocalizationManager.h"
 #include "framework/Core/Localization/LocalizedText.h"
 #include "framework/Core/Main/Main.h"
+#include "framework/Core/Patterns/Observer/ObserverManager.h"
 
 #include "engine/core/game_object.h"
 #include "engine/io/resources.h"
@@ -248,6 +249,24 @@ TEST_F(LocalizationTest, AnObjectWithoutATextComponentIsReported)
     EXPECT_TRUE(log().Contains("No suitable text component found on Bare"));
     localized->SetText("ignored"); // nothing to write into, nothing breaks
     Frame();
+}
+
+TEST_F(LocalizationTest, SwitchingTheLanguageRewritesEveryTextOnScreen)
+{
+    LocalizationManager* localization
+        = Start(kTable, "Localization/Localization", ModuleType::ObserverManager);
+    localization->SetLanguage(SystemLanguage::English);
+    LocalizedObjects texts = MakeLocalizedObjects();
+    Frame();
+    EXPECT_THAT(texts.Texts(), ElementsAre("Play", "Play", "Play", "Play"));
+
+    localization->SwitchLanguage(SystemLanguage::Vietnamese);
+    EXPECT_THAT(texts.Texts(), ElementsAre("Chơi", "Chơi", "Chơi", "Chơi"));
+
+    // A destroyed text leaves the topic.
+    engine::Object::DestroyImmediate(texts.objects[0]);
+    localization->SwitchLanguage(SystemLanguage::English);
+    EXPECT_EQ(texts.textMesh->text(), "Play");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "framework/Utility/RoutineRunner.h"
 #include "framework/Utility/LazyRoutine.h"
+#include "framework/Utility/RoutineRunner.h"
 
 #include "engine/core/exception.h"
 #include "engine/core/scene.h"

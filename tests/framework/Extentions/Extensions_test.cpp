@@ -1,5 +1,5 @@
-#include "framework/Extentions/Extensions.h"
 #include "framework/Extentions/ComponentExtensions.h"
+#include "framework/Extentions/Extensions.h"
 #include "framework/Extentions/GraphicExtensions.h"
 #include "framework/Extentions/TransformExtensions.h"
 #include "framework/Extentions/VectorExtensions.h"

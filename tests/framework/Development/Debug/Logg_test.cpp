@@ -1,5 +1,5 @@
-#include "framework/Development/Debug/Logg.h"
 #include "framework/Development/Debug/ExLog.h"
+#include "framework/Development/Debug/Logg.h"
 #include "framework/Development/Debug/PerforInfo.h"
 
 #include "engine/core/exception.h"

@@ -1,7 +1,7 @@
-#include "framework/Core/MonoProcress/MonoManager.h"
 #include "framework/Core/Main/Main.h"
 #include "framework/Core/MonoProcress/AutoRegisterMono.h"
 #include "framework/Core/MonoProcress/AutoRegisterUpdateAttribute.h"
+#include "framework/Core/MonoProcress/MonoManager.h"
 
 #include "engine/core/application.h"
 #include "engine/core/exception.h"

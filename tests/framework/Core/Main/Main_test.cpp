@@ -1,7 +1,7 @@
-#include "framework/Core/Main/Main.h"
 #include "framework/Core/Main/FrameworkClasses.h"
 #include "framework/Core/Main/GameConfigsManager.h"
 #include "framework/Core/Main/GameInit.h"
+#include "framework/Core/Main/Main.h"
 #include "framework/Core/MonoProcress/MonoManager.h"
 #include "framework/Utility/TypeName.h"
 

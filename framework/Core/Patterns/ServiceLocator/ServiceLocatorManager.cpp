@@ -1,0 +1,7 @@
+#include "framework/Core/Patterns/ServiceLocator/ServiceLocatorManager.h"
+
+namespace Zarvo {
+
+ServiceLocatorManager::~ServiceLocatorManager() = default;
+
+} // namespace Zarvo

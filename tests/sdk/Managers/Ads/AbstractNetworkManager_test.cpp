@@ -1,0 +1,991 @@
+#include "sdk/Managers/Ads/AbstractNetworkManager.h"
+
+#include "engine/core/enum_names.h"
+#include "engine/core/object.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/io/preferences.h"
+#include "engine/net/network.h"
+#include "sdk/Data/AdsManagerCallbacks.h"
+#include "sdk/Managers/DataSdkManager.h"
+#include "sdk/Managers/MainThreadExecutor.h"
+#include "sdk/SO/SdkSettings.h"
+#include "sdk/Utilities/SdkKeys.h"
+#include "tests/sdk/Managers/Ads/ScriptedNetworkManager.h"
+#include "tests/sdk/sdk_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using lanesplit::testing::ScriptedNetworkManager;
+using lanesplit::testing::Spawn;
+using Mavik::Data::AdData;
+using Mavik::Data::AdPaid;
+using Mavik::Data::AdShowStatus;
+using Mavik::Data::AdsManagerCallbacks;
+using Mavik::Data::AdStatus;
+using Mavik::Data::AdUnitConfig;
+using Mavik::Data::AdUnitType;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using Load = ScriptedNetworkManager::Load;
+using Show = ScriptedNetworkManager::Show;
+
+AdUnitConfig UnitConfig(const std::string& name, AdUnitType type)
+{
+    AdUnitConfig config;
+    config.Name = name;
+    config.AdUnitIdAndroid = name + "-id";
+    config.Type = type;
+    return config;
+}
+
+AdUnitConfig Inter(const std::string& name = "inter")
+{
+    return UnitConfig(name, AdUnitType::Interstitial);
+}
+
+AdUnitConfig Rewarded(const std::string& name = "reward")
+{
+    return UnitConfig(name, AdUnitType::Reward);
+}
+
+AdUnitConfig OpenAd(const std::string& name = "open")
+{
+    return UnitConfig(name, AdUnitType::OpenAd);
+}
+
+// How a recorded event shows its arguments: the record as "placement/unit id", durations left out.
+std::string Text(const AdData& ad)
+{
+    return ad.Placement + "/" + ad.AdUnitId;
+}
+void Append(std::string&, float) { }
+void Append(std::string& line, const std::string& text)
+{
+    line += " " + text;
+}
+void Append(std::string& line, AdShowStatus status)
+{
+    line += " " + engine::EnumName(status);
+}
+void Append(std::string& line, bool earned)
+{
+    line += earned ? " True" : " False";
+}
+void Append(std::string& line, const AdPaid& paid)
+{
+    line += " " + engine::DoubleToString(paid.Revenue) + " " + paid.CurrencyCode;
+}
+
+class AbstractNetworkManagerTest : public lanesplit::testing::SdkTest {
+protected:
+    AbstractNetworkManagerTest() { BuildScene(); }
+
+    // The SDK objects a network manager needs, online, with every ad event of the full-screen
+    // formats recorded.
+    void BuildScene(const SdkSettings& settings = {})
+    {
+        Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>(settings));
+        Spawn<MainThreadExecutor>("MainThreadExecutor");
+        SetOnline(true);
+        Listen<AdsManagerCallbacks::OpenAd>("OpenAd");
+        Listen<AdsManagerCallbacks::Interstitial>("Interstitial");
+        Listen<AdsManagerCallbacks::Rewarded>("Rewarded");
+    }
+    // A new run on the same data folder.
+    void Restart(const SdkSettings& settings = {})
+    {
+        Boot();
+        Forget();
+        BuildScene(settings);
+    }
+
+    static ScriptedNetworkManager* Network(std::vector<AdUnitConfig> units, bool active = true)
+    {
+        return Spawn<ScriptedNetworkManager>("ScriptedNetworkManager", std::move(units), active);
+    }
+    // A network whose start-up has succeeded; what happened so far is forgotten.
+    ScriptedNetworkManager* Started(std::vector<AdUnitConfig> units)
+    {
+        ScriptedNetworkManager* network = Network(std::move(units));
+        network->Initialize();
+        Frames(2);
+        EXPECT_EQ(network->IsInitialized(), true);
+        Forget();
+        return network;
+    }
+    // Loads the interstitial until it is ready.
+    void LoadReady(ScriptedNetworkManager* network, std::string_view name = "inter")
+    {
+        network->LoadInterstitial(name);
+        Frames(2);
+        ASSERT_TRUE(network->IsInterstitialReadyToShow(name));
+        Forget();
+    }
+    void Forget()
+    {
+        events.clear();
+        eventTimes.clear();
+        log().Clear();
+    }
+
+    static void SetOnline(bool online)
+    {
+        engine::GetOrAddSubsystem<engine::net::Network>()->SetSimulatedReachability(online
+                ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                : engine::NetworkReachability::NotReachable);
+    }
+    // Remote configuration switches the format off (as a cached remote value).
+    static void SwitchOff(std::string_view remoteKey)
+    {
+        engine::Preferences::SetString(SdkKeys::Prefs::ConvertKeyRemote(remoteKey), "False");
+    }
+    static void SwitchOn(std::string_view remoteKey)
+    {
+        engine::Preferences::DeleteKey(SdkKeys::Prefs::ConvertKeyRemote(remoteKey));
+    }
+
+    // The manager's log lines, each after its level.
+    std::vector<std::string> Lines()
+    {
+        std::vector<std::string> lines;
+        for (const engine::LogEntry& entry : log().entries()) {
+            if (entry.message.starts_with("[SDK]: Scripted")) {
+                lines.push_back(engine::EnumName(entry.type) + " " + entry.message);
+            }
+        }
+        return lines;
+    }
+
+    AbstractNetworkManager::ShowDone Done()
+    {
+        return [this](AdShowStatus status) { Record("done " + engine::EnumName(status)); };
+    }
+    AbstractNetworkManager::RewardedShowDone RewardedDone()
+    {
+        return [this](AdShowStatus status, bool earned) {
+            Record("done " + engine::EnumName(status) + (earned ? " True" : " False"));
+        };
+    }
+    void Record(std::string what)
+    {
+        events.push_back(std::move(what));
+        eventTimes.push_back(engine::Time::realtimeSinceStartup());
+    }
+    // Real time of the first recorded `what`; -1 when there is none.
+    float TimeOf(std::string_view what) const
+    {
+        for (size_t i = 0; i < events.size(); ++i) {
+            if (events[i] == what) {
+                return eventTimes[i];
+            }
+        }
+        return -1.0f;
+    }
+    // Runs frames until `what` is recorded, at most `seconds` of real time.
+    void RunUntil(std::string_view what, double seconds, double dt = kFrame)
+    {
+        for (double ran = 0.0; ran < seconds && TimeOf(what) < 0.0f; ran += dt) {
+            Frame(dt);
+        }
+    }
+    static float Now() { return engine::Time::realtimeSinceStartup(); }
+
+    std::vector<std::string> events;
+    std::vector<float> eventTimes;
+
+private:
+    template <typename Holder>
+    void Listen(const std::string& format)
+    {
+        const auto note = [this, format](const char* event) {
+            return [this, line = format + "." + event](const AdData& ad, const auto&... rest) {
+                std::string text = line + " " + Text(ad);
+                (Append(text, rest), ...);
+                Record(std::move(text));
+            };
+        };
+        Holder::OnLoadEvent().Add(note("OnLoadEvent"));
+        Holder::OnLoadedEvent().Add(note("OnLoadedEvent"));
+        Holder::OnLoadedFailedEvent().Add(note("OnLoadedFailedEvent"));
+        Holder::OnDisplayEvent().Add(note("OnDisplayEvent"));
+        Holder::OnDisplayedEvent().Add(note("OnDisplayedEvent"));
+        Holder::OnDisplayFailedEvent().Add(note("OnDisplayFailedEvent"));
+        Holder::OnDisplayCompletedEvent().Add(note("OnDisplayCompletedEvent"));
+        Holder::OnClickedEvent().Add(note("OnClickedEvent"));
+        Holder::OnPaidEvent().Add(note("OnPaidEvent"));
+        Holder::OnClosedEvent().Add(note("OnClosedEvent"));
+    }
+};
+
+// --- Start-up. ---
+
+TEST_F(AbstractNetworkManagerTest, StartUpCompletesOnALaterDrainAndAStartedManagerRunsOnlyTheNewCallback)
+{
+    ScriptedNetworkManager* network = Network({Inter()});
+    int first = 0;
+    int second = 0;
+    network->Initialize([&first] { ++first; });
+    EXPECT_EQ(network->IsInitialized(), std::nullopt);
+    Frame(); // the network answers on its thread
+    EXPECT_EQ(network->IsInitialized(), true);
+    EXPECT_EQ(first, 0);
+    Frame();
+    EXPECT_EQ(first, 1);
+    EXPECT_THAT(Lines(),
+        ElementsAre("Log [SDK]: ScriptedManager: Initializing",
+            "Log [SDK]: ScriptedManager: Initialization successed"));
+
+    log().Clear();
+    network->Initialize([&second] { ++second; });
+    EXPECT_EQ(second, 0);
+    Frame();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(network->startups, 1);
+    EXPECT_THAT(Lines(),
+        ElementsAre("Log [SDK]: ScriptedManager: Initializing",
+            "Warning [SDK]: ScriptedManager: Was previously initialized"));
+}
+
+TEST_F(AbstractNetworkManagerTest, AFailedStartUpStartsAgainOnTheNextInitialize)
+{
+    ScriptedNetworkManager* network = Network({Inter()});
+    network->startupOutcome = false;
+    network->Initialize();
+    Frames(2);
+    EXPECT_EQ(network->IsInitialized(), false);
+    EXPECT_THAT(Lines(), Contains("Log [SDK]: ScriptedManager: Initialization failed"));
+    network->startupOutcome = true;
+    network->Initialize();
+    Frames(2);
+    EXPECT_EQ(network->startups, 2);
+    EXPECT_EQ(network->IsInitialized(), true);
+}
+
+TEST_F(AbstractNetworkManagerTest, WithTheDebugSwitchOffOnlyTheLinesMarkedAlwaysAreWritten)
+{
+    SdkSettings quiet;
+    quiet.AD_DEBUG_LOG_ENABLE = false;
+    Restart(quiet);
+    ScriptedNetworkManager* network = Network({OpenAd(), Inter(), Rewarded()});
+    network->LoadOpenAd("open");
+    network->LoadInterstitial("inter");
+    network->LoadRewarded("reward");
+    network->LoadInterstitial("nope");
+    network->Initialize();
+    Frames(2);
+    network->Initialize();
+    SwitchOff(SdkKeys::RemoteConfig::AdIntersActive);
+    network->LoadInterstitial("inter");
+    Frames(2);
+    EXPECT_THAT(Lines(),
+        ElementsAre("Warning [SDK]: ScriptedManager:LoadOpenAd: Unable to load ad 'open'. Reason: AdNetwork "
+                    "is not initialized",
+            "Warning [SDK]: ScriptedManager: Was previously initialized",
+            "Warning [SDK]: ScriptedManager:LoadInterstitial: Remove Ad is actived. Loading ad 'inter' is "
+            "not "
+            "necessary"));
+}
+
+// --- Units. ---
+
+TEST_F(AbstractNetworkManagerTest, UnitsAreFoundByExactNameOrIdAndAnEmptyNameGivesTheFirst)
+{
+    ScriptedNetworkManager* network = Network({Inter("a"), Inter("b"), Rewarded("r"), OpenAd("o")});
+    AbstractNetworkManager::AbstractInterstitial* a = network->GetInterstitialByName("a");
+    AbstractNetworkManager::AbstractInterstitial* b = network->GetInterstitialByName("b");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->Config.Name, "a");
+    EXPECT_EQ(network->GetInterstitialByName(""), a);
+    EXPECT_EQ(network->GetInterstitialByName("B"), nullptr);
+    EXPECT_EQ(network->GetInterstitialByName("b-id"), nullptr);
+    EXPECT_EQ(network->GetInterstitialById("b-id"), b);
+    EXPECT_EQ(network->GetInterstitialById("b"), nullptr);
+    EXPECT_EQ(network->GetRewardedByName("")->Config.Name, "r");
+    EXPECT_EQ(network->GetOpenAdById("o-id")->Config.Name, "o");
+    EXPECT_EQ(network->GetOpenAdByName("a"), nullptr);
+    EXPECT_EQ(network->GetBannerByName(""), nullptr);
+    EXPECT_EQ(network->GetMRecById("a-id"), nullptr);
+
+    // Building the lists again drops every unit's ad first, format by format.
+    network->InitializeAdUnit();
+    EXPECT_THAT(
+        network->calls, ElementsAre("DestroyAd o-id", "DestroyAd a-id", "DestroyAd b-id", "DestroyAd r-id"));
+    EXPECT_NE(network->GetInterstitialById("b-id"), nullptr);
+
+    ScriptedNetworkManager* inactive = Network({Inter("a"), Rewarded("r")}, false);
+    EXPECT_EQ(inactive->GetInterstitialByName(""), nullptr);
+    EXPECT_EQ(inactive->GetRewardedByName("r"), nullptr);
+}
+
+// --- Loads. ---
+
+TEST_F(AbstractNetworkManagerTest, LoadsAreRefusedBeforeTheStartUpAndWhileTheFormatIsSwitchedOff)
+{
+    ScriptedNetworkManager* network = Network({OpenAd(), Inter(), Rewarded()});
+    network->LoadOpenAd("open");
+    network->LoadInterstitial("inter");
+    network->LoadRewarded("reward");
+    EXPECT_THAT(Lines(),
+        ElementsAre("Warning [SDK]: ScriptedManager:LoadOpenAd: Unable to load ad 'open'. Reason: AdNetwork "
+                    "is not initialized",
+            "Warning [SDK]: ScriptedManager:LoadInterstitial: Unable to load ad 'inter'. Reason: AdNetwork "
+            "is not "
+            "initialized",
+            "Warning [SDK]: ScriptedManager:LoadRewarded: Unable to load ad 'reward'. Reason: AdNetwork is "
+            "not "
+            "initialized"));
+    network->Initialize();
+    Frames(2);
+    Forget();
+
+    SwitchOff(SdkKeys::RemoteConfig::AdOpenadActive);
+    SwitchOff(SdkKeys::RemoteConfig::AdIntersActive);
+    network->LoadOpenAd("open");
+    network->LoadInterstitial("inter");
+    network->LoadRewarded("reward"); // rewarded ads have no switch
+    EXPECT_THAT(Lines(),
+        ElementsAre("Warning [SDK]: ScriptedManager:LoadOpenAd: Remove Ad is actived. Loading ad 'open' is "
+                    "not necessary",
+            "Warning [SDK]: ScriptedManager:LoadInterstitial: Remove Ad is actived. Loading ad 'inter' is "
+            "not "
+            "necessary"));
+    EXPECT_THAT(events, ElementsAre("Rewarded.OnLoadEvent /reward-id"));
+    EXPECT_THAT(network->calls, ElementsAre("LoadNetworkRewarded reward-id"));
+
+    SwitchOn(SdkKeys::RemoteConfig::AdIntersActive);
+    network->LoadInterstitial("inter");
+    EXPECT_THAT(
+        network->calls, ElementsAre("LoadNetworkRewarded reward-id", "LoadNetworkInterstitial inter-id"));
+}
+
+TEST_F(AbstractNetworkManagerTest, UnknownNamesAreLoggedAsErrorsWithTheOperationsTag)
+{
+    ScriptedNetworkManager* network = Started({OpenAd(), Inter(), Rewarded()});
+    network->LoadOpenAd("x");
+    network->LoadInterstitial("x");
+    network->LoadRewarded("x");
+    EXPECT_FALSE(network->IsOpenAdReadyToShow("x"));
+    EXPECT_FALSE(network->IsInterstitialReadyToShow("x"));
+    EXPECT_THAT(Lines(),
+        ElementsAre("Error [SDK]: ScriptedManager:LoadOpenAd: No ad unit found with the name 'x'",
+            "Error [SDK]: ScriptedManager:LoadInterstitial: No ad unit found with the name 'x'",
+            "Error [SDK]: ScriptedManager:LoadReward: No ad unit found with the name 'x'",
+            "Error [SDK]: ScriptedManager:IsOpenAdReadyToShow: No ad unit found with the name 'x'",
+            "Error [SDK]: ScriptedManager:IsInterstitialReadyToShow: No ad unit found with the name 'x'"));
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(AbstractNetworkManagerTest, ALoadThatNeverAnswersIsGivenUpOnlyStrictlyAfterItsTimeOut)
+{
+    ScriptedNetworkManager* network = Started({Inter()});
+    network->defaultLoad.answer = Load::Answer::Silent;
+    Frame(4.0 - Now()); // whole seconds, so the differences below are exact
+    network->LoadInterstitial("inter");
+    EXPECT_THAT(events, ElementsAre("Interstitial.OnLoadEvent /inter-id"));
+    AbstractNetworkManager::AbstractInterstitial* inter = network->GetInterstitialByName("inter");
+    EXPECT_EQ(inter->Status, AdStatus::Loading);
+    EXPECT_FLOAT_EQ(inter->RequestTime, 4.0f);
+
+    Frame(120.0); // exactly the time-out: still running
+    network->LoadInterstitial("inter");
+    EXPECT_THAT(Lines(),
+        ElementsAre("Log [SDK]: ScriptedManager:LoadInterstitial: Unable to load ad 'inter'. Reason: Ad "
+                    "status is Loading"));
+    EXPECT_EQ(events.size(), 1u);
+
+    Frame(0.02);
+    network->LoadInterstitial("inter");
+    EXPECT_THAT(events,
+        ElementsAre("Interstitial.OnLoadEvent /inter-id",
+            "Interstitial.OnLoadedFailedEvent /inter-id Load ad time out",
+            "Interstitial.OnLoadEvent /inter-id"));
+    EXPECT_THAT(
+        network->calls, ElementsAre("LoadNetworkInterstitial inter-id", "LoadNetworkInterstitial inter-id"));
+    EXPECT_FLOAT_EQ(inter->RequestTime, 124.02f);
+}
+
+TEST_F(AbstractNetworkManagerTest, OfflineALoadFailsOnTheNextDrainWithNoInternetConnection)
+{
+    ScriptedNetworkManager* network = Started({Inter()});
+    SetOnline(false);
+    network->LoadInterstitial("inter");
+    EXPECT_THAT(events, ElementsAre("Interstitial.OnLoadEvent /inter-id"));
+    Frame();
+    EXPECT_THAT(events,
+        ElementsAre("Interstitial.OnLoadEvent /inter-id",
+            "Interstitial.OnLoadedFailedEvent /inter-id No internet connection"));
+    EXPECT_THAT(Lines(),
+        ElementsAre(
+            "Error [SDK]: ScriptedManager: Interstitial 'inter' failed to load an ad with error: No internet "
+            "connection"));
+    EXPECT_THAT(network->calls, IsEmpty());
+    // Without retries the unit is free to load again.
+    AbstractNetworkManager::AbstractInterstitial* inter = network->GetInterstitialByName("inter");
+    EXPECT_EQ(inter->Status, AdStatus::NotLoaded);
+    EXPECT_EQ(inter->LoadedRetryAttempts, 0);
+    EXPECT_EQ(inter->RequestTime, Mavik::Data::AdUnitTime::Unset);
+}
+
+TEST_F(AbstractNetworkManagerTest, ALoadEndsOnTheNextDrainWithTheUnitLoadedUntilItsExpiry)
+{
+    ScriptedNetworkManager* network = Started({Inter(), OpenAd()});
+    network->defaultLoad.latencyMs = 2500;
+    float duration = -1.0f;
+    AdsManagerCallbacks::Interstitial::OnLoadedEvent().Add(
+        [&duration](const AdData&, float seconds) { duration = seconds; });
+    network->LoadInterstitial("inter");
+    const float requested = Now();
+    Frame(); // the network fills on its thread
+    EXPECT_EQ(events.size(), 1u);
+    Frame();
+    EXPECT_THAT(
+        events, ElementsAre("Interstitial.OnLoadEvent /inter-id", "Interstitial.OnLoadedEvent /inter-id"));
+    EXPECT_THAT(Lines(), ElementsAre("Log [SDK]: ScriptedManager: Interstitial 'inter' loaded"));
+    AbstractNetworkManager::AbstractInterstitial* inter = network->GetInterstitialByName("inter");
+    EXPECT_EQ(inter->Status, AdStatus::Loaded);
+    EXPECT_NEAR(duration, Now() - requested, 1e-4f);
+    EXPECT_FLOAT_EQ(inter->ExpiredTime, Now() + 3600.0f);
+    EXPECT_EQ(inter->RequestTime, Mavik::Data::AdUnitTime::Unset);
+
+    network->LoadOpenAd("open");
+    Frames(2);
+    EXPECT_FLOAT_EQ(network->GetOpenAdByName("open")->ExpiredTime, Now() + 14400.0f);
+    EXPECT_THAT(Lines(), Contains("Log [SDK]: ScriptedManager: OpenAd 'open' loaded an ad"));
+
+    // A ready unit is not loaded again.
+    Forget();
+    network->LoadInterstitial("inter");
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(Lines(),
+        ElementsAre(
+            "Log [SDK]: ScriptedManager:LoadInterstitial: No need to load ad 'inter'. Reason: Ad has already "
+            "been loaded previously"));
+}
+
+TEST_F(AbstractNetworkManagerTest, AnAdThatExpiredWhileLoadedIsLoadedAgain)
+{
+    ScriptedNetworkManager* network = Started({Inter()});
+    LoadReady(network);
+    AbstractNetworkManager::AbstractInterstitial* inter = network->GetInterstitialByName("inter");
+    Frame(3600.0);
+    EXPECT_FALSE(inter->IsReadyToShow());
+    EXPECT_EQ(inter->Status, AdStatus::Loaded);
+
+    network->LoadInterstitial("inter");
+    EXPECT_THAT(Lines(),
+        ElementsAre(
+            "Log [SDK]: ScriptedManager:LoadInterstitial: Ad 'inter' is no longer ready. Loading a new ad"));
+    EXPECT_THAT(events, ElementsAre("Interstitial.OnLoadEvent /inter-id"));
+    EXPECT_THAT(network->calls,
+        ElementsAre(
+            "LoadNetworkInterstitial inter-id", "DestroyAd inter-id", "LoadNetworkInterstitial inter-id"));
+    Frames(2);
+    EXPECT_TRUE(network->IsInterstitialReadyToShow("inter"));
+}
+
+// --- Retries. ---
+
+TEST_F(AbstractNetworkManagerTest, TheRetryDelayDoublesUpToItsCap)
+{
+    struct Case {
+        int32_t attempt, cap;
+        float seconds;
+    };
+    for (const Case& c : std::vector<Case>{{1, 3, 2.0f}, {2, 3, 4.0f}, {3, 3, 8.0f}, {4, 3, 8.0f},
+             {9, 3, 8.0f}, {1, 0, 1.0f}, {5, 0, 1.0f}, {3, 2, 4.0f}}) {
+        EXPECT_EQ(AbstractNetworkManager::GetReloadTimeInterval(c.attempt, c.cap), c.seconds)
+            << c.attempt << " of " << c.cap;
+    }
+}
+
+TEST_F(AbstractNetworkManagerTest, FailedLoadsAreRetriedAfterGrowingDelaysOfGameTimeThatStopWhilePaused)
+{
+    AdUnitConfig config = Inter();
+    config.IsReloadIfFail = true;
+    config.MaxRetryAttempts = 3;
+    ScriptedNetworkManager* network = Started({config});
+    network->defaultLoad.answer = Load::Answer::Fail;
+    network->LoadInterstitial("inter");
+    Frames(1200); // 24 s
+    // Each failure reaches the manager one frame after the load; its retry waits from there.
+    ASSERT_EQ(network->calls.size(), 5u);
+    const std::vector<float>& at = network->callGameTimes;
+    EXPECT_NEAR(at[1] - at[0], 2.0f + 0.02f, 0.021f);
+    EXPECT_NEAR(at[2] - at[1], 4.0f + 0.02f, 0.021f);
+    EXPECT_NEAR(at[3] - at[2], 8.0f + 0.02f, 0.021f);
+    EXPECT_NEAR(at[4] - at[3], 8.0f + 0.02f, 0.021f);
+    AbstractNetworkManager::AbstractInterstitial* inter = network->GetInterstitialByName("inter");
+    EXPECT_EQ(inter->Status, AdStatus::WaitedToRetryLoad);
+    EXPECT_EQ(inter->LoadedRetryAttempts, 5);
+    EXPECT_THAT(Lines(),
+        Contains("Log [SDK]: ScriptedManager:TryReloadInterstitial: Start waiting retry load 'inter'"));
+    EXPECT_THAT(
+        Lines(), Contains("Log [SDK]: ScriptedManager:TryReloadInterstitial: Start retry load 'inter'"));
+
+    // Paused, the pending retry waits for the game to go on.
+    engine::Time::SetTimeScale(1e-7f);
+    Frames(1000); // 20 s of real time
+    EXPECT_EQ(network->calls.size(), 5u);
+    engine::Time::SetTimeScale(1.0f);
+    Frames(500);
+    EXPECT_EQ(network->calls.size(), 6u);
+}
+
+TEST_F(AbstractNetworkManagerTest, ALoadRequestWhileARetryIsPendingLoadsAtOnceAndCancelsTheRetry)
+{
+    AdUnitConfig config = Inter();
+    config.IsReloadIfFail = true;
+    config.MaxRetryAttempts = 3;
+    ScriptedNetworkManager* network = Started({config});
+    network->loads["inter-id"] = {Load{.answer = Load::Answer::Fail}};
+    network->defaultLoad.answer = Load::Answer::Silent;
+    network->LoadInterstitial("inter");
+    Frames(10);
+    AbstractNetworkManager::AbstractInterstitial* inter = network->GetInterstitialByName("inter");
+    ASSERT_EQ(inter->Status, AdStatus::WaitedToRetryLoad);
+    ASSERT_TRUE(inter->CoTryReloadAd);
+    network->LoadInterstitial("inter");
+    EXPECT_FALSE(inter->CoTryReloadAd);
+    EXPECT_EQ(network->calls.size(), 2u);
+    Frames(500);
+    EXPECT_EQ(network->calls.size(), 2u);
+}
+
+// --- Preloading. ---
+
+TEST_F(AbstractNetworkManagerTest, PreloadLoadsMarkedUnitsOneAtATimeAndWaitsOutOneThatNeverFills)
+{
+    AdUnitConfig silent = Inter("silent");
+    silent.IsPreload = true;
+    AdUnitConfig skipped = Inter("skipped");
+    AdUnitConfig filled = Inter("filled");
+    filled.IsPreload = true;
+    ScriptedNetworkManager* network = Started({silent, skipped, filled});
+    network->loads["silent-id"] = {Load{.answer = Load::Answer::Silent}};
+    const engine::RoutineHandle preload = network->StartRoutine(network->PreloadInterstitial());
+    EXPECT_THAT(
+        Lines(), ElementsAre("Log [SDK]: ScriptedManager:PreloadInterstitial: Start preload Interstitial"));
+    Frames(400);
+    EXPECT_THAT(network->calls,
+        ElementsAre("LoadNetworkInterstitial silent-id", "LoadNetworkInterstitial filled-id"));
+    // The budget of 5 s goes down by 0.1 s steps and is tested above 0: 51 steps.
+    EXPECT_NEAR(network->callGameTimes[1] - network->callGameTimes[0], 5.1f, 0.001f);
+    EXPECT_FALSE(network->IsRoutineRunning(preload));
+    EXPECT_TRUE(network->IsInterstitialReadyToShow("filled"));
+}
+
+// --- Show requests. ---
+
+TEST_F(AbstractNetworkManagerTest, ShowRequestsThatCannotShowFinishWithTheirStatusOnALaterFrame)
+{
+    enum class Format {
+        OpenAd,
+        Interstitial,
+        Rewarded
+    };
+    struct Case {
+        const char* what;
+        Format format;
+        bool started = true;
+        bool online = true;
+        const char* switchedOff = nullptr;
+        const char* adName = nullptr; // the format's unit when none
+        std::vector<std::string> expected;
+        const char* line;
+    };
+    const std::vector<Case> cases{
+        {"not started", Format::OpenAd, false, true, nullptr, nullptr,
+            {"OpenAd.OnDisplayEvent splash/", "done SdkNotInit",
+                "OpenAd.OnDisplayCompletedEvent splash/ SdkNotInit"},
+            "ShowOpenAd: Ad 'open' show execution completed. Status: SdkNotInit"},
+        {"not started", Format::Interstitial, false, true, nullptr, nullptr,
+            {"Interstitial.OnDisplayEvent splash/", "done SdkNotInit",
+                "Interstitial.OnDisplayCompletedEvent splash/ SdkNotInit"},
+            "ShowInterstitial: Ad 'inter' show execution completed. Status: SdkNotInit"},
+        {"not started", Format::Rewarded, false, true, nullptr, nullptr,
+            {"Rewarded.OnDisplayEvent splash/", "done SdkNotInit False",
+                "Rewarded.OnDisplayCompletedEvent splash/ SdkNotInit False"},
+            "ShowRewarded: Ad 'reward' show execution completed. Status: SdkNotInit"},
+        {"switched off", Format::OpenAd, true, true, SdkKeys::RemoteConfig::AdOpenadActive.data(), nullptr,
+            {"OpenAd.OnDisplayEvent splash/", "done RemoveAd",
+                "OpenAd.OnDisplayCompletedEvent splash/ RemoveAd"},
+            "ShowOpenAd: Ad 'open' show execution completed. Status: RemoveAd"},
+        {"switched off", Format::Interstitial, true, true, SdkKeys::RemoteConfig::AdIntersActive.data(),
+            nullptr,
+            {"Interstitial.OnDisplayEvent splash/", "done RemoveAd",
+                "Interstitial.OnDisplayCompletedEvent splash/ RemoveAd"},
+            "ShowInterstitial: Ad 'inter' show execution completed. Status: RemoveAd"},
+        {"no such unit", Format::Interstitial, true, true, nullptr, "nope",
+            {"Interstitial.OnDisplayEvent splash/", "done AdUnitNotExists",
+                "Interstitial.OnDisplayCompletedEvent splash/ AdUnitNotExists"},
+            "ShowInterstitial: Ad 'nope' show execution completed. Status: AdUnitNotExists"},
+        {"no such unit", Format::Rewarded, true, true, nullptr, "nope",
+            {"Rewarded.OnDisplayEvent splash/", "done AdUnitNotExists False",
+                "Rewarded.OnDisplayCompletedEvent splash/ AdUnitNotExists False"},
+            "ShowRewarded: Ad 'nope' show execution completed. Status: AdUnitNotExists"},
+        {"not ready, online", Format::Interstitial, true, true, nullptr, nullptr,
+            {"Interstitial.OnDisplayEvent splash/", "done AdNotAvailable",
+                "Interstitial.OnDisplayCompletedEvent splash/inter-id AdNotAvailable"},
+            "ShowInterstitial: Ad 'inter' show execution completed. Status: AdNotAvailable"},
+        {"not ready, offline", Format::OpenAd, true, false, nullptr, nullptr,
+            {"OpenAd.OnDisplayEvent splash/", "done AdNotAvailable",
+                "OpenAd.OnDisplayCompletedEvent splash/open-id AdNotAvailable"},
+            "ShowOpenAd: Ad 'open' show execution completed. Status: AdNotAvailable"},
+        {"not ready, offline", Format::Interstitial, true, false, nullptr, nullptr,
+            {"Interstitial.OnDisplayEvent splash/", "done NoInternet",
+                "Interstitial.OnDisplayCompletedEvent splash/inter-id NoInternet"},
+            "ShowInterstitial: Ad 'inter' show execution completed. Status: NoInternet"},
+        {"not ready, offline", Format::Rewarded, true, false, nullptr, nullptr,
+            {"Rewarded.OnDisplayEvent splash/", "done NoInternet False",
+                "Rewarded.OnDisplayCompletedEvent splash/reward-id NoInternet False"},
+            "ShowRewarded: Ad 'reward' show execution completed. Status: NoInternet"},
+        // Rewarded ads cannot be switched off.
+        {"switched off", Format::Rewarded, true, true, SdkKeys::RemoteConfig::AdIntersActive.data(), nullptr,
+            {"Rewarded.OnDisplayEvent splash/", "done AdNotAvailable False",
+                "Rewarded.OnDisplayCompletedEvent splash/reward-id AdNotAvailable False"},
+            "ShowRewarded: Ad 'reward' show execution completed. Status: AdNotAvailable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Restart();
+        ScriptedNetworkManager* network
+            = c.started ? Started({OpenAd(), Inter(), Rewarded()}) : Network({OpenAd(), Inter(), Rewarded()});
+        SetOnline(c.online);
+        if (c.switchedOff != nullptr) {
+            SwitchOff(c.switchedOff);
+        }
+        switch (c.format) {
+        case Format::OpenAd:
+            network->ShowOpenAd("splash", c.adName != nullptr ? c.adName : "open", 0.0f, Done());
+            break;
+        case Format::Interstitial:
+            network->ShowInterstitial("splash", c.adName != nullptr ? c.adName : "inter", 0.0f, 0.0f, Done());
+            break;
+        case Format::Rewarded:
+            network->ShowRewarded("splash", c.adName != nullptr ? c.adName : "reward", 0.0f, RewardedDone());
+            break;
+        }
+        EXPECT_THAT(events, IsEmpty()) << "nothing happens inside the call";
+        Frame();
+        EXPECT_EQ(events, c.expected);
+        EXPECT_THAT(Lines(), Contains("Log [SDK]: ScriptedManager:" + std::string(c.line)));
+        EXPECT_THAT(network->calls, Not(Contains(::testing::StartsWith("Show"))));
+    }
+}
+
+TEST_F(AbstractNetworkManagerTest, AShownAdFinishesItsRequestWhenClosedAndReloadsWhenConfigured)
+{
+    AdUnitConfig inter = Inter();
+    inter.IsReloadAfterShow = true;
+    ScriptedNetworkManager* network = Started({OpenAd(), inter});
+    // Interstitial listeners find the unit reset; open-ad listeners find it still showing.
+    std::vector<AdStatus> seen;
+    AdsManagerCallbacks::Interstitial::OnDisplayCompletedEvent().Add(
+        [&seen, network](
+            const AdData&, AdShowStatus) { seen.push_back(network->GetInterstitialByName("")->Status); });
+    AdsManagerCallbacks::OpenAd::OnDisplayCompletedEvent().Add([&seen, network](const AdData&, AdShowStatus) {
+        seen.push_back(network->GetOpenAdByName("")->Status);
+    });
+
+    LoadReady(network);
+    network->defaultLoad.answer = Load::Answer::Silent; // the reload after the show
+    network->ShowInterstitial("win_ui", "", 0.0f, 0.0f, Done());
+    EXPECT_THAT(events, IsEmpty());
+    Frame();
+    EXPECT_EQ(network->GetInterstitialByName("inter")->Status, AdStatus::Showing);
+    EXPECT_EQ(network->GetInterstitialByName("inter")->Placement, "win_ui");
+    Frame();
+    EXPECT_THAT(events,
+        ElementsAre("Interstitial.OnDisplayEvent win_ui/", "Interstitial.OnDisplayedEvent win_ui/inter-id",
+            "Interstitial.OnClosedEvent win_ui/inter-id", "done ShowOk",
+            "Interstitial.OnDisplayCompletedEvent win_ui/inter-id ShowOk",
+            "Interstitial.OnLoadEvent win_ui/inter-id"));
+    EXPECT_THAT(Lines(),
+        ElementsAre("Log [SDK]: ScriptedManager: Interstitial 'inter' full screen content opened",
+            "Log [SDK]: ScriptedManager: Interstitial 'inter' full screen content closed"));
+    EXPECT_THAT(network->calls,
+        ElementsAre("LoadNetworkInterstitial inter-id", "ShowNetworkInterstitial inter-id",
+            "DestroyAd inter-id", "LoadNetworkInterstitial inter-id"));
+
+    Forget();
+    network->defaultLoad.answer = Load::Answer::Fill;
+    network->LoadOpenAd("open");
+    Frames(2);
+    network->ShowOpenAd("return_game", "", 0.0f, Done());
+    Frames(2);
+    EXPECT_THAT(events,
+        ElementsAre("OpenAd.OnLoadEvent /open-id", "OpenAd.OnLoadedEvent /open-id",
+            "OpenAd.OnDisplayEvent return_game/", "OpenAd.OnDisplayedEvent return_game/open-id",
+            "OpenAd.OnClosedEvent return_game/open-id", "done ShowOk",
+            "OpenAd.OnDisplayCompletedEvent return_game/open-id ShowOk"));
+    EXPECT_THAT(seen, ElementsAre(AdStatus::NotLoaded, AdStatus::Showing));
+    EXPECT_EQ(network->GetOpenAdByName("open")->Status, AdStatus::NotLoaded);
+}
+
+TEST_F(AbstractNetworkManagerTest, AShowTheNetworkCannotMakeFinishesWithShowFailed)
+{
+    ScriptedNetworkManager* network = Started({Inter()});
+    LoadReady(network);
+    network->defaultShow.answer = Show::Answer::Fail;
+    network->ShowInterstitial("pause_ui", "inter", 0.0f, 0.0f, Done());
+    Frames(2);
+    EXPECT_THAT(events,
+        ElementsAre("Interstitial.OnDisplayEvent pause_ui/",
+            "Interstitial.OnDisplayFailedEvent pause_ui/inter-id Ad not ready", "done ShowFailed",
+            "Interstitial.OnDisplayCompletedEvent pause_ui/inter-id ShowFailed"));
+    EXPECT_THAT(Lines(),
+        ElementsAre(
+            "Warning [SDK]: ScriptedManager: Interstitial 'inter' failed to open full screen content with "
+            "error: Ad not ready"));
+    EXPECT_EQ(network->GetInterstitialByName("inter")->Status, AdStatus::NotLoaded);
+}
+
+TEST_F(AbstractNetworkManagerTest, ADelayedInterstitialShowWaitsInRealTimeAndASecondRequestMeanwhileIsBusy)
+{
+    ScriptedNetworkManager* network = Started({Inter()});
+    LoadReady(network);
+    network->defaultShow.answer = Show::Answer::Hold;
+    network->ShowInterstitial("win_ui", "inter", 0.0f, 0.5f, Done());
+    Frame();
+    const float requested = Now();
+    EXPECT_EQ(network->GetInterstitialByName("inter")->Status, AdStatus::Loaded);
+    network->ShowInterstitial("lose_ui", "inter", 0.0f, 0.5f, Done());
+    Frame();
+    EXPECT_THAT(events,
+        ElementsAre("Interstitial.OnDisplayEvent win_ui/", "Interstitial.OnDisplayEvent lose_ui/",
+            "done AdBusyShowing", "Interstitial.OnDisplayCompletedEvent win_ui/inter-id AdBusyShowing"));
+    RunUntil("Interstitial.OnDisplayedEvent win_ui/inter-id", 2.0);
+    EXPECT_THAT(
+        network->calls, ElementsAre("LoadNetworkInterstitial inter-id", "ShowNetworkInterstitial inter-id"));
+    EXPECT_NEAR(network->callRealTimes[1] - requested, 0.5f, 0.021f);
+
+    // With no delay the ad is shown as the request is carried out.
+    network->CloseAd("inter-id");
+    Frames(2);
+    LoadReady(network);
+    network->ShowInterstitial("win_ui", "inter", 0.0f, 0.0f, Done());
+    Frame();
+    EXPECT_EQ(network->calls.back(), "ShowNetworkInterstitial inter-id");
+}
+
+TEST_F(AbstractNetworkManagerTest, AShowThatWaitsForItsLoadPollsUntilTheAdIsReady)
+{
+    ScriptedNetworkManager* network = Started({Rewarded()});
+    network->defaultLoad.after = 2.5;
+    network->ShowRewarded("spin", "reward", 3.0f, RewardedDone());
+    Frame();
+    const float requested = Now();
+    EXPECT_THAT(network->calls, ElementsAre("LoadNetworkRewarded reward-id"));
+    network->ShowRewarded("reward_x3", "reward", 3.0f, RewardedDone());
+    Frame();
+    EXPECT_THAT(events,
+        ElementsAre("Rewarded.OnDisplayEvent spin/", "Rewarded.OnLoadEvent spin/reward-id",
+            "Rewarded.OnDisplayEvent reward_x3/", "done AdBusyShowing False",
+            "Rewarded.OnDisplayCompletedEvent spin/reward-id AdBusyShowing False"));
+    RunUntil("done ShowOk True", 5.0);
+    EXPECT_THAT(network->calls,
+        ElementsAre("LoadNetworkRewarded reward-id", "ShowNetworkRewarded reward-id", "DestroyAd reward-id"));
+    // Ready just after 2.5 s; seen at the next poll, 1.5 s plus a whole number of 0.2 s steps.
+    EXPECT_NEAR(network->callRealTimes[1] - requested, 2.7f, 0.03f);
+    EXPECT_FALSE(network->GetRewardedByName("reward")->IsWaitingLoadToShow);
+}
+
+TEST_F(AbstractNetworkManagerTest, AWaitThatRunsOutOrWhoseLoadEndsWithoutAnAdFinishesWithLoadTimeOut)
+{
+    struct Case {
+        const char* what;
+        Load load;
+        float wait;
+        float answeredAfter;
+    };
+    for (const Case& c : std::vector<Case>{
+             // 1.5 s, then polls at 0.2 s while the remaining time is 0 or above: 1.0 lasts 6 polls.
+             {"no answer", Load{.answer = Load::Answer::Silent}, 1.0f, 1.5f + 6 * 0.2f},
+             // The load has ended by the end of the first wait.
+             {"failed", Load{.answer = Load::Answer::Fail, .after = 0.5}, 3.0f, 1.5f},
+         }) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        ScriptedNetworkManager* network = Started({Inter()});
+        network->defaultLoad = c.load;
+        network->ShowInterstitial("mission_fail", "inter", c.wait, 0.0f, Done());
+        Frame();
+        const float requested = Now();
+        RunUntil("done LoadTimeOut", 10.0);
+        EXPECT_NEAR(TimeOf("done LoadTimeOut") - requested, c.answeredAfter, 0.03f);
+        EXPECT_EQ(events.back(), "Interstitial.OnDisplayCompletedEvent mission_fail/inter-id LoadTimeOut");
+        EXPECT_FALSE(network->GetInterstitialByName("inter")->IsWaitingLoadToShow);
+    }
+}
+
+TEST_F(AbstractNetworkManagerTest, AWaitForALoadEndsWhileTheGameIsPausedButFollowsGameTimeOtherwise)
+{
+    struct Case {
+        float timeScale;
+        float answeredAfter; // seconds of real time
+    };
+    for (const Case& c : std::vector<Case>{{1e-7f, 1.5f + 0.2f}, {0.0f, 1.5f + 0.2f}, {0.5f, 3.0f + 0.2f}}) {
+        SCOPED_TRACE(c.timeScale);
+        Restart();
+        ScriptedNetworkManager* network = Started({Rewarded()});
+        network->defaultLoad.answer = Load::Answer::Silent;
+        engine::Time::SetTimeScale(c.timeScale);
+        network->ShowRewarded("lose_revive", "reward", 0.1f, RewardedDone());
+        Frame();
+        const float requested = Now();
+        RunUntil("done LoadTimeOut False", 10.0);
+        EXPECT_NEAR(TimeOf("done LoadTimeOut False") - requested, c.answeredAfter, 0.03f);
+    }
+}
+
+TEST_F(AbstractNetworkManagerTest, ARewardedCloseWaitsUpToHalfASecondOfRealTimeForTheReward)
+{
+    struct Case {
+        const char* what;
+        std::optional<double> rewardAfterClose;
+        bool rewardBeforeClose;
+        const char* done;
+        float answeredAfter;
+    };
+    for (const Case& c : std::vector<Case>{
+             // The wait starts on the frame after the close arrived: 10 polls of 0.05 s.
+             {"never rewarded", std::nullopt, false, "done ShowOk False", 0.01f + 0.5f},
+             // Granted 0.2 s after the close; seen at the next poll.
+             {"rewarded after the close", 0.2, false, "done ShowOk True", 0.19f + 0.05f},
+             {"rewarded before the close", std::nullopt, true, "done ShowOk True", 0.01f},
+         }) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        ScriptedNetworkManager* network = Started({Rewarded()});
+        network->defaultShow = Show{.answer = Show::Answer::Hold, .rewardAfter = std::nullopt};
+        network->LoadRewarded("reward");
+        Frames(2);
+        network->ShowRewarded("reward_x2_daily", "reward", 0.0f, RewardedDone());
+        Frames(2);
+        ASSERT_EQ(events.back(), "Rewarded.OnDisplayedEvent reward_x2_daily/reward-id");
+        if (c.rewardBeforeClose) {
+            network->GrantReward("reward-id");
+            Frame();
+        }
+        network->CloseAd("reward-id");
+        Frame(); // the close reaches the manager on the next frame
+        const float closed = Now();
+        // Short frames, so that the polls of 0.05 s are not drawn out by the frame time.
+        constexpr double kShortFrame = 0.01;
+        if (c.rewardAfterClose) {
+            Frame(*c.rewardAfterClose - kShortFrame);
+            network->GrantReward("reward-id");
+        }
+        RunUntil(c.done, 2.0, kShortFrame);
+        EXPECT_NEAR(TimeOf(c.done) - closed, c.answeredAfter, 0.001f);
+        // The close is told when the wait ends, not when the network reported it.
+        EXPECT_EQ(TimeOf("Rewarded.OnClosedEvent reward_x2_daily/reward-id"), TimeOf(c.done));
+        EXPECT_EQ(events.back(),
+            "Rewarded.OnDisplayCompletedEvent reward_x2_daily/reward-id " + std::string(c.done).substr(5));
+        AbstractNetworkManager::AbstractRewarded* reward = network->GetRewardedByName("reward");
+        EXPECT_FALSE(reward->IsCanClaimReward);
+        EXPECT_EQ(reward->Status, AdStatus::NotLoaded);
+    }
+}
+
+// --- Other reports. ---
+
+TEST_F(AbstractNetworkManagerTest, RevenueAndClicksReachTheirEventsOnTheNextDrainAndImpressionsAreOnlyLogged)
+{
+    ScriptedNetworkManager* network = Started({Inter()});
+    LoadReady(network);
+    AbstractNetworkManager::AbstractInterstitial* inter = network->GetInterstitialByName("inter");
+    AdPaid paid{.Precision = "exact",
+        .Revenue = 0.0015,
+        .CurrencyCode = "USD",
+        .AdPlatform = Mavik::Data::AdNetwork::AppLovin,
+        .CountryCode = "VN"};
+    std::vector<AdPaid> received;
+    AdsManagerCallbacks::Interstitial::OnPaidEvent().Add(
+        [&received](const AdData&, const AdPaid& report) { received.push_back(report); });
+    network->OnInterstitialImpressionRecorded(inter);
+    network->OnInterstitialPaid(inter, paid);
+    network->OnInterstitialClicked(inter);
+    paid.Revenue = 9.0; // the report was copied
+    EXPECT_THAT(events, IsEmpty());
+    Frame();
+    EXPECT_THAT(events,
+        ElementsAre(
+            "Interstitial.OnPaidEvent /inter-id 0.0015 USD", "Interstitial.OnClickedEvent /inter-id"));
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].CountryCode, "VN");
+    EXPECT_THAT(Lines(),
+        ElementsAre("Log [SDK]: ScriptedManager: Interstitial 'inter' recorded an impression",
+            "Log [SDK]: ScriptedManager: Interstitial 'inter' paid 0.0015 USD",
+            "Log [SDK]: ScriptedManager: Interstitial 'inter' was clicked"));
+}
+
+TEST_F(AbstractNetworkManagerTest, ReportsAndRequestsLeftWhenTheManagerGoesAreDropped)
+{
+    ScriptedNetworkManager* network = Started({Inter(), Rewarded()});
+    AbstractNetworkManager::AbstractInterstitial* inter = network->GetInterstitialByName("inter");
+    network->OnInterstitialLoaded(inter, 10);
+    network->OnRewardedClicked(network->GetRewardedByName("reward"));
+    network->ShowInterstitial("win_ui", "inter", 0.0f, 0.0f, Done());
+    network->Initialize();
+    engine::Object::DestroyImmediate(network->gameObject());
+    Frames(2);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(AbstractNetworkManagerTest, ReportsFromAnotherThreadReachTheMainThreadWhileFramesRun)
+{
+    ScriptedNetworkManager* network = Started({Rewarded()});
+    network->defaultShow = Show{.answer = Show::Answer::Hold, .rewardAfter = std::nullopt};
+    network->LoadRewarded("reward");
+    Frames(2);
+    network->ShowRewarded("spin", "reward", 0.0f, RewardedDone());
+    Frames(2);
+    AbstractNetworkManager::AbstractRewarded* reward = network->GetRewardedByName("reward");
+    const std::thread::id mainThread = std::this_thread::get_id();
+    int clicks = 0;
+    AdsManagerCallbacks::Rewarded::OnClickedEvent().Add([&clicks, mainThread](const AdData&) {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        ++clicks;
+    });
+    constexpr int kReports = 200;
+    std::atomic<bool> done{false};
+    AdPaid paid;
+    paid.Revenue = 0.01;
+    paid.CurrencyCode = "USD";
+    // The reward comes after the close, while the manager polls for it on the main thread.
+    std::thread sdk([network, reward, &paid, &done] {
+        for (int i = 0; i < kReports; ++i) {
+            network->OnRewardedClicked(reward);
+            network->OnRewardedPaid(reward, paid);
+        }
+        network->OnRewardedClosed(reward);
+        reward->IsCanClaimReward = true;
+        done = true;
+    });
+    // Short frames: the half second the manager waits for the reward outlasts the thread by far.
+    while (!done) {
+        Frame(0.0001);
+    }
+    sdk.join();
+    RunUntil("done ShowOk True", 1.0);
+    EXPECT_EQ(clicks, kReports);
+    EXPECT_EQ(TimeOf("done ShowOk False"), -1.0f);
+}
+
+} // namespace
