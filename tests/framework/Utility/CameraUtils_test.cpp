@@ -5,6 +5,7 @@
 #include "framework/Utility/TextureUtils.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/texture.h"
@@ -85,6 +86,38 @@ TEST_F(EngineUtilsTest, TheCanvasOfAChildIsFoundUpItsParents)
     EXPECT_EQ(CanvasUtils::GetCanvasCamera(child->transform()), camera);
     EXPECT_EQ(CanvasUtils::GetCanvas(engine::GameObject::Create("Alone")->transform()), nullptr);
     EXPECT_FALSE(CanvasUtils::IsPointerOverUI()); // no event system
+}
+
+TEST_F(EngineUtilsTest, AWorldPointLandsOnTheCanvasByItsViewportPlace)
+{
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    camera->SetAspect(2.0f);
+    engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    engine::RectTransform* rect = canvas->rectTransform();
+    ASSERT_NE(rect, nullptr);
+    rect->SetSizeDelta({800.0f, 400.0f});
+
+    // Viewport (v.x, v.y) times the canvas size, less the pivot's share of it.
+    const struct {
+        Vector3 world;
+        engine::Vector2 pivot;
+        engine::Vector2 expected;
+    } cases[] = {
+        {{0.0f, 0.0f, 10.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}},
+        {{0.0f, 0.0f, 10.0f}, {0.0f, 0.0f}, {400.0f, 200.0f}},
+        {{10.0f, -5.0f, 10.0f}, {0.0f, 0.0f}, {800.0f, 0.0f}},
+        {{-5.0f, 2.5f, 10.0f}, {0.5f, 0.5f}, {-200.0f, 100.0f}},
+    };
+    for (const auto& c : cases) {
+        rect->SetPivot(c.pivot);
+        const engine::Vector2 at = CanvasUtils::WorldToCanvasPosition(canvas, camera, c.world);
+        EXPECT_NEAR(at.x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(at.y, c.expected.y, 1e-3f);
+    }
 }
 
 TEST_F(EngineUtilsTest, LayersAndSortingOrders)
