@@ -33,9 +33,9 @@ Zarvo::LocalizationManager& Module()
 
 std::map<std::string, std::string, std::less<>> Load(std::string_view table, engine::SystemLanguage language)
 {
+    Zarvo::LocalizationManager& module = Module();
     engine::Resources::RegisterAsset(
         kPath, std::make_shared<engine::TextAsset>("Localization", std::string(table)));
-    Zarvo::LocalizationManager& module = Module();
     module.SetLanguage(language);
     return module.k_LocalizedText;
 }
