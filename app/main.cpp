@@ -1,5 +1,6 @@
 // The lanesplit executable: a window by default, or a headless (offscreen) session, optionally
 // driven by a script.
+#include "app/first_scene.h"
 #include "app/input_axes.h"
 #include "app/script_runner.h"
 #include "app/sdk_scene/sdk_scene.h"
@@ -15,6 +16,7 @@
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/capture.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/render/screen_capture.h"
 #include "engine/render/window.h"
 #ifdef LANESPLIT_DEV
 #include "platform/console/console.h"
@@ -40,6 +42,7 @@ struct Options {
     bool headless = false;
     bool offline = false;
     bool console = false;
+    bool showcase = false;
     std::string script;
     std::string dataDir;
     std::optional<int32_t> seed;
@@ -58,6 +61,7 @@ void PrintHelp()
                 "  --seed N          seed the random sources\n"
                 "  --data-dir DIR    keep progress and settings in DIR\n"
                 "  --offline         never connect beyond this machine\n"
+                "  --showcase        open the engine showcase instead of the game\n"
 #ifdef LANESPLIT_DEV
                 "  --console         read developer console commands from standard input\n"
 #endif
@@ -107,6 +111,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
             options.headless = true;
         } else if (arg == "--offline") {
             options.offline = true;
+        } else if (arg == "--showcase") {
+            options.showcase = true;
 #ifdef LANESPLIT_DEV
         } else if (arg == "--console") {
             options.console = true;
@@ -246,10 +252,23 @@ int main(int argc, char** argv)
         engine::GetOrAddSubsystem<engine::CanvasRenderer>();
     }
 
-    // Until the game's own scenes exist, the showcase is what opens.
+    // Captures asked for by the game (screenshots) read the frame the window is drawing.
+    if (window) {
+        engine::ScreenCapture::SetFrameSource([&window](engine::FramePixels& pixels, std::string&) {
+            pixels = window->ReadPixels();
+            return true;
+        });
+    }
+
+    // The game's first scene, or the engine showcase when asked for.
+    const int firstScene = lanesplit::RegisterFirstScene();
     lanesplit::RegisterShowcase();
     lanesplit::RegisterSdkScene();
-    engine::SceneManager::LoadScene(0);
+    if (options.showcase) {
+        engine::SceneManager::LoadScene("Showcase");
+    } else {
+        engine::SceneManager::LoadScene(firstScene);
+    }
 
     lanesplit::ScriptRunner::Hooks hooks;
     hooks.output = [](const std::string& line) {

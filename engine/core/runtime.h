@@ -116,12 +116,14 @@ struct FrameOrder {
     static constexpr FrameSlot canvasGui{FrameHook::AfterGUI, 0}; // this frame's GUI drawn
     static constexpr FrameSlot endOfFrameRoutines{FrameHook::EndOfFrame, 0};
     static constexpr FrameSlot debugLines{FrameHook::EndOfFrame, 1}; // expired lines dropped
+    // Screen captures asked for during the frame (also by end-of-frame routines) write it.
+    static constexpr FrameSlot screenCaptures{FrameHook::EndOfFrame, 2};
     static constexpr FrameSlot sceneLoads{FrameHook::SceneLoads, 0};
 
-    static constexpr FrameSlot all[]
-        = {console, fixedTweens, physics, fixedRoutines, platformCallbacks, network, layoutForEvents,
-            uiEvents, routines, delayedCalls, tweens, animators, particles, lateTweens, audio, layout, text,
-            uiGraphics, world, canvases, immediateGui, canvasGui, endOfFrameRoutines, debugLines, sceneLoads};
+    static constexpr FrameSlot all[] = {console, fixedTweens, physics, fixedRoutines, platformCallbacks,
+        network, layoutForEvents, uiEvents, routines, delayedCalls, tweens, animators, particles, lateTweens,
+        audio, layout, text, uiGraphics, world, canvases, immediateGui, canvasGui, endOfFrameRoutines,
+        debugLines, screenCaptures, sceneLoads};
 };
 
 namespace detail {

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-bool WritePng(const FramePixels& pixels, const std::string& path, std::string& error)
+bool WritePng(const FramePixels& pixels, const std::string& path, std::string& error, bool withAlpha)
 {
     if (pixels.width <= 0 || pixels.height <= 0
         || pixels.rgba.size() != static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height) * 4) {
@@ -14,7 +14,7 @@ bool WritePng(const FramePixels& pixels, const std::string& path, std::string& e
     }
     // Both count rows from the bottom.
     const io::Image image{pixels.width, pixels.height, pixels.rgba};
-    const std::vector<uint8_t> bytes = io::EncodePng(image);
+    const std::vector<uint8_t> bytes = io::EncodePng(image, withAlpha);
     if (bytes.empty()) {
         error = "the PNG encoder failed";
         return false;

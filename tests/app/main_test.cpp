@@ -27,7 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using testing::Slurp;
 
 std::vector<std::string> Lines(const std::string& text)
@@ -142,7 +144,7 @@ TEST_F(MainTest, OptionsThatCannotWorkAreRefusedBeforeAnythingStarts)
             "lanesplit: --data-dir needs a folder, not an empty text"},
         {{"--headless", "--frames", "3", "--script", "/etc"},
             "lanesplit: /etc: cannot read the script: it is a folder"},
-        {{"--showcase"}, "lanesplit: unknown option '--showcase' (see --help)"},
+        {{"--show-case"}, "lanesplit: unknown option '--show-case' (see --help)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -195,6 +197,31 @@ TEST_F(MainTest, AClosedStandardInputGivesTheConsoleNothingToRead)
     ::kill(pid, SIGKILL);
     Wait(pid);
     EXPECT_EQ(input, "/dev/null") << error.message();
+}
+
+// The first scene starts the framework with every module the build has, offline; the showcase
+// still opens when asked for.
+TEST_F(MainTest, TheGameStartsItsFirstSceneAndTheShowcaseOpensWhenAskedFor)
+{
+    const fs::path script = folder_ / "start.txt";
+    {
+        std::ofstream(script) << "wait frames 3\ndump state\ndump log\n";
+    }
+    ASSERT_EQ(Run({.args = {"--headless", "--offline", "--data-dir", (folder_ / "data").string(), "--script",
+                       script.string()}}),
+        0);
+    const std::string started = Slurp(out());
+    EXPECT_THAT(started, HasSubstr(R"("scene":"Main")"));
+    EXPECT_THAT(started, HasSubstr("[InitConfigs] Configs initialized successfully."));
+    EXPECT_THAT(started, HasSubstr("Is online: False"));
+    EXPECT_THAT(started, Not(HasSubstr("Not found")));
+
+    ASSERT_EQ(Run({.args = {"--headless", "--offline", "--showcase", "--data-dir",
+                       (folder_ / "data").string(), "--script", script.string()}}),
+        0);
+    EXPECT_THAT(Slurp(out()), HasSubstr(R"("scene":"Showcase")"));
+    ASSERT_EQ(Run({.args = {"--help"}}), 0);
+    EXPECT_THAT(Slurp(out()), HasSubstr("--showcase"));
 }
 
 } // namespace

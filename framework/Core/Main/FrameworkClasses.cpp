@@ -5,9 +5,17 @@
 #include "framework/Core/Entity/Entity.h"
 #include "framework/Core/Entity/EntityManager.h"
 #include "framework/Core/EventManager/EventBusManager.h"
+#include "framework/Core/Localization/LocalizationManager.h"
+#include "framework/Core/Localization/LocalizedText.h"
 #include "framework/Core/Main/GameConfigsManager.h"
 #include "framework/Core/Main/GameInit.h"
 #include "framework/Core/MonoProcress/MonoManager.h"
+#include "framework/Core/Native/NativeManager.h"
+#include "framework/Core/Networking/CSVDownloader.h"
+#include "framework/Core/Networking/GoogleTranslate.h"
+#include "framework/Core/Networking/InternetChecker.h"
+#include "framework/Core/Networking/NetworkManager.h"
+#include "framework/Core/Networking/WebRequestManager.h"
 #include "framework/Core/Patterns/Command/CommandManager.h"
 #include "framework/Core/Patterns/FSM/FSMManager.h"
 #include "framework/Core/Patterns/Observer/ObserverManager.h"
@@ -19,6 +27,7 @@
 #include "framework/Core/Sound/SoundEvent.h"
 #include "framework/Core/Sound/SoundManager.h"
 #include "framework/Core/Storage/StorageManager.h"
+#include "framework/Core/Timer/TimeManager.h"
 #include "framework/Core/UI/AlertView.h"
 #include "framework/Core/UI/BindObjectMono.h"
 #include "framework/Core/UI/EventSystemManager.h"
@@ -52,12 +61,17 @@ void RegisterFrameworkClasses(engine::ClassRegistry& registry)
     registry.Register<CommandManager>();
     registry.Register<StorageManager>();
     registry.Register<DataManager>();
+    registry.Register<NetworkManager>();
+    registry.Register<WebRequestManager>();
     registry.Register<GameConfigsManager>();
     registry.Register<EntityManager>();
     registry.Register<BlackboardManager>();
     registry.Register<ProcedureManager>();
     registry.Register<UIManager>();
     registry.Register<SoundManager>();
+    registry.Register<LocalizationManager>();
+    registry.Register<TimeManager>();
+    registry.Register<NativeManager>();
     registry.Register<GameInit>();
     // The entity module's component.
     registry.Register<Entity>();
@@ -79,6 +93,11 @@ void RegisterFrameworkClasses(engine::ClassRegistry& registry)
     registry.Register<SoundEvent>();
     registry.Register<UIParticle>();
     registry.Register<DontDestroy>();
+    // The device and network services' components.
+    registry.Register<LocalizedText>();
+    registry.Register<InternetChecker>();
+    registry.Register<GoogleTranslate>();
+    registry.Register<CSVDownloader>();
 }
 
 } // namespace Zarvo
