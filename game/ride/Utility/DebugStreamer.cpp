@@ -23,7 +23,8 @@ void DebugStreamer::OnGUI()
     constexpr int32_t kMaxLength = 30;
     engine::GUILayout::Space(static_cast<float>(engine::Screen::height()) / 2.0f);
     engine::GUILayout::TextField(
-        "Max Speed: " + engine::FloatToString(motorMover->maxSpeed * GameStateManager::msToKmhFactor), kMaxLength);
+        "Max Speed: " + engine::FloatToString(motorMover->maxSpeed * GameStateManager::msToKmhFactor),
+        kMaxLength);
     engine::GUILayout::TextField("Max Rpm: " + engine::FloatToString(motorMover->MaxEngineRPM), kMaxLength);
     engine::GUILayout::TextField("Rpm: " + engine::FloatToString(motorMover->curRpm), kMaxLength);
     engine::GUILayout::TextField("Gear: " + std::to_string(motorMover->GetGear()), kMaxLength);
