@@ -44,5 +44,9 @@ public:
     float lastCrashJoltKmh = 0.0f;
     float lastSpeedShake = 0.0f;
     int32_t crashCount = 0;
+    // The race manager's close calls from traffic: how many, and whether the last car was on the
+    // bike's left.
+    int32_t closeCallCount = 0;
+    bool lastCloseCallIsLeft = false;
     int32_t wheelieQuestSteps = 0;
 };

@@ -208,6 +208,7 @@ std::optional<std::string> TerrainManager::ReadRoadData(std::string_view text)
 
 void TerrainManager::Awake()
 {
+    (void)Instance(); // known as the scene's road from now on, for the traffic's tunnel test
     if (roadGroups.empty() && !roadFile.empty()) {
         const std::filesystem::path file = engine::io::ContentFolder() / roadFile;
         const std::optional<std::string> text = engine::io::ReadText(engine::io::FilePath::Absolute(file));
