@@ -8,7 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "tests/game/ride/Bike/MotorMoverFixture.h"
+#include "tests/game/ride/Traffic/TrafficFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,60 +17,9 @@
 
 namespace {
 
-using lanesplit::testing::MotorMoverTest;
-
-const TrafficSegment kTwoWay{"Test_TwoWay", {1.5f, 4.5f, 7.5f}, 3.0f, true, {-1.5f, -4.5f, -7.5f}};
-const TrafficSegment kOneWay{"Test_OneWay", {-4.5f, -1.5f, 1.5f, 4.5f}, 3.0f, false, {}};
-
-class TrafficTest : public MotorMoverTest {
-protected:
-    TrafficTest() { Reset(); }
-
-    // A fresh race with a parked bike at z 0 riding `kmh`, and a traffic manager not yet started.
-    void Reset(float kmh = 150.0f)
-    {
-        Rebuild();
-        Spawn();
-        Frame();
-        bike->SetEnabled(false);
-        bike->transform()->SetPosition({1.5f, 0.0f, 0.0f});
-        SetKmh(kmh);
-        main = MainTrafficManager::Instance();
-        main->trafficSegmentTypes = {kTwoWay, kOneWay};
-        main->trafficTemplates.clear();
-        for (int i = 0; i < 6; ++i) {
-            main->trafficTemplates.push_back({"Car" + std::to_string(i), 1.0f, 2.5f, HornType::Car, false});
-        }
-        engine::GameObject* object = engine::GameObject::Create("Traffic");
-        object->SetActive(false);
-        traffic = object->AddComponent<TrafficManager>();
-    }
-
-    // The manager started on `segment`: the pool built and the first wave placed.
-    void StartOn(const TrafficSegment& segment)
-    {
-        traffic->SetTrafficSegment(segment.segmentName);
-        traffic->gameObject()->SetActive(true);
-        Frame();
-    }
-
-    void ParkAll()
-    {
-        for (const TrafficVehicle& car : traffic->trafficVehicles) {
-            if (car.trafficMover->isActive) {
-                car.trafficMover->Deactivate(true);
-            }
-        }
-    }
-
-    TrafficMover& Car(int index)
-    {
-        return *traffic->trafficVehicles[static_cast<size_t>(index)].trafficMover;
-    }
-
-    MainTrafficManager* main = nullptr;
-    TrafficManager* traffic = nullptr;
-};
+using lanesplit::testing::kOneWay;
+using lanesplit::testing::kTwoWay;
+using lanesplit::testing::TrafficTest;
 
 TEST_F(TrafficTest, CountsFollowTheModeTheLanesAndTheBikesTopSpeed)
 {
