@@ -47,6 +47,10 @@ public:
     // The race manager's close calls from traffic: how many, and whether the last car was on the
     // bike's left.
     int32_t closeCallCount = 0;
+    // The camera rig's pushes and resets, and the race manager's speed at the last crash (km/h).
+    int32_t cameraPushCount = 0;
+    int32_t cameraResetCount = 0;
+    float speedOnCrash = 0.0f;
     bool lastCloseCallIsLeft = false;
     int32_t wheelieQuestSteps = 0;
 };
