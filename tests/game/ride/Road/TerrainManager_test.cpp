@@ -29,12 +29,30 @@ struct GroupSpec {
 
 class TerrainManagerTest : public MotorMoverTest {
 protected:
-    TerrainManagerTest()
+    TerrainManagerTest() { Parked(); }
+
+    // The bike woken, then held still: the tests move it themselves.
+    void Parked()
     {
         Spawn();
-        bike->SetEnabled(false); // the tests move the bike themselves
+        bike->SetEnabled(false);
         zone = engine::GameObject::Create("Reverb");
         audio->reverbZone = zone;
+    }
+    // A new race with a parked bike.
+    void Fresh()
+    {
+        Rebuild();
+        Parked();
+    }
+    // A road that is not woken yet, without a content file.
+    TerrainManager* Unwoken()
+    {
+        engine::GameObject* object = engine::GameObject::Create("Road");
+        object->SetActive(false);
+        road = object->AddComponent<TerrainManager>();
+        road->roadFile.clear();
+        return road;
     }
 
     RoadGroup Group(const GroupSpec& spec)
@@ -57,10 +75,7 @@ protected:
     // A road of these groups, with the tunnel and the train, woken and started.
     void Build(const std::vector<GroupSpec>& specs)
     {
-        engine::GameObject* object = engine::GameObject::Create("Road");
-        object->SetActive(false);
-        road = object->AddComponent<TerrainManager>();
-        road->roadFile.clear();
+        engine::GameObject* object = Unwoken()->gameObject();
         for (const GroupSpec& spec : specs) {
             road->roadGroups.push_back(Group(spec));
         }
@@ -147,9 +162,7 @@ TEST_F(TerrainManagerTest, GroupsLayStartInnerRunsAndEndThenTheNextAllowedGroup)
 TEST_F(TerrainManagerTest, GroupsAboveTheGraphicsLevelAreSkippedAtStartAndAtChanges)
 {
     for (int run = 0; run < 6; ++run) {
-        Rebuild();
-        Spawn();
-        bike->SetEnabled(false);
+        Fresh();
         Globals::graphicsQuality = GraphicsQuality::Low;
         Build({{.name = "H", .quality = GraphicsQuality::High}, {.name = "L"},
             {.name = "M", .quality = GraphicsQuality::Medium}});
@@ -228,9 +241,7 @@ TEST_F(TerrainManagerTest, TheTrainRunsAtMostOncePerRaceAndMovesWithTheBikesTopS
 {
     int started = 0;
     for (int run = 0; run < 40; ++run) {
-        Rebuild();
-        Spawn();
-        bike->SetEnabled(false);
+        Fresh();
         engine::Random::InitState(run);
         Build({{.name = "A", .train = true}});
         if (road->isTrainActive) {
@@ -271,9 +282,7 @@ TEST_F(TerrainManagerTest, UnusableGroupsLeaveTheRoadUnlaidWithAnError)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Rebuild();
-        Spawn();
-        bike->SetEnabled(false);
+        Fresh();
         Build(c.groups);
         EXPECT_FALSE(road->IsRoadLaid());
         EXPECT_TRUE(road->activeTerrains.empty());
@@ -284,13 +293,8 @@ TEST_F(TerrainManagerTest, UnusableGroupsLeaveTheRoadUnlaidWithAnError)
         EXPECT_TRUE(road->activeTerrains.empty());
     }
     // A missing part object.
-    Rebuild();
-    Spawn();
-    bike->SetEnabled(false);
-    engine::GameObject* object = engine::GameObject::Create("Road");
-    object->SetActive(false);
-    road = object->AddComponent<TerrainManager>();
-    road->roadFile.clear();
+    Fresh();
+    engine::GameObject* object = Unwoken()->gameObject();
     road->roadGroups.push_back(Group({.name = "A"}));
     road->roadGroups[0].innerRoadParts[2] = nullptr;
     object->SetActive(true);
@@ -316,9 +320,7 @@ protected:
 TEST_F(RoadDataTest, TheShippedRoadLoadsAndStartsAtEveryGraphicsLevel)
 {
     for (GraphicsQuality level : {GraphicsQuality::High, GraphicsQuality::Medium, GraphicsQuality::Low}) {
-        Rebuild();
-        Spawn();
-        bike->SetEnabled(false);
+        Fresh();
         Globals::graphicsQuality = level;
         Loaded("data/road.json");
         EXPECT_THAT(log().lines(engine::LogType::Error), ::testing::IsEmpty());
@@ -356,22 +358,15 @@ TEST_F(RoadDataTest, BadRoadDataIsRefusedWholeWithItsReason)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Rebuild();
-        Spawn();
-        bike->SetEnabled(false);
-        engine::GameObject* object = engine::GameObject::Create("Road");
-        object->SetActive(false);
-        road = object->AddComponent<TerrainManager>();
-        road->roadFile.clear();
+        Fresh();
+        Unwoken();
         const std::optional<std::string> problem = road->ReadRoadData(c.text);
         ASSERT_TRUE(problem.has_value());
         EXPECT_THAT(*problem, ::testing::HasSubstr(c.reason));
         EXPECT_TRUE(road->roadGroups.empty());
         EXPECT_EQ(road->transform()->childCount(), 0); // no part objects made
     }
-    Rebuild();
-    Spawn();
-    bike->SetEnabled(false);
+    Fresh();
     Loaded("data/no_such_road.json");
     EXPECT_FALSE(road->IsRoadLaid());
     EXPECT_THAT(log().lines(engine::LogType::Error),
@@ -381,10 +376,7 @@ TEST_F(RoadDataTest, BadRoadDataIsRefusedWholeWithItsReason)
 
 TEST_F(RoadDataTest, PartNamesSharedBetweenGroupsAreOneObject)
 {
-    engine::GameObject* object = engine::GameObject::Create("Road");
-    object->SetActive(false);
-    road = object->AddComponent<TerrainManager>();
-    road->roadFile.clear();
+    Unwoken();
     const std::string group = R"({"startingRoadPart":"S","endingRoadPart":"E",)"
                               R"("innerRoadParts":["1","2","3","4","5"]})";
     ASSERT_EQ(
