@@ -85,7 +85,6 @@ void MotorMover::OnTriggerEnter(engine::Collider* other)
 {
     OnContact(other);
 }
-void MotorMover::OnContact(engine::Collider* /*collider*/) { }
 
 void MotorMover::OnCreate()
 {
@@ -181,27 +180,6 @@ void MotorMover::HornReleased()
 {
     isHorning = false;
     AudioManager::Instance()->StopMotorHorn();
-}
-
-void MotorMover::Crash()
-{
-    isCrashed = true;
-    ++RaceStandIn::Instance()->crashCount;
-}
-
-void MotorMover::ResetMotor(bool isResuming)
-{
-    EndWheelie();
-    curWheelieValue = 0.0f;
-    if (!isResuming) {
-        curGear = 2;
-        curRpm = MinEngineRPM;
-        curLoad = minLoad;
-        mEngineInertialTorque = mEngineDampingTorque = mEngineEngineRadDiff = 0.0f;
-        mEngineProducedTorque = mRpmForInternalUsage = 0.0f;
-    }
-    curSpeed = baseSpeed;
-    isCrashed = false;
 }
 
 // ---------------------------------------------------------------------------------------------

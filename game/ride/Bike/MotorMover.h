@@ -35,6 +35,7 @@ struct RendersMotor {
     std::vector<int32_t> index;
 };
 
+class TrafficMover;
 class MotorMover : public engine::Behaviour {
 public:
     enum class WheelieState : int32_t {
@@ -125,6 +126,12 @@ public:
 
     // The crash of the collision handling: the bike stops and waits for a reset.
     void Crash();
+    // A contact with a computer-driven bike, and a survivable one with a traffic car that takes
+    // `speedDecreaseKmh` off the car's speed.
+    void HitBotAI();
+    void HitTrafficSlowly(TrafficMover* car, float speedDecreaseKmh);
+    // Blinks the bike for 1.8 s, contacts ignored meanwhile.
+    void BlinkMotor();
 
     void Awake() override;
     void Start() override;
@@ -276,6 +283,7 @@ private:
     void ApplyTunnelLight(float level);
 
     engine::Routine GearChangeWait();
+    engine::Routine Blinking();
     engine::Routine WheelieTakeOff();
     engine::Routine FadeAmbient(float from, float to);
 };

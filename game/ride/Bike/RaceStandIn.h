@@ -44,5 +44,13 @@ public:
     float lastCrashJoltKmh = 0.0f;
     float lastSpeedShake = 0.0f;
     int32_t crashCount = 0;
+    // The race manager's close calls from traffic: how many, and whether the last car was on the
+    // bike's left.
+    int32_t closeCallCount = 0;
+    // The camera rig's pushes and resets, and the race manager's speed at the last crash (km/h).
+    int32_t cameraPushCount = 0;
+    int32_t cameraResetCount = 0;
+    float speedOnCrash = 0.0f;
+    bool lastCloseCallIsLeft = false;
     int32_t wheelieQuestSteps = 0;
 };

@@ -3,9 +3,11 @@
 // oncoming lane's centre, the lane width and whether the oncoming lanes exist. The bike's lane
 // tracking reads the traffic manager's active segment.
 
+#include <string>
 #include <vector>
 
 struct TrafficSegment {
+    std::string segmentName;
     std::vector<float> lanes{-4.44276f, -1.48092f, 1.48092f, 4.44276f};
     float laneWidth = 2.96184f;
     bool hasOppositeLanes = false;

@@ -1,0 +1,179 @@
+#include "game/ride/Traffic/TrafficMover.h"
+
+#include "game/ride/Data/GameStateManager.h"
+#include "game/ride/Traffic/TrafficManager.h"
+
+#include "engine/physics/rigidbody.h"
+#include "tests/game/ride/Traffic/TrafficFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using lanesplit::testing::kOneWay;
+using lanesplit::testing::TrafficTest;
+
+class TrafficMoverTest : public TrafficTest {
+protected:
+    // The pool started on the one-way road, every car parked and no respawns.
+    void Road()
+    {
+        StartOn(kOneWay);
+        ParkAll();
+        traffic->targetTrafficVehicleCount = 0;
+    }
+    // Car `index` driving same-direction in `lane` at z with `kmh`.
+    TrafficMover& Drive(int index, int lane, float z, float kmh, bool opposite = false)
+    {
+        TrafficMover& car = Car(index);
+        const auto& lanes = opposite ? kOneWay.oppositeLanes : kOneWay.lanes;
+        car.Activate(lane, opposite, {opposite ? -1.5f : lanes[static_cast<size_t>(lane)], 0.0f, z}, false);
+        car.targetSpeed = car.curSpeed = kmh * 0.4f;
+        return car;
+    }
+};
+
+TEST_F(TrafficMoverTest, AFollowingCarBrakesByTheGapAndNeverBelowTheCarAheadsSpeed)
+{
+    struct Case {
+        float gap;
+        float brake;
+    };
+    for (const Case& c : std::vector<Case>{{30.0f, 0.325f}, {8.0f, 1.0f}, {2.0f, 1.0f}, {40.0f, 0.0f}}) {
+        SCOPED_TRACE(c.gap);
+        Reset();
+        Road();
+        TrafficMover& ahead = Drive(0, 1, 200.0f, 40.0f);
+        TrafficMover& follower = Drive(1, 1, 200.0f - 2.5f - c.gap - 2.5f, 80.0f);
+        follower.targetSpeed = 100.0f * 0.4f;
+        Frame();
+        EXPECT_NEAR(follower.brakeVal, c.brake, 1e-5f);
+        if (c.gap >= 40.0f) {
+            EXPECT_GT(follower.curSpeed, 80.0f * 0.4f); // accelerates towards its target
+        } else {
+            EXPECT_LT(follower.curSpeed, 80.0f * 0.4f);
+            EXPECT_GE(follower.curSpeed, ahead.curSpeed - 3.0f * 0.4f - 1e-5f);
+        }
+    }
+    // Overlapping the car ahead: its speed minus 3 km/h at once.
+    Reset();
+    Road();
+    TrafficMover& ahead = Drive(0, 1, 200.0f, 40.0f);
+    TrafficMover& follower = Drive(1, 1, 197.0f, 80.0f);
+    Frame();
+    EXPECT_NEAR(follower.curSpeed, ahead.curSpeed - 1.2f, 1e-4f);
+}
+
+TEST_F(TrafficMoverTest, AFastClosePassScoresOneCloseCallOutsideRelaxAndBlinking)
+{
+    struct Case {
+        const char* what;
+        GameMode mode;
+        MotorState state;
+        float kmh;
+        float dx;
+        int calls;
+    };
+    const std::vector<Case> cases{
+        {"fast and near", GameMode::Endless, MotorState::Going, 150.0f, -1.2f, 1},
+        {"relax", GameMode::Relax, MotorState::Going, 150.0f, -1.2f, 0},
+        {"blinking", GameMode::Endless, MotorState::Blinking, 150.0f, -1.2f, 0},
+        {"slow", GameMode::Endless, MotorState::Going, 100.0f, -1.2f, 0},
+        {"wide", GameMode::Endless, MotorState::Going, 150.0f, 2.5f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset(c.kmh);
+        GameStateManager::gameMode = c.mode;
+        Road();
+        GameStateManager::motorState = c.state;
+        TrafficMover& car = Drive(0, 2, -3.0f, 0.0f);
+        car.transform()->SetLocalPosition({1.5f + c.dx, 0.0f, -3.0f});
+        Frames(10);
+        EXPECT_EQ(race->closeCallCount, c.calls);
+        if (c.calls > 0) {
+            EXPECT_TRUE(race->lastCloseCallIsLeft);
+        }
+    }
+}
+
+TEST_F(TrafficMoverTest, TheHornMovesACarAheadInTheBikesLaneButNotATruck)
+{
+    for (HornType horn : {HornType::Car, HornType::Truck}) {
+        Reset();
+        Road();
+        bike->isHorning = true;
+        bike->laneId = 3;
+        TrafficMover& car = Drive(0, 3, 49.0f, 40.0f);
+        car.hornType = horn;
+        Frame();
+        if (horn == HornType::Truck) {
+            EXPECT_EQ(car.trafficState, TrafficState::GoingForward);
+            continue;
+        }
+        EXPECT_EQ(car.trafficState, TrafficState::ChangingLane);
+        EXPECT_EQ(car.occupyingLaneId, 2); // the last lane always moves inward
+        EXPECT_TRUE(car.isSignalingLeft);
+        EXPECT_FALSE(traffic->IsLaneAvailableOnPoint(2, false, car.GetPosZ()));
+        bike->isHorning = false;
+        RunUntil([&] { return car.trafficState == TrafficState::GoingForward; }, 20.0f);
+        EXPECT_EQ(car.laneId, 2);
+        EXPECT_EQ(car.occupyingLaneId, -1);
+        EXPECT_FLOAT_EQ(car.GetPosX(), kOneWay.lanes[2]);
+        EXPECT_FALSE(car.isSignalingLeft);
+    }
+}
+
+TEST_F(TrafficMoverTest, CarsParkFarBehindOrAheadOfTheBike)
+{
+    Road();
+    TrafficMover& behind = Drive(0, 0, -50.5f, 0.0f);
+    TrafficMover& ahead = Drive(1, 1, 451.0f, 0.0f);
+    TrafficMover& near = Drive(2, 2, -49.0f, 0.0f);
+    EXPECT_EQ(traffic->activeTrafficVehicleCount, 3);
+    Frame();
+    EXPECT_FALSE(behind.isActive);
+    EXPECT_FALSE(ahead.isActive);
+    EXPECT_TRUE(near.isActive);
+    EXPECT_EQ(traffic->activeTrafficVehicleCount, 1);
+    EXPECT_FLOAT_EQ(behind.GetPosZ(), -5000.0f);
+    EXPECT_FALSE(behind.gameObject()->activeSelf());
+}
+
+TEST_F(TrafficMoverTest, AKickedCarFliesOffUnscoredAndParksThreeSecondsLater)
+{
+    Road();
+    TrafficMover& car = Drive(0, 2, 3.0f, 40.0f);
+    car.TakeHit(false);
+    EXPECT_TRUE(car.isHitKickting);
+    EXPECT_TRUE(car.hasBeenHit);
+    EXPECT_FLOAT_EQ(car.curSpeed, 0.0f);
+    EXPECT_FALSE(car.rigid->isKinematic());
+    car.transform()->SetLocalPosition({1.5f, 0.0f, -10.0f}); // behind and near: would score a pass
+    Frames(100);
+    EXPECT_TRUE(car.isActive);
+    EXPECT_EQ(race->closeCallCount, 0);
+    car.transform()->SetLocalPosition({1.5f, 0.0f, -400.0f}); // would be parked by distance
+    Frames(40);
+    EXPECT_TRUE(car.isActive);
+    Frames(15);
+    EXPECT_FALSE(car.isActive);
+    EXPECT_EQ(traffic->activeTrafficVehicleCount, 0);
+}
+
+TEST_F(TrafficMoverTest, OnlyOncomingCarsFlashTheirHeadlightsAtNoon)
+{
+    GameStateManager::timeOfDay = TimeOfDay::Noon;
+    Road();
+    bike->isOnOppositeLane = true;
+    bike->laneId = 0;
+    TrafficMover& oncoming = Drive(0, 0, 60.0f, 0.0f, true);
+    TrafficMover& same = Drive(1, 0, 60.0f, 0.0f);
+    Frame();
+    EXPECT_TRUE(oncoming.hasDoneSelector);
+    EXPECT_FALSE(same.hasDoneSelector);
+}
+
+} // namespace
