@@ -25,7 +25,7 @@ test: deps
 TSAN_TESTS := \
     engine_tests=Runtime*:LogTest.LinesFromSeveralThreads*:SpscQueueTest.*:AudioDeviceTest.*:HttpRequestTest.*:HttpTeardownTest.*:OfflineTest.* \
     platform_tests=* \
-    framework_tests=MonoManagerTest.*:WorkerTest.* \
+    framework_tests=MonoManagerTest.*:WorkerTest.*:WebRequestTest.*:ConnectivityTest.*:TranslateTest.* \
     sdk_tests=MainThreadExecutorTest.*:AbstractNetworkManagerTest.*:MaxNetworkManagerTest.*:SdkLoggerTest.LinesAreTaggedAtTheirLevel:InitializationStatusTest.TheOutcomeMayBeSetOnAnotherThread:MavikSDKTest.*:RemoteConfigManagerTest.*:FirebaseManagerTest.*:AnalyticsManagerTest.*:GoogleUmpManagerTest.*
 
 tsan: deps
