@@ -89,7 +89,8 @@ void InternetChecker::Initialize()
     _isInitialized = true;
     _curTimeScale = -1.0f;
     const std::string& name = DataSdkManager::NetworkChecker::NOTIFY_TEMPLATE();
-    const engine::GameObject* found = name.empty() ? nullptr : engine::Resources::Load<engine::GameObject>(name);
+    const engine::GameObject* found
+        = name.empty() ? nullptr : engine::Resources::Load<engine::GameObject>(name);
     const InternetCheckerObject* popupTemplate
         = found != nullptr ? found->GetComponent<InternetCheckerObject>() : nullptr;
     if (popupTemplate != nullptr) {

@@ -222,7 +222,7 @@ TEST_F(InternetCheckerTest, TheTimeScaleComesBackOnlyWhenThePopupStoppedItAndNot
 {
     struct Case {
         const char* name;
-        float before;  // the scale when the popup opens
+        float before; // the scale when the popup opens
         float meanwhile; // set while it is up; < 0 for nothing
         float after;
     };
@@ -290,7 +290,8 @@ TEST_F(InternetCheckerTest, OnlyA204FromTheEndpointCountsAsInternet)
     };
     for (const Case& c : std::vector<Case>{
              {"204", 204, false}, {"200", 200, true}, {"503", 503, true}, {"refused", 0, true}}) {
-        LoopbackHttpServer server([status = c.status](const ReceivedRequest&) { return Reply::Status(status); });
+        LoopbackHttpServer server(
+            [status = c.status](const ReceivedRequest&) { return Reply::Status(status); });
         const std::string host = c.status == 0
             ? "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::UnusedPort())
             : server.Url("");
@@ -372,7 +373,8 @@ TEST_F(InternetCheckerTest, TheHostSettingGivesTheEndpointAddress)
              {"check.example", "https://check.example/generate_204"},
              {"http://127.0.0.1:8080/", "http://127.0.0.1:8080/generate_204"}, {"", ""}}) {
         {
-            std::ofstream(folder() / "settings.json") << R"({"net": {"connectivityHost": ")" << c.host << R"("}})";
+            std::ofstream(folder() / "settings.json")
+                << R"({"net": {"connectivityHost": ")" << c.host << R"("}})";
         }
         Boot();
         EXPECT_EQ(InternetChecker::EndpointUrl(), c.url) << c.host;

@@ -1,11 +1,17 @@
 #include "sdk/Managers/Ads/AbstractNetworkManager.h"
 
 #include "engine/core/enum_names.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/rect_transform.h"
+#include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
 #include "engine/net/network.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "sdk/Components/BannerBackground.h"
 #include "sdk/Data/AdsManagerCallbacks.h"
 #include "sdk/Managers/Ads/AdsManager.h"
 #include "sdk/Managers/DataSdkManager.h"
@@ -124,6 +130,22 @@ protected:
         Listen<AdsManagerCallbacks::Interstitial>("Interstitial");
         Listen<AdsManagerCallbacks::Rewarded>("Rewarded");
         Listen<AdsManagerCallbacks::Banner>("Banner");
+    }
+    // The band behind banners, on a canvas of its own, held by the facade.
+    BannerBackground* AddCover()
+    {
+        engine::GameObject* root = engine::GameObject::Create("BannerBackground");
+        root->SetActive(false);
+        auto* cover = root->AddComponent<BannerBackground>();
+        cover->_canvasUI = root->AddComponent<engine::Canvas>();
+        engine::GameObject* band = engine::GameObject::Create("Band");
+        band->AddComponent<engine::RectTransform>();
+        band->transform()->SetParent(root->transform(), false);
+        cover->_bannerBackground = band->AddComponent<engine::Image>();
+        cover->_rectBackground = dynamic_cast<engine::RectTransform*>(band->transform());
+        root->SetActive(true);
+        ads->_bannerBackgroundCover = cover;
+        return cover;
     }
     // A new run on the same data folder.
     void Restart(const SdkSettings& settings = {})
@@ -1370,17 +1392,25 @@ TEST_F(AbstractNetworkManagerTest, ABannerButNotAnMrecShowsAndHidesTheBandBehind
     AdUnitConfig adaptive = Banner("banner", AdUnitSize::Adaptive);
     adaptive.Position = AdUnitPosition::Top;
     ScriptedNetworkManager* network = Started({adaptive, Mrec()});
+    BannerBackground* cover = AddCover();
+    engine::GameObject* band = cover->_bannerBackground->gameObject();
     network->ShowBanner("home", "banner");
-    EXPECT_TRUE(ads->bannerCover.isShowing);
-    EXPECT_EQ(ads->bannerCover.size, AdUnitSize::Adaptive);
-    EXPECT_EQ(ads->bannerCover.position, AdUnitPosition::Top);
+    Frame();
+    EXPECT_TRUE(cover->IsShowing());
+    EXPECT_TRUE(band->activeSelf());
+    // At the top edge: pivot on the band's top-left corner, placed at the screen's top-left.
+    EXPECT_EQ(cover->_rectBackground->pivot(), engine::Vector2(0.0f, 1.0f));
+    EXPECT_EQ(cover->_rectBackground->position().y, static_cast<float>(engine::Screen::height()));
+    EXPECT_EQ(cover->_rectBackground->sizeDelta().x, static_cast<float>(engine::Screen::width()));
     network->HideBanner("banner");
-    EXPECT_FALSE(ads->bannerCover.isShowing);
+    Frame();
+    EXPECT_FALSE(cover->IsShowing());
+    EXPECT_FALSE(band->activeSelf());
     network->ShowMRec("settings", "mrec");
     network->HideMRec("mrec");
     network->DismissBannerMRecs();
-    EXPECT_EQ(ads->bannerCover.shows, 1);
-    EXPECT_EQ(ads->bannerCover.hides, 1);
+    Frame();
+    EXPECT_FALSE(band->activeSelf());
 
     // Switched off: the show answers RemoveAd and nothing is shown or loaded.
     Frames(2);
@@ -1391,7 +1421,8 @@ TEST_F(AbstractNetworkManagerTest, ABannerButNotAnMrecShowsAndHidesTheBandBehind
     network->LoadMRec("mrec");
     EXPECT_THAT(events,
         ElementsAre("Banner.OnDisplayEvent home/", "Banner.OnDisplayCompletedEvent home/banner-id RemoveAd"));
-    EXPECT_EQ(ads->bannerCover.shows, 1);
+    Frame();
+    EXPECT_FALSE(band->activeSelf());
     EXPECT_FALSE(network->GetBannerByName("banner")->IsShowing);
     EXPECT_THAT(network->calls, IsEmpty());
     EXPECT_THAT(Lines(),
