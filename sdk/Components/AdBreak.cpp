@@ -54,7 +54,8 @@ void AdBreak::Start()
         return;
     }
     const std::string& name = IaaSettings::AdBreakTemplate();
-    const engine::GameObject* found = name.empty() ? nullptr : engine::Resources::Load<engine::GameObject>(name);
+    const engine::GameObject* found
+        = name.empty() ? nullptr : engine::Resources::Load<engine::GameObject>(name);
     const AdBreakObject* overlayTemplate = found != nullptr ? found->GetComponent<AdBreakObject>() : nullptr;
     if (overlayTemplate != nullptr) {
         AdBreakObject* made = engine::Object::Instantiate(overlayTemplate, transform());
@@ -123,8 +124,8 @@ engine::Routine AdBreak::CoMain()
             }
         }
         _isInterDone = false;
-        AdsManager::ShowInterstitial(kPlacement, nullptr, 0.0f,
-            [self = engine::Ref<AdBreak>(this)](Mavik::Data::AdShowStatus) {
+        AdsManager::ShowInterstitial(
+            kPlacement, nullptr, 0.0f, [self = engine::Ref<AdBreak>(this)](Mavik::Data::AdShowStatus) {
                 if (self) {
                     self->_isInterDone = true;
                 }

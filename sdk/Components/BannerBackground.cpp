@@ -96,7 +96,8 @@ void BannerBackground::Layout(AdUnitSize adBannerSize, AdUnitPosition adPosition
     }
     if (_rectBackground) {
         const auto width = static_cast<float>(engine::Screen::width());
-        _rectBackground->SetSizeDelta({width, AdsManager::GetBannerHeightInPx(adBannerSize, adPosition, false)});
+        _rectBackground->SetSizeDelta(
+            {width, AdsManager::GetBannerHeightInPx(adBannerSize, adPosition, false)});
         const bool top = adPosition == AdUnitPosition::Top || adPosition == AdUnitPosition::TopLeft
             || adPosition == AdUnitPosition::TopRight;
         if (top) {

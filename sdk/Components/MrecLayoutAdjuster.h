@@ -6,8 +6,8 @@
 // horizontal ones.
 
 #include "engine/core/behaviour.h"
-#include "engine/core/vector.h"
 #include "engine/core/object.h"
+#include "engine/core/vector.h"
 
 namespace engine {
 class RectTransform;

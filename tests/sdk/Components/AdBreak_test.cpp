@@ -57,15 +57,16 @@ protected:
         settings.ADBREAK_TIME_SHOW = 10.0f;
         Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>(settings));
         Spawn<MainThreadExecutor>("MainThreadExecutor");
-        Spawn<RemoteConfigManager>("RemoteConfigManager", std::make_shared<const RemoteConfigDefaultSettings>());
+        Spawn<RemoteConfigManager>(
+            "RemoteConfigManager", std::make_shared<const RemoteConfigDefaultSettings>());
         AdsObjects objects = AdsObjects::Spawn();
         adBreak = objects.adBreak;
         AdUnitConfig inter;
         inter.Name = "inter";
         inter.AdUnitIdAndroid = "inter-id";
         inter.Type = AdUnitType::Interstitial;
-        network = Spawn<ScriptedNetworkManager>(
-            "ScriptedNetworkManager", withUnit ? std::vector<AdUnitConfig>{inter} : std::vector<AdUnitConfig>{});
+        network = Spawn<ScriptedNetworkManager>("ScriptedNetworkManager",
+            withUnit ? std::vector<AdUnitConfig>{inter} : std::vector<AdUnitConfig>{});
         objects.ads->_intersNetwork = network;
         SetReachable(true);
         network->Initialize();
