@@ -55,7 +55,8 @@ protected:
         settings.BANNER_COLL_AD_NAME = adName;
         Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>(settings));
         Spawn<MainThreadExecutor>("MainThreadExecutor");
-        Spawn<RemoteConfigManager>("RemoteConfigManager", std::make_shared<const RemoteConfigDefaultSettings>());
+        Spawn<RemoteConfigManager>(
+            "RemoteConfigManager", std::make_shared<const RemoteConfigDefaultSettings>());
         SetReachable(true);
         network = Spawn<ScriptedNetworkManager>("ScriptedNetworkManager",
             std::vector<AdUnitConfig>{View("mrec", AdUnitSize::MREC, mrecPosition),

@@ -19,7 +19,10 @@ using lanesplit::testing::Spawn;
 
 class MrecLayoutAdjusterTest : public lanesplit::testing::SdkTest {
 protected:
-    MrecLayoutAdjusterTest() { Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>()); }
+    MrecLayoutAdjusterTest()
+    {
+        Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>());
+    }
 };
 
 TEST_F(MrecLayoutAdjusterTest, WithBannersOffTheContentBoxGrowsIntoTheMrecsSpace)
@@ -36,11 +39,14 @@ TEST_F(MrecLayoutAdjusterTest, WithBannersOffTheContentBoxGrowsIntoTheMrecsSpace
              {"portrait top", true, true, -1.0f, {0.1f, 0.3f}, {0.9f, 0.9f}},
              {"landscape left", true, false, 0.2f, {0.2f, 0.3f}, {0.9f, 0.8f}},
              {"landscape right", true, false, -1.0f, {0.1f, 0.3f}, {0.9f, 0.8f}}}) {
-        engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(c.portrait ? 1080 : 2400, c.portrait ? 2400 : 1080);
+        engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(
+            c.portrait ? 1080 : 2400, c.portrait ? 2400 : 1080);
         if (c.bannersOff) {
-            engine::Preferences::SetString(SdkKeys::Prefs::ConvertKeyRemote(SdkKeys::RemoteConfig::AdBannerActive), "False");
+            engine::Preferences::SetString(
+                SdkKeys::Prefs::ConvertKeyRemote(SdkKeys::RemoteConfig::AdBannerActive), "False");
         } else {
-            engine::Preferences::DeleteKey(SdkKeys::Prefs::ConvertKeyRemote(SdkKeys::RemoteConfig::AdBannerActive));
+            engine::Preferences::DeleteKey(
+                SdkKeys::Prefs::ConvertKeyRemote(SdkKeys::RemoteConfig::AdBannerActive));
         }
         engine::GameObject* object = engine::GameObject::Create("Screen");
         object->SetActive(false);

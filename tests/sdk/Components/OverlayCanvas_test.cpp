@@ -28,8 +28,9 @@ TEST_F(OverlayCanvasTest, TheOverlayDrawsAboveTheGameAndMatchesBySideAndShape)
         int32_t width, height;
         float match;
     };
-    for (const Case& c : std::vector<Case>{{"phone portrait", 1080, 2400, 0.0f}, {"phone landscape", 2400, 1080, 1.0f},
-             {"tablet portrait", 1536, 2048, 1.0f}, {"tablet landscape", 2048, 1536, 0.0f}}) {
+    for (const Case& c :
+        std::vector<Case>{{"phone portrait", 1080, 2400, 0.0f}, {"phone landscape", 2400, 1080, 1.0f},
+            {"tablet portrait", 1536, 2048, 1.0f}, {"tablet landscape", 2048, 1536, 0.0f}}) {
         engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(c.width, c.height);
         engine::GameObject* object = engine::GameObject::Create("Overlay");
         auto* canvas = object->AddComponent<engine::Canvas>();
