@@ -26,7 +26,7 @@ TSAN_TESTS := \
     engine_tests=Runtime*:LogTest.LinesFromSeveralThreads*:SpscQueueTest.*:AudioDeviceTest.*:HttpRequestTest.*:HttpTeardownTest.*:OfflineTest.* \
     platform_tests=* \
     framework_tests=MonoManagerTest.*:WorkerTest.*:WebRequestTest.*:ConnectivityTest.*:TranslateTest.* \
-    sdk_tests=MainThreadExecutorTest.*:AbstractNetworkManagerTest.*:MaxNetworkManagerTest.*:SdkLoggerTest.LinesAreTaggedAtTheirLevel:InitializationStatusTest.TheOutcomeMayBeSetOnAnotherThread:MavikSDKTest.*:RemoteConfigManagerTest.*:FirebaseManagerTest.*:AnalyticsManagerTest.*:GoogleUmpManagerTest.*
+    sdk_tests=MainThreadExecutorTest.*:AbstractNetworkManagerTest.*:MaxNetworkManagerTest.*:SdkLoggerTest.LinesAreTaggedAtTheirLevel:InitializationStatusTest.TheOutcomeMayBeSetOnAnotherThread:MavikSDKTest.*:RemoteConfigManagerTest.*:FirebaseManagerTest.*:AnalyticsManagerTest.*:GoogleUmpManagerTest.*:InternetCheckerTest.*
 
 tsan: deps
 	@cmake -S . -B build/tsan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug \

@@ -30,6 +30,7 @@ public:
         static constexpr std::string_view AdBannerActive = "ad_banner_active";
         static constexpr std::string_view AdOpenadActive = "ad_openad_active";
         static constexpr std::string_view AdNativeActive = "ad_native_active";
+        static constexpr std::string_view InternetCheckerActive = "internet_checker_active";
         static constexpr std::string_view AppUnloadUnusedAssetsOnLowMemory
             = "app_unload_unused_assets_on_low_memory";
     };

@@ -1,8 +1,15 @@
 #include "tests/sdk/sdk_fixture.h"
 
+#include "engine/core/rect_transform.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/json.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "platform/analytics/analytics.h"
+#include "sdk/Components/AdBreak.h"
+#include "sdk/Components/BannerBackground.h"
+#include "sdk/Components/BannerCollapsiable.h"
 #include "sdk/Managers/Ads/Admob/AdmobNetworkManager.h"
 #include "sdk/Managers/Ads/AdsManager.h"
 #include "sdk/Managers/Ads/IronSource/IronSourceNetworkManager.h"
@@ -77,6 +84,30 @@ AdsObjects AdsObjects::Spawn()
     objects.ads->_admobManager = objects.admob;
     objects.ads->_maxManager = objects.max;
     objects.ads->_ironSourceManager = objects.ironSource;
+    const auto child = [](engine::Transform* parent, const char* name) {
+        engine::GameObject* made = engine::GameObject::Create(name);
+        made->AddComponent<engine::RectTransform>();
+        made->transform()->SetParent(parent, false);
+        return made;
+    };
+    engine::GameObject* coverObject = child(object->transform(), "BannerBackground");
+    objects.cover = coverObject->AddComponent<BannerBackground>();
+    objects.cover->_canvasUI = coverObject->AddComponent<engine::Canvas>();
+    engine::GameObject* band = child(coverObject->transform(), "Band");
+    objects.cover->_bannerBackground = band->AddComponent<engine::Image>();
+    objects.cover->_rectBackground = dynamic_cast<engine::RectTransform*>(band->transform());
+    engine::GameObject* collapsibleObject = child(object->transform(), "BannerCollapsiable");
+    objects.collapsible = collapsibleObject->AddComponent<BannerCollapsiable>();
+    engine::GameObject* panel = child(collapsibleObject->transform(), "Panel");
+    objects.collapsible->_bannerBg = panel->AddComponent<engine::Image>();
+    engine::GameObject* close = child(panel->transform(), "Close");
+    objects.collapsible->_closeButton = close->AddComponent<engine::Button>();
+    objects.collapsible->_closeImage = close->AddComponent<engine::Image>();
+    objects.collapsible->_adIconImage = child(panel->transform(), "AdIcon")->AddComponent<engine::Image>();
+    objects.adBreak = child(object->transform(), "AdBreak")->AddComponent<AdBreak>();
+    objects.ads->_bannerBackgroundCover = objects.cover;
+    objects.ads->_bannerCollapsible = objects.collapsible;
+    objects.ads->_adBreak = objects.adBreak;
     object->SetActive(true);
     return objects;
 }

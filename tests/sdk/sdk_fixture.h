@@ -25,11 +25,14 @@
 #include <utility>
 #include <vector>
 
+class AdBreak;
 class AdmobNetworkManager;
 class AdsManager;
 class AnalyticsManager;
 class AppsflyerManager;
 class AppTrackingManager;
+class BannerBackground;
+class BannerCollapsiable;
 class DataSdkManager;
 class FacebookManager;
 class FirebaseManager;
@@ -115,13 +118,17 @@ private:
     std::unique_ptr<engine::LogCapture> log_;
 };
 
-// The ads facade with the three network managers on its object, which is activated (and the facade
-// woken) once its references are set.
+// The ads facade with the three network managers on its object and its three widgets on children
+// of it (the band on a canvas of its own, the collapsible panel "Panel" with its "Close" button and
+// "AdIcon" mark), which is activated (and everything woken) once the references are set.
 struct AdsObjects {
     AdsManager* ads = nullptr;
     AdmobNetworkManager* admob = nullptr;
     MaxNetworkManager* max = nullptr;
     IronSourceNetworkManager* ironSource = nullptr;
+    BannerBackground* cover = nullptr;
+    BannerCollapsiable* collapsible = nullptr;
+    AdBreak* adBreak = nullptr;
 
     static AdsObjects Spawn();
 };

@@ -4,6 +4,9 @@
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "sdk/Components/AdBreak.h"
+#include "sdk/Components/BannerBackground.h"
+#include "sdk/Components/BannerCollapsiable.h"
 #include "sdk/Data/AdSizeConst.h"
 #include "sdk/Data/AdsManagerCallbacks.h"
 #include "sdk/Managers/Ads/AbstractNetworkManager.h"
@@ -65,6 +68,21 @@ AbstractNetworkManager* OpenAdManager()
 std::string StatusText(const std::optional<bool>& status)
 {
     return status ? std::string(engine::BoolToString(*status)) : std::string();
+}
+
+// A widget of the facade, nullptr without a facade or without that widget.
+template <typename W>
+W* Widget(engine::Ref<W> AdsManager::*field)
+{
+    AdsManager* ads = AdsManager::Instance();
+    return ads != nullptr ? (ads->*field).get() : nullptr;
+}
+
+void StopCollapsible()
+{
+    if (BannerCollapsiable* widget = Widget(&AdsManager::_bannerCollapsible)) {
+        widget->StopAd();
+    }
 }
 
 bool IsTop(AdUnitPosition position)
@@ -427,7 +445,7 @@ void AdsManager::HideAllBanner()
 void AdsManager::HideAllMrec()
 {
     if (AbstractNetworkManager* manager = BannerManager()) {
-        Instance()->bannerCollapsible.StopAd();
+        StopCollapsible();
         manager->HideAllMrec();
     }
 }
@@ -435,7 +453,7 @@ void AdsManager::HideAllMrec()
 void AdsManager::HideAllBannerMrec()
 {
     if (AbstractNetworkManager* manager = BannerManager()) {
-        Instance()->bannerCollapsible.StopAd();
+        StopCollapsible();
         manager->HideAllBanner();
         manager->HideAllMrec();
     }
@@ -472,33 +490,30 @@ void AdsManager::RestoreInternetBannerMRecs()
 void AdsManager::BannerCollapsibleActive(float timeDelayShow)
 {
     if (BannerManager() != nullptr) {
-        Instance()->bannerCollapsible.StartAd(timeDelayShow);
+        if (BannerCollapsiable* widget = Instance()->_bannerCollapsible.get()) {
+            widget->StartAd(timeDelayShow);
+        }
     }
 }
 
 void AdsManager::BannerCollapsibleDeactive()
 {
     if (BannerManager() != nullptr) {
-        Instance()->bannerCollapsible.StopAd();
+        StopCollapsible();
     }
 }
 
 void AdsManager::ShowBannerBg(AdUnitSize adBannerSize, AdUnitPosition adPosition)
 {
-    if (AdsManager* ads = Instance()) {
-        BannerCoverStandIn& cover = ads->bannerCover;
-        cover.isShowing = true;
-        cover.size = adBannerSize;
-        cover.position = adPosition;
-        ++cover.shows;
+    if (BannerBackground* cover = Widget(&AdsManager::_bannerBackgroundCover)) {
+        cover->Show(adBannerSize, adPosition);
     }
 }
 
 void AdsManager::HideBannerBg()
 {
-    if (AdsManager* ads = Instance()) {
-        ads->bannerCover.isShowing = false;
-        ++ads->bannerCover.hides;
+    if (BannerBackground* cover = Widget(&AdsManager::_bannerBackgroundCover)) {
+        cover->Hide();
     }
 }
 
@@ -734,28 +749,32 @@ void AdsManager::ShowRewarded(std::string_view placement, std::string_view adNam
 void AdsManager::AdBreakStart()
 {
     if (IntersManager() != nullptr) {
-        Instance()->adBreak.StartAutoAd();
+        if (AdBreak* widget = Instance()->_adBreak.get()) {
+            widget->StartAutoAd();
+        }
     }
 }
 
 void AdsManager::AdBreakStop()
 {
     if (IntersManager() != nullptr) {
-        Instance()->adBreak.StopAutoAd();
+        if (AdBreak* widget = Instance()->_adBreak.get()) {
+            widget->StopAutoAd();
+        }
     }
 }
 
 void AdsManager::AdBreakPause()
 {
-    if (AdsManager* ads = Instance()) {
-        ads->adBreak.IsPaused = true;
+    if (AdBreak* widget = Widget(&AdsManager::_adBreak)) {
+        widget->IsPaused = true;
     }
 }
 
 void AdsManager::AdBreakResume()
 {
-    if (AdsManager* ads = Instance()) {
-        ads->adBreak.IsPaused = false;
+    if (AdBreak* widget = Widget(&AdsManager::_adBreak)) {
+        widget->IsPaused = false;
     }
 }
 

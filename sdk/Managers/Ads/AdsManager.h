@@ -24,9 +24,9 @@
 // - The end of a rewarded show clears the full-screen flag 0.5 s later, as the end of the other
 //   full-screen shows does, instead of setting it for good.
 //
-// The widgets (the band behind a banner, the collapsible banner and the ad break) are stand-ins
-// until the ad widgets exist: each keeps what it was last asked, so the facade's use of it can be
-// seen. The splash-ad rule and the splash-ad preload are stand-ins too: no splash ad is due.
+// The widgets (the band behind a banner, the collapsible banner and the ad break) are set in the
+// scene; a widget that is missing makes its operations do nothing. The splash-ad rule and the splash-ad
+// preload are stand-ins too: no splash ad is due.
 
 #include "engine/core/action.h"
 #include "engine/core/routine.h"
@@ -49,46 +49,12 @@
 #include <utility>
 
 class AbstractNetworkManager;
+class AdBreak;
+class BannerBackground;
+class BannerCollapsiable;
 class AdmobNetworkManager;
 class IronSourceNetworkManager;
 class MaxNetworkManager;
-
-struct BannerCoverStandIn {
-    bool isShowing = false;
-    // The size and position of the banner it was last shown for.
-    Mavik::Data::AdUnitSize size = Mavik::Data::AdUnitSize::None;
-    Mavik::Data::AdUnitPosition position = Mavik::Data::AdUnitPosition::Bottom;
-    int32_t shows = 0;
-    int32_t hides = 0;
-};
-
-struct BannerCollapsibleStandIn {
-    bool isRunning = false;
-    // The delay of the last start.
-    float timeDelayShow = 0.0f;
-    int32_t starts = 0;
-    int32_t stops = 0;
-
-    void StartAd(float delay)
-    {
-        isRunning = true;
-        timeDelayShow = delay;
-        ++starts;
-    }
-    void StopAd()
-    {
-        isRunning = false;
-        ++stops;
-    }
-};
-
-struct AdBreakStandIn {
-    bool isAutoRunning = false;
-    bool IsPaused = false;
-
-    void StartAutoAd() { isAutoRunning = true; }
-    void StopAutoAd() { isAutoRunning = false; }
-};
 
 class AdsManager : public SdkSingleton<AdsManager> {
 public:
@@ -236,9 +202,9 @@ public:
     engine::Ref<AdmobNetworkManager> _admobManager;
     engine::Ref<IronSourceNetworkManager> _ironSourceManager;
     engine::Ref<MaxNetworkManager> _maxManager;
-    BannerCoverStandIn bannerCover;
-    BannerCollapsibleStandIn bannerCollapsible;
-    AdBreakStandIn adBreak;
+    engine::Ref<BannerBackground> _bannerBackgroundCover;
+    engine::Ref<BannerCollapsiable> _bannerCollapsible;
+    engine::Ref<AdBreak> _adBreak;
 
     // Chosen at wake.
     engine::Ref<AbstractNetworkManager> _bannerNetwork;

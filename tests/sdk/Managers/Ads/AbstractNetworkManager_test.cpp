@@ -1,14 +1,24 @@
 #include "sdk/Managers/Ads/AbstractNetworkManager.h"
 
 #include "engine/core/enum_names.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/rect_transform.h"
+#include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
+#include "engine/io/resources.h"
 #include "engine/net/network.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "sdk/Components/BannerBackground.h"
+#include "sdk/Components/BannerCollapsiable.h"
+#include "sdk/Components/InternetCheckerObject.h"
 #include "sdk/Data/AdsManagerCallbacks.h"
 #include "sdk/Managers/Ads/AdsManager.h"
 #include "sdk/Managers/DataSdkManager.h"
+#include "sdk/Managers/InternetChecker.h"
 #include "sdk/Managers/MainThreadExecutor.h"
 #include "sdk/SO/SdkSettings.h"
 #include "sdk/Utilities/SdkKeys.h"
@@ -124,6 +134,22 @@ protected:
         Listen<AdsManagerCallbacks::Interstitial>("Interstitial");
         Listen<AdsManagerCallbacks::Rewarded>("Rewarded");
         Listen<AdsManagerCallbacks::Banner>("Banner");
+    }
+    // The band behind banners, on a canvas of its own, held by the facade.
+    BannerBackground* AddCover()
+    {
+        engine::GameObject* root = engine::GameObject::Create("BannerBackground");
+        root->SetActive(false);
+        auto* cover = root->AddComponent<BannerBackground>();
+        cover->_canvasUI = root->AddComponent<engine::Canvas>();
+        engine::GameObject* band = engine::GameObject::Create("Band");
+        band->AddComponent<engine::RectTransform>();
+        band->transform()->SetParent(root->transform(), false);
+        cover->_bannerBackground = band->AddComponent<engine::Image>();
+        cover->_rectBackground = dynamic_cast<engine::RectTransform*>(band->transform());
+        root->SetActive(true);
+        ads->_bannerBackgroundCover = cover;
+        return cover;
     }
     // A new run on the same data folder.
     void Restart(const SdkSettings& settings = {})
@@ -1275,28 +1301,9 @@ TEST_F(AbstractNetworkManagerTest, TheThreeDismissSetsAreIndependentAndADismissR
                 "Log [SDK]: ScriptedManager:RestoreInternetBannerMRecs: Restore all Banner and MRec ads")));
 }
 
-// What the callers of the dismiss sets do with them, as small stand-ins: the ads facade hands the
-// sets to its banner manager; the return-to-game open ad puts the views aside while it is on
-// screen, the connectivity check while there is no connection; the collapsible banner widget shows
-// its MREC in place of whatever is on screen and gives it back when it hides.
-struct AdsFacadeStandIn {
-    AbstractNetworkManager* bannerNetwork;
-
-    void ShowBanner(std::string_view placement, std::string_view adName)
-    {
-        bannerNetwork->ShowBanner(placement, bannerNetwork->GetBannerByName(adName), adName);
-    }
-    void ShowMRec(std::string_view placement, std::string_view adName)
-    {
-        bannerNetwork->ShowMRec(placement, adName);
-    }
-    void HideMRec(std::string_view adName) { bannerNetwork->HideMRec(adName); }
-    void DismissBannerMRecs() { bannerNetwork->DismissBannerMRecs(); }
-    void RestoreBannerMRecs() { bannerNetwork->RestoreBannerMRecs(); }
-    void DismissInternetBannerMRecs() { bannerNetwork->DismissInternetBannerMRecs(); }
-    void RestoreInternetBannerMRecs() { bannerNetwork->RestoreInternetBannerMRecs(); }
-};
-
+// The return-to-game open ad puts the views aside while it is on screen (a small stand-in of it
+// here); the collapsible banner widget shows its MREC in place of whatever is on screen and gives it
+// back when it hides; the connectivity check puts them aside while there is no connection.
 struct ReturnAdStandIn {
     AbstractNetworkManager* bannerNetwork;
 
@@ -1304,62 +1311,56 @@ struct ReturnAdStandIn {
     void Closed() { bannerNetwork->RestoreOpenBannerMRecs(); }
 };
 
-struct ConnectivityCheckStandIn {
-    AdsFacadeStandIn& ads;
-
-    void Lost() { ads.DismissInternetBannerMRecs(); }
-    void Back() { ads.RestoreInternetBannerMRecs(); }
-};
-
-struct CollapsibleBannerStandIn {
-    AdsFacadeStandIn& ads;
-    std::string adMrecName;
-
-    void ShowAd()
-    {
-        ads.DismissBannerMRecs();
-        ads.ShowMRec("collapsible", adMrecName);
-    }
-    void HideAd()
-    {
-        ads.HideMRec(adMrecName);
-        ads.RestoreBannerMRecs();
-    }
-};
-
 TEST_F(AbstractNetworkManagerTest, TheCollapsibleBannerTheReturnAdAndTheConnectivityCheckShareTheViews)
 {
+    SdkSettings settings;
+    settings.NETWORK_CHECK_ENABLE = true;
+    settings.NETWORK_CHECK_SERVER_ENABLE = false;
+    settings.NETWORK_CHECK_NOTIFY_TEMPLATE = "Sdk/NoInternetPopup";
+    Restart(settings);
+    engine::Resources::RegisterPrefab("Sdk/NoInternetPopup", [] {
+        engine::GameObject* root = engine::GameObject::Create("NoInternetPopup");
+        root->AddComponent<InternetCheckerObject>();
+        return root;
+    });
+    Spawn<InternetChecker>("InternetChecker");
     ScriptedNetworkManager* network = Started({Banner(), Mrec("collapsible")});
+    ads->_bannerNetwork = network;
     const std::vector<std::string> views{"banner", "collapsible"};
-    AdsFacadeStandIn facade{network};
     ReturnAdStandIn returnAd{network};
-    ConnectivityCheckStandIn connectivity{facade};
-    CollapsibleBannerStandIn collapsible{facade, "collapsible"};
+    engine::GameObject* collapsibleObject = engine::GameObject::Create("BannerCollapsiable");
+    collapsibleObject->SetActive(false);
+    auto* collapsible = collapsibleObject->AddComponent<BannerCollapsiable>();
+    collapsible->_bannerBg = collapsibleObject->AddComponent<engine::Image>();
+    collapsibleObject->SetActive(true);
     network->LoadMRec("collapsible");
-    facade.ShowBanner("home", "banner");
+    AdsManager::ShowBanner("home", "banner");
     Frames(2);
     ASSERT_THAT(OnScreen(*network, views), ElementsAre("banner"));
 
     // The collapsible MREC takes the banner's place, loses its connection and gets it back, then
     // gives the place back.
-    collapsible.ShowAd();
+    collapsible->ShowAd();
     EXPECT_THAT(OnScreen(*network, views), ElementsAre("collapsible"));
-    connectivity.Lost();
+    SetOnline(false);
+    InternetChecker::StartCheck(0.0f);
     EXPECT_THAT(OnScreen(*network, views), IsEmpty());
-    connectivity.Back();
+    SetOnline(true);
+    Frames(10);
     EXPECT_THAT(OnScreen(*network, views), ElementsAre("collapsible"));
-    collapsible.HideAd();
+    InternetChecker::StopCheck();
+    collapsible->HideAd();
     EXPECT_THAT(OnScreen(*network, views), ElementsAre("banner"));
 
     // The return ad puts the banner aside; the collapsible MREC shown meanwhile finds nothing to
     // put aside, and its hide gives nothing back: the return ad's close does.
     returnAd.Opened();
     EXPECT_THAT(OnScreen(*network, views), IsEmpty());
-    collapsible.ShowAd();
+    collapsible->ShowAd();
     EXPECT_THAT(OnScreen(*network, views), ElementsAre("collapsible"));
     returnAd.Closed();
     EXPECT_THAT(OnScreen(*network, views), ElementsAre("banner", "collapsible"));
-    collapsible.HideAd();
+    collapsible->HideAd();
     EXPECT_THAT(OnScreen(*network, views), ElementsAre("banner"));
     EXPECT_EQ(network->GetMRecByName("collapsible")->Placement, "collapsible");
     EXPECT_EQ(network->GetBannerByName("banner")->Placement, "home");
@@ -1370,17 +1371,25 @@ TEST_F(AbstractNetworkManagerTest, ABannerButNotAnMrecShowsAndHidesTheBandBehind
     AdUnitConfig adaptive = Banner("banner", AdUnitSize::Adaptive);
     adaptive.Position = AdUnitPosition::Top;
     ScriptedNetworkManager* network = Started({adaptive, Mrec()});
+    BannerBackground* cover = AddCover();
+    engine::GameObject* band = cover->_bannerBackground->gameObject();
     network->ShowBanner("home", "banner");
-    EXPECT_TRUE(ads->bannerCover.isShowing);
-    EXPECT_EQ(ads->bannerCover.size, AdUnitSize::Adaptive);
-    EXPECT_EQ(ads->bannerCover.position, AdUnitPosition::Top);
+    Frame();
+    EXPECT_TRUE(cover->IsShowing());
+    EXPECT_TRUE(band->activeSelf());
+    // At the top edge: pivot on the band's top-left corner, placed at the screen's top-left.
+    EXPECT_EQ(cover->_rectBackground->pivot(), engine::Vector2(0.0f, 1.0f));
+    EXPECT_EQ(cover->_rectBackground->position().y, static_cast<float>(engine::Screen::height()));
+    EXPECT_EQ(cover->_rectBackground->sizeDelta().x, static_cast<float>(engine::Screen::width()));
     network->HideBanner("banner");
-    EXPECT_FALSE(ads->bannerCover.isShowing);
+    Frame();
+    EXPECT_FALSE(cover->IsShowing());
+    EXPECT_FALSE(band->activeSelf());
     network->ShowMRec("settings", "mrec");
     network->HideMRec("mrec");
     network->DismissBannerMRecs();
-    EXPECT_EQ(ads->bannerCover.shows, 1);
-    EXPECT_EQ(ads->bannerCover.hides, 1);
+    Frame();
+    EXPECT_FALSE(band->activeSelf());
 
     // Switched off: the show answers RemoveAd and nothing is shown or loaded.
     Frames(2);
@@ -1391,7 +1400,8 @@ TEST_F(AbstractNetworkManagerTest, ABannerButNotAnMrecShowsAndHidesTheBandBehind
     network->LoadMRec("mrec");
     EXPECT_THAT(events,
         ElementsAre("Banner.OnDisplayEvent home/", "Banner.OnDisplayCompletedEvent home/banner-id RemoveAd"));
-    EXPECT_EQ(ads->bannerCover.shows, 1);
+    Frame();
+    EXPECT_FALSE(band->activeSelf());
     EXPECT_FALSE(network->GetBannerByName("banner")->IsShowing);
     EXPECT_THAT(network->calls, IsEmpty());
     EXPECT_THAT(Lines(),

@@ -1,5 +1,9 @@
 #include "sdk/Managers/Ads/AdsManager.h"
 
+#include "sdk/Components/AdBreak.h"
+#include "sdk/Components/BannerBackground.h"
+#include "sdk/Components/BannerCollapsiable.h"
+
 #include "engine/core/rect.h"
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
@@ -92,6 +96,9 @@ protected:
         admob = objects.admob;
         max = objects.max;
         ironSource = objects.ironSource;
+        cover = objects.cover;
+        collapsible = objects.collapsible;
+        adBreak = objects.adBreak;
         return ads;
     }
     // Built and started: consent given, the live network up, remote configuration over (failed:
@@ -182,6 +189,9 @@ protected:
     AdmobNetworkManager* admob = nullptr;
     MaxNetworkManager* max = nullptr;
     IronSourceNetworkManager* ironSource = nullptr;
+    BannerBackground* cover = nullptr;
+    BannerCollapsiable* collapsible = nullptr;
+    AdBreak* adBreak = nullptr;
     std::optional<AdShowStatus> lastAnswer;
     std::optional<std::pair<AdShowStatus, bool>> rewardedAnswer;
 };
@@ -422,12 +432,13 @@ TEST_F(AdsManagerTest, AFormatWithoutAManagerAnswersAtOnce)
     EXPECT_EQ(AdsManager::GetBannerSizeInPx(AdUnitSize::Banner), std::make_pair(0.0f, 0.0f));
     AdsManager::BannerCollapsibleActive(1.0f);
     AdsManager::HideAllMrec();
-    EXPECT_EQ(ads->bannerCollapsible.starts + ads->bannerCollapsible.stops, 0);
+    EXPECT_FALSE(collapsible->IsRunning());
     AdsManager::AdBreakStart();
-    EXPECT_FALSE(ads->adBreak.isAutoRunning);
+    EXPECT_FALSE(adBreak->IsRunning());
     // The cover needs only the facade.
     AdsManager::ShowBannerBg(AdUnitSize::Banner, AdUnitPosition::Top);
-    EXPECT_TRUE(ads->bannerCover.isShowing);
+    Frame();
+    EXPECT_TRUE(cover->IsShowing());
     // Nothing reached the network, nothing was logged for it.
     EXPECT_EQ(sdk->pendingRequest("inter-id"), platform::ads::PendingRequest::None);
 }
@@ -462,19 +473,10 @@ TEST_F(AdsManagerTest, RequestsReachTheFormatsManager)
     AdsManager::LoadOpenAd("open");
     EXPECT_EQ(sdk->pendingRequest("open-id"), platform::ads::PendingRequest::Load);
 
-    AdsManager::BannerCollapsibleActive(2.5f);
-    EXPECT_TRUE(ads->bannerCollapsible.isRunning);
-    EXPECT_EQ(ads->bannerCollapsible.timeDelayShow, 2.5f);
-    AdsManager::HideAllBannerMrec();
-    EXPECT_FALSE(ads->bannerCollapsible.isRunning);
-    AdsManager::AdBreakStart();
-    EXPECT_TRUE(ads->adBreak.isAutoRunning);
     AdsManager::AdBreakPause();
-    EXPECT_TRUE(ads->adBreak.IsPaused);
+    EXPECT_TRUE(adBreak->IsPaused);
     AdsManager::AdBreakResume();
-    AdsManager::AdBreakStop();
-    EXPECT_FALSE(ads->adBreak.IsPaused);
-    EXPECT_FALSE(ads->adBreak.isAutoRunning);
+    EXPECT_FALSE(adBreak->IsPaused);
 }
 
 TEST_F(AdsManagerTest, TheStartUpWaitsForTheNetworksAndRemoteConfigurationThenReports)

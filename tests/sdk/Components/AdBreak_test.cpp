@@ -1,0 +1,171 @@
+#include "sdk/Components/AdBreak.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/rect_transform.h"
+#include "engine/core/time.h"
+#include "engine/io/resources.h"
+#include "engine/ui/text.h"
+#include "sdk/Components/AdBreakObject.h"
+#include "sdk/Managers/Ads/AdsManager.h"
+#include "sdk/Managers/DataSdkManager.h"
+#include "sdk/Managers/MainThreadExecutor.h"
+#include "sdk/Managers/RemoteConfigManager.h"
+#include "sdk/SO/SdkSettings.h"
+#include "tests/sdk/Managers/Ads/ScriptedNetworkManager.h"
+#include "tests/sdk/download_fixture.h"
+#include "tests/sdk/sdk_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using lanesplit::testing::AdsObjects;
+using lanesplit::testing::ScriptedNetworkManager;
+using lanesplit::testing::SetReachable;
+using lanesplit::testing::Spawn;
+using Mavik::Data::AdUnitConfig;
+using Mavik::Data::AdUnitType;
+
+constexpr std::string_view kTemplate = "Sdk/AdBreak";
+
+class AdBreakTest : public lanesplit::testing::SdkTest {
+protected:
+    // The facade and its widgets over a started scripted network with the interstitial "inter"
+    // ready; the ad break's first frame has run.
+    void Build(bool withUnit = true, bool loaded = true)
+    {
+        engine::Resources::RegisterPrefab(std::string(kTemplate), [] {
+            engine::GameObject* root = engine::GameObject::Create("AdBreakObject");
+            root->AddComponent<engine::RectTransform>();
+            auto* overlay = root->AddComponent<AdBreakObject>();
+            engine::GameObject* text = engine::GameObject::Create("Count");
+            text->AddComponent<engine::RectTransform>();
+            text->transform()->SetParent(root->transform(), false);
+            overlay->_textCount = text->AddComponent<engine::Text>();
+            return root;
+        });
+        SdkSettings settings;
+        settings.SDK_AUTO_INIT = false;
+        settings.AD_DEBUG_LOG_ENABLE = true;
+        settings.ADBREAK_ENABLE = true;
+        settings.ADBREAK_TEMPLATE = std::string(kTemplate);
+        settings.ADBREAK_AD_INTER_NAME = "inter";
+        settings.ADBREAK_TIME_SHOW = 10.0f;
+        Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>(settings));
+        Spawn<MainThreadExecutor>("MainThreadExecutor");
+        Spawn<RemoteConfigManager>(
+            "RemoteConfigManager", std::make_shared<const RemoteConfigDefaultSettings>());
+        AdsObjects objects = AdsObjects::Spawn();
+        adBreak = objects.adBreak;
+        AdUnitConfig inter;
+        inter.Name = "inter";
+        inter.AdUnitIdAndroid = "inter-id";
+        inter.Type = AdUnitType::Interstitial;
+        network = Spawn<ScriptedNetworkManager>("ScriptedNetworkManager",
+            withUnit ? std::vector<AdUnitConfig>{inter} : std::vector<AdUnitConfig>{});
+        objects.ads->_intersNetwork = network;
+        SetReachable(true);
+        network->Initialize();
+        Frames(2);
+        if (withUnit && loaded) {
+            network->LoadInterstitial("inter");
+            Frames(2);
+            ASSERT_TRUE(network->IsInterstitialReadyToShow("inter"));
+        }
+        log().Clear();
+    }
+
+    AdBreakObject* Overlay() const { return adBreak->overlay(); }
+    bool OverlayShown() const { return Overlay()->gameObject()->activeSelf(); }
+    std::string Count() const { return std::string(Overlay()->_textCount->text()); }
+    // Frames of 0.1 s until `seconds` have passed.
+    void Run(double seconds)
+    {
+        for (double t = 0.0; t < seconds - 1e-9; t += 0.1) {
+            Frame(0.1);
+        }
+    }
+
+    AdBreak* adBreak = nullptr;
+    ScriptedNetworkManager* network = nullptr;
+};
+
+TEST_F(AdBreakTest, ABreakStopsTheGameCountsDownOnRealTimeShowsTheInterstitialAndGivesTheGameBack)
+{
+    Build();
+    ASSERT_NE(Overlay(), nullptr);
+    EXPECT_FALSE(OverlayShown());
+    AdsManager::AdBreakStart();
+    EXPECT_TRUE(adBreak->IsRunning());
+    EXPECT_TRUE(log().Contains("AdBreak: Start"));
+    Run(9.9);
+    EXPECT_FALSE(OverlayShown());
+    Run(0.2);
+    ASSERT_TRUE(OverlayShown());
+    EXPECT_EQ(Count(), "3");
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    std::vector<std::string> counts{Count()};
+    for (int i = 0; i < 80 && OverlayShown(); ++i) {
+        Frame(0.1);
+        if (counts.back() != Count()) {
+            counts.push_back(Count());
+        }
+    }
+    EXPECT_THAT(counts, ::testing::ElementsAre("3", "2", "1", "0"));
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_THAT(network->calls, ::testing::Contains("ShowNetworkInterstitial inter-id"));
+    EXPECT_TRUE(adBreak->IsRunning());
+}
+
+TEST_F(AdBreakTest, StoppingDuringTheCountdownGivesTheGameItsTimeBack)
+{
+    Build();
+    engine::Time::SetTimeScale(0.75f);
+    adBreak->StartAutoAd();
+    Run(10.0 / 0.75 + 0.2);
+    ASSERT_TRUE(OverlayShown());
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    Frame(1.0);
+    AdsManager::AdBreakStop();
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_FALSE(adBreak->IsRunning());
+    EXPECT_EQ(engine::Time::timeScale(), 0.75f);
+    EXPECT_TRUE(log().Contains("AdBreak: Stop"));
+}
+
+TEST_F(AdBreakTest, APausedCycleOrAFailingPolicyShowsNoCountdown)
+{
+    Build();
+    adBreak->StartAutoAd();
+    AdsManager::AdBreakPause();
+    Run(35.0);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    AdsManager::AdBreakResume();
+    EXPECT_FALSE(log().Contains("AdBreak: [Loaded"));
+
+    // The unit not ready: each turn logs why and waits for the next.
+    Boot();
+    Build(true, false);
+    adBreak->StartAutoAd();
+    Run(10.1);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_EQ(log().Count("AdBreak: [Loaded False]"), 1);
+    Run(10.0);
+    EXPECT_EQ(log().Count("AdBreak: [Loaded False]"), 2);
+}
+
+TEST_F(AdBreakTest, WithoutItsUnitTheCycleEndsAtOnce)
+{
+    Build(false);
+    adBreak->StartAutoAd();
+    EXPECT_TRUE(log().Contains("AdBreak: Stop [Inter True] [AdBreakObject False]"));
+    EXPECT_FALSE(adBreak->IsRunning());
+}
+
+} // namespace

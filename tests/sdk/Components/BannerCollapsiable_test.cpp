@@ -1,0 +1,164 @@
+#include "sdk/Components/BannerCollapsiable.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "sdk/Managers/Ads/AdsManager.h"
+#include "sdk/Managers/DataSdkManager.h"
+#include "sdk/Managers/MainThreadExecutor.h"
+#include "sdk/Managers/RemoteConfigManager.h"
+#include "sdk/SO/SdkSettings.h"
+#include "tests/sdk/Managers/Ads/ScriptedNetworkManager.h"
+#include "tests/sdk/download_fixture.h"
+#include "tests/sdk/sdk_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using lanesplit::testing::AdsObjects;
+using lanesplit::testing::ScriptedNetworkManager;
+using lanesplit::testing::SetReachable;
+using lanesplit::testing::Spawn;
+using Mavik::Data::AdUnitConfig;
+using Mavik::Data::AdUnitPosition;
+using Mavik::Data::AdUnitSize;
+using Mavik::Data::AdUnitType;
+
+AdUnitConfig View(const std::string& name, AdUnitSize size, AdUnitPosition position)
+{
+    AdUnitConfig config;
+    config.Name = name;
+    config.AdUnitIdAndroid = name + "-id";
+    config.Type = AdUnitType::Banner;
+    config.Size = size;
+    config.Position = position;
+    return config;
+}
+
+class BannerCollapsiableTest : public lanesplit::testing::SdkTest {
+protected:
+    // The facade and its widgets over a started scripted banner network with the medium rectangle
+    // "mrec" and the banner "banner"; the widget's first frame has run.
+    void Build(const std::string& adName = "mrec", AdUnitPosition mrecPosition = AdUnitPosition::Center)
+    {
+        SdkSettings settings;
+        settings.SDK_AUTO_INIT = false;
+        settings.AD_DEBUG_LOG_ENABLE = true;
+        settings.BANNER_COLL_ENABLE = true;
+        settings.BANNER_COLL_AD_NAME = adName;
+        Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>(settings));
+        Spawn<MainThreadExecutor>("MainThreadExecutor");
+        Spawn<RemoteConfigManager>(
+            "RemoteConfigManager", std::make_shared<const RemoteConfigDefaultSettings>());
+        SetReachable(true);
+        network = Spawn<ScriptedNetworkManager>("ScriptedNetworkManager",
+            std::vector<AdUnitConfig>{View("mrec", AdUnitSize::MREC, mrecPosition),
+                View("banner", AdUnitSize::Banner, AdUnitPosition::Bottom)});
+        network->Initialize();
+        Frames(2);
+        AdsObjects objects = AdsObjects::Spawn();
+        objects.ads->_bannerNetwork = network;
+        widget = objects.collapsible;
+        Frame();
+    }
+    bool PanelShown() const { return widget->_bannerBg->gameObject()->activeSelf(); }
+    bool MrecOnScreen() const { return network->GetMRecByName("mrec")->IsShowing; }
+    void Run(double seconds)
+    {
+        for (double t = 0.0; t < seconds - 1e-9; t += 0.25) {
+            Frame(0.25);
+        }
+    }
+
+    BannerCollapsiable* widget = nullptr;
+    ScriptedNetworkManager* network = nullptr;
+};
+
+TEST_F(BannerCollapsiableTest, TheCycleShowsTheMrecFiveSecondsEveryThirtyAfterItsDelayUntilStopped)
+{
+    Build();
+    EXPECT_EQ(widget->adMrecName(), "mrec");
+    EXPECT_FALSE(PanelShown());
+    AdsManager::BannerCollapsibleActive(2.0f);
+    EXPECT_TRUE(widget->IsRunning());
+    Run(1.75);
+    EXPECT_FALSE(PanelShown());
+    Run(0.5);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_TRUE(MrecOnScreen());
+    EXPECT_EQ(network->GetMRecByName("mrec")->Placement, "collapsible");
+    Run(5.0);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(MrecOnScreen());
+    Run(29.5);
+    EXPECT_FALSE(PanelShown());
+    Run(0.5);
+    EXPECT_TRUE(PanelShown());
+
+    // The close button shortens this showing only.
+    widget->_closeButton->onClick().Invoke();
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(MrecOnScreen());
+    EXPECT_TRUE(widget->IsRunning());
+
+    // Hiding every medium rectangle stops the cycle.
+    AdsManager::HideAllMrec();
+    EXPECT_FALSE(widget->IsRunning());
+    Run(40.0);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(log().Contains("BannerCollapsible: Delay 2s"));
+    EXPECT_TRUE(log().Contains("BannerCollapsible: Stop"));
+}
+
+TEST_F(BannerCollapsiableTest, ShowingPutsTheBannerAsideAndHidingGivesItBack)
+{
+    Build();
+    AdsManager::ShowBanner("home", "banner");
+    Frames(2);
+    ASSERT_TRUE(network->GetBannerByName("banner")->IsShowing);
+    widget->ShowAd();
+    EXPECT_FALSE(network->GetBannerByName("banner")->IsShowing);
+    EXPECT_TRUE(MrecOnScreen());
+    widget->HideAd();
+    EXPECT_TRUE(network->GetBannerByName("banner")->IsShowing);
+    EXPECT_FALSE(MrecOnScreen());
+}
+
+TEST_F(BannerCollapsiableTest, ThePanelTakesTheHalfOfTheScreenOnTheMrecsSideAndBadUnitsAreLogged)
+{
+    struct Case {
+        AdUnitPosition position;
+        engine::Vector2 min, max, close;
+    };
+    for (const Case& c : std::vector<Case>{{AdUnitPosition::Top, {0.0f, 0.5f}, {1.0f, 1.0f}, {1.0f, 0.0f}},
+             {AdUnitPosition::Center, {0.0f, 0.0f}, {1.0f, 0.5f}, {1.0f, 1.0f}}}) {
+        Boot();
+        Build("mrec", c.position);
+        const auto* panel = dynamic_cast<engine::RectTransform*>(widget->_bannerBg->transform());
+        const auto* close = dynamic_cast<engine::RectTransform*>(widget->_closeButton->transform());
+        EXPECT_EQ(panel->anchorMin(), c.min);
+        EXPECT_EQ(panel->anchorMax(), c.max);
+        EXPECT_EQ(close->pivot(), c.close);
+        EXPECT_EQ(close->anchorMin(), c.close);
+    }
+    struct Bad {
+        std::string name;
+        std::string line;
+    };
+    for (const Bad& b : std::vector<Bad>{{"banner", "BannerCollapsiable: banner was not found."},
+             {"nope", "BannerCollapsiable: nope was not found."}}) {
+        Boot();
+        Build(b.name);
+        EXPECT_TRUE(log().Contains(b.line)) << b.name;
+        EXPECT_EQ(widget->adMrecName(), "");
+    }
+}
+
+} // namespace
