@@ -18,6 +18,7 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/window.h"
+#include "platform/common/callback_thread.h"
 #ifdef LANESPLIT_DEV
 #include "platform/console/console.h"
 #endif
@@ -320,6 +321,13 @@ int main(int argc, char** argv)
             window->Clear(engine::Color(0.08f, 0.10f, 0.14f, 1.0f));
         }
         runtime.RunFrame(dt);
+        if (options.headless) {
+            // A headless frame takes no wall time to speak of: wait for what the stand-ins
+            // answer in it, so a session plays the same however loaded the machine is.
+            if (auto* callbacks = engine::FindSubsystem<platform::CallbackThread>()) {
+                callbacks->Drain();
+            }
+        }
         if (window) {
             window->Present();
         }

@@ -3,6 +3,7 @@
 #include "app/script_runner.h"
 #include "engine/core/application.h"
 #include "platform/ads/mediation_sdk.h"
+#include "platform/common/callback_thread.h"
 #include "sdk/Managers/Ads/AdsManager.h"
 #include "sdk/Managers/MavikSDK.h"
 #include "sdk/Managers/RemoteConfigManager.h"
@@ -31,9 +32,17 @@ protected:
         ScriptRunner::Hooks hooks;
         hooks.output = [](const std::string&) {};
         for (int i = 0; i < maxFrames && script.Step(hooks); ++i) {
-            Frame();
+            Step();
         }
         return !script.failed();
+    }
+    // One frame, then what the stand-ins answer in it, as the headless game plays it.
+    void Step()
+    {
+        Frame();
+        if (auto* callbacks = engine::FindSubsystem<platform::CallbackThread>()) {
+            callbacks->Drain();
+        }
     }
 
     ScriptRunner script;
@@ -90,7 +99,7 @@ TEST_F(SdkSceneTest, TheSceneStartsTheSdkAndTheVerbAsksTheFacade)
         adverts.Parse("advert interstitial win_ui\nadvert rewarded spin\nwait seconds 1\n", "s.txt", error));
     ScriptRunner::Hooks hooks;
     for (int i = 0; i < 200 && adverts.Step(hooks); ++i) {
-        Frame();
+        Step();
     }
     EXPECT_TRUE(log().Contains("advert: interstitial 'win_ui' answered NotPassRequire"));
     // The rewarded advert is on screen, waiting for its close.
