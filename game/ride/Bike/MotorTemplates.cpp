@@ -8,6 +8,7 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/primitives.h"
 #include "engine/io/resources.h"
+#include "engine/physics/box_collider.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -43,6 +44,16 @@ void MotorTemplates::Author(MotorMover& bike)
     bike.digitalIndicatorColorNight = Color{0.3f, 0.9f, 1.0f, 1.0f};
 }
 
+engine::BoxCollider* MotorTemplates::AddContactTrigger(GameObject& bike, float halfWidth, float frontLength)
+{
+    constexpr float kHeight = 1.2f;
+    auto* box = bike.AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({halfWidth * 2.0f, kHeight, frontLength * 2.0f});
+    box->SetCenter({0.0f, kHeight * 0.5f, 0.0f});
+    return box;
+}
+
 GameObject* MotorTemplates::Build(const std::string& templateName)
 {
     GameObject* root = GameObject::Create(templateName);
@@ -71,6 +82,7 @@ GameObject* MotorTemplates::Build(const std::string& templateName)
 
     auto* bike = root->AddComponent<MotorMover>();
     Author(*bike);
+    AddContactTrigger(*root, bike->halfWidth, bike->frontLength);
     bike->spotLight = spot;
     bike->wheeliePos = pivot->transform();
     bike->handleWheelTrans = handlebar->transform();

@@ -14,6 +14,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json_record.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -92,9 +93,97 @@ std::optional<std::string> RecordProblem(const RoadDataRecord& data)
     return std::nullopt;
 }
 
-} // namespace
+// One group's placements as the reuse check sees them: a key telling parts apart and the name
+// shown in the error, for the starting part, each inner part and the ending part.
+struct PartRun {
+    std::string groupName;
+    GraphicsQuality requiredGfxQuality = GraphicsQuality::Low;
+    int32_t loopCount = 1;
+    std::vector<std::pair<std::string, std::string>> start, inner, end;
+};
 
-std::optional<std::string> RoadGroupsProblem(const std::vector<RoadGroup>& groups)
+// A part may come back only after four others: while laid it stays in the ring for the next three
+// placements, and the placement after those lays the new part before it moves the rearmost away,
+// so a part laid again then would be hidden at the front. Walks each level's cycle of allowed
+// groups (a group is laid whole, its inner run loopCount times) and compares every placement with
+// the four after it, the cycle's wrap included. Runs of more than five passes add no new window.
+std::optional<std::string> PartReuseProblem(const std::vector<PartRun>& runs)
+{
+    constexpr int32_t kMaxPasses = 5;
+    struct Placement {
+        const std::pair<std::string, std::string>* part;
+        size_t group;
+    };
+    std::vector<Placement> cycle;
+    for (GraphicsQuality level : {GraphicsQuality::High, GraphicsQuality::Medium, GraphicsQuality::Low}) {
+        cycle.clear();
+        for (size_t g = 0; g < runs.size(); ++g) {
+            const PartRun& run = runs[g];
+            if (static_cast<int32_t>(run.requiredGfxQuality) < static_cast<int32_t>(level)) {
+                continue;
+            }
+            for (const auto& part : run.start) {
+                cycle.push_back({&part, g});
+            }
+            for (int32_t pass = 0; pass < std::min(run.loopCount, kMaxPasses); ++pass) {
+                for (const auto& part : run.inner) {
+                    cycle.push_back({&part, g});
+                }
+            }
+            for (const auto& part : run.end) {
+                cycle.push_back({&part, g});
+            }
+        }
+        for (size_t i = 0; i < cycle.size(); ++i) {
+            for (size_t k = 1; k <= static_cast<size_t>(kRingSize); ++k) {
+                const Placement& later = cycle[(i + k) % cycle.size()];
+                if (later.part->first == cycle[i].part->first) {
+                    return "group " + std::to_string(later.group) + " (" + runs[later.group].groupName
+                        + ") lays the part " + later.part->second + " again while it is still in the ring on "
+                        + std::string(engine::EnumName(level)) + " graphics";
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<PartRun> RunsOf(const std::vector<RoadGroup>& groups)
+{
+    const auto placement = [](const engine::Ref<engine::GameObject>& part) {
+        return std::pair{std::to_string(part->GetInstanceID()), part->name()};
+    };
+    std::vector<PartRun> runs;
+    for (const RoadGroup& group : groups) {
+        PartRun run{group.groupName, group.requiredGfxQuality, group.loopCount, {}, {}, {}};
+        run.start.push_back(placement(group.startingRoadPart));
+        for (const engine::Ref<engine::GameObject>& part : group.innerRoadParts) {
+            run.inner.push_back(placement(part));
+        }
+        run.end.push_back(placement(group.endingRoadPart));
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+std::vector<PartRun> RunsOf(const std::vector<RoadGroupRecord>& records)
+{
+    std::vector<PartRun> runs;
+    for (const RoadGroupRecord& record : records) {
+        PartRun run{record.groupName, static_cast<GraphicsQuality>(record.requiredGfxQuality),
+            record.loopCount, {}, {}, {}};
+        run.start.emplace_back(record.startingRoadPart, record.startingRoadPart);
+        for (const std::string& name : record.innerRoadParts) {
+            run.inner.emplace_back(name, name);
+        }
+        run.end.emplace_back(record.endingRoadPart, record.endingRoadPart);
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+// Every group complete and a first group at each graphics level.
+std::optional<std::string> GroupsShapeProblem(const std::vector<RoadGroup>& groups)
 {
     if (groups.empty()) {
         return std::string("there are no road groups");
@@ -130,6 +219,16 @@ std::optional<std::string> RoadGroupsProblem(const std::vector<RoadGroup>& group
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> RoadGroupsProblem(const std::vector<RoadGroup>& groups)
+{
+    if (std::optional<std::string> problem = GroupsShapeProblem(groups)) {
+        return problem;
+    }
+    return PartReuseProblem(RunsOf(groups));
 }
 
 MotorMover* TerrainManager::motorMover() const
@@ -178,7 +277,11 @@ std::optional<std::string> TerrainManager::ReadRoadData(std::string_view text)
         }
         groups.push_back(std::move(group));
     }
-    if (std::optional<std::string> problem = RoadGroupsProblem(groups)) {
+    if (std::optional<std::string> problem = GroupsShapeProblem(groups)) {
+        return problem;
+    }
+    // The placeholders are all one object: reuse is judged by the parts' names.
+    if (std::optional<std::string> problem = PartReuseProblem(RunsOf(data.roadGroups))) {
         return problem;
     }
     for (size_t i = 0; i < groups.size(); ++i) {

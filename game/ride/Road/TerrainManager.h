@@ -50,7 +50,9 @@ struct RoadGroup {
 
 // Why these groups cannot make a road, or nothing when they can: every group has its starting and
 // ending part, at least one inner part and a loop count of at least 1, and at each graphics level
-// some allowed group without tunnel has at least 5 inner parts (the first group of a race).
+// some allowed group without tunnel has at least 5 inner parts (the first group of a race); and at
+// no graphics level is a part laid again before four other placements have followed it (the ring
+// would need it in two places, or hide it at the front as its old place leaves the ring).
 std::optional<std::string> RoadGroupsProblem(const std::vector<RoadGroup>& groups);
 
 class TerrainManager : public SingleBehaviour<TerrainManager> {

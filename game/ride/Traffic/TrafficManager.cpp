@@ -13,6 +13,9 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/primitives.h"
+#include "engine/graphics/shaders.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -30,6 +33,22 @@ engine::Transform* LightAt(engine::GameObject* car, const char* name, const engi
     light->transform()->SetParent(car->transform(), false);
     light->transform()->SetLocalPosition(at);
     return light->transform();
+}
+
+// The light cone on the road ahead of a car: a flat quad of a see-through unlit material whose
+// "_Color" the car fades with its distance to the bike.
+engine::Transform* LightCone(engine::GameObject* car, float halfWidth, const engine::Vector3& at)
+{
+    auto material
+        = std::make_shared<engine::Material>(std::string(engine::Shaders::unlitTransparent), "LightCone");
+    material->SetColor("_Color", engine::Color::white);
+    engine::GameObject* cone = engine::Primitives::CreatePrimitive(
+        engine::PrimitiveType::Quad, "tr_light_ground", std::move(material));
+    cone->transform()->SetParent(car->transform(), false);
+    cone->transform()->SetLocalPosition(at);
+    cone->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    cone->transform()->SetLocalScale({halfWidth * 2.0f, 8.0f, 1.0f});
+    return cone->transform();
 }
 
 } // namespace
@@ -85,7 +104,7 @@ engine::GameObject* MakeTrafficCar(const TrafficCarTemplate& carTemplate)
     mover->backlight_right = LightAt(car, "backlight_right", {w, 0.7f, -f});
     mover->signal_left = LightAt(car, "signal_left", {-carTemplate.halfWidth, 0.7f, f});
     mover->signal_right = LightAt(car, "signal_right", {carTemplate.halfWidth, 0.7f, f});
-    mover->tr_light_ground = LightAt(car, "tr_light_ground", {0.0f, 0.01f, f + 4.0f});
+    mover->tr_light_ground = LightCone(car, carTemplate.halfWidth, {0.0f, 0.01f, f + 4.0f});
     mover->shadow = LightAt(car, "shadow", {0.3f, 0.02f, 0.4f});
     mover->shadowHigh = LightAt(car, "shadowHigh", {0.3f, 0.02f, 0.4f});
     car->SetActive(true);

@@ -14,6 +14,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/renderer.h"
 #include "engine/physics/rigidbody.h"
 
 #include <algorithm>
@@ -130,6 +132,9 @@ void TrafficMover::Awake()
     isLightGroundActive = Globals::graphicsQuality != GraphicsQuality::Low && !IsNoon() && lightGround;
     if (!isLightGroundActive) {
         Show(lightGround, false);
+    } else if (auto* cone = lightGround->GetComponent<engine::Renderer>()) {
+        lightMat = cone->material();
+        lightMat->SetColor("_Color", lightColor);
     }
     SetBrakeLights(false);
     SetHeadlights(false);
@@ -421,6 +426,9 @@ void TrafficMover::FixedUpdate()
     if (isLightGroundActive) {
         const float alpha = std::clamp((60.0f - std::fabs(gap)) * 0.0166666f, 0.0f, 1.0f);
         lightColor.a = alpha;
+        if (lightMat) {
+            lightMat->SetColor("_Color", lightColor);
+        }
     }
 }
 

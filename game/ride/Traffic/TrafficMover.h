@@ -15,11 +15,13 @@
 #include "engine/core/vector.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 class GameObject;
+class Material;
 class Rigidbody;
 class Transform;
 } // namespace engine
@@ -92,6 +94,8 @@ public:
     float occupyingLaneX = 0.0f;
     engine::Ref<engine::GameObject> stopLeftObj, stopRightObj, stopMiddleObj, shortLightLeftObj,
         shortLightRightObj, backLightLeftObj, backLightRightObj, signalLeftObj, signalRightObj, lightGround;
+    // The light cone's own material; its "_Color" carries `lightColor`.
+    std::shared_ptr<engine::Material> lightMat;
     engine::Color lightColor{1.0f, 1.0f, 1.0f, 1.0f};
     bool isLightGroundActive = false;
     bool isSignalingLeft = false, isSignalingRight = false, signalBlink = false;

@@ -1,5 +1,7 @@
 #include "game/ride/Bike/MotorMover.h"
 
+#include "game/ride/Bike/MotorTemplates.h"
+
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
 #include "game/ride/Data/PlayerStats.h"
@@ -102,6 +104,50 @@ TEST_F(MotorMoverCollisionsTest, TrafficContactsCrashSlowTheBikeOrRemoveTheCar)
         }
         EXPECT_NEAR(X(), c.xAfter, 1e-4f);
         EXPECT_NEAR(Z(), c.zAfter, 1e-4f);
+    }
+}
+
+// The car drives into the bike's trigger through the physics steps; the bike, whose own driving is
+// off, is moved by hand at its speed.
+TEST_F(MotorMoverCollisionsTest, ACarEnteringTheBikesTriggerThroughPhysicsCrashesOrSlowsTheBikeOnce)
+{
+    for (const bool oncoming : {true, false}) {
+        SCOPED_TRACE(oncoming ? "oncoming" : "slow rear hit");
+        Reset(90.0f);
+        Road();
+        MotorTemplates::AddContactTrigger(*bike->gameObject(), kHalfWidth, kFrontLength);
+        TrafficMover& car = Car(0);
+        car.Activate(0, oncoming, {1.5f, 0.0f, 20.0f}, false);
+        car.curSpeed = car.targetSpeed = 50.0f * 0.4f;
+        const int jolts = race->crashJoltCount;
+        const float taken = RunUntil(
+            [&] {
+                if (!bike->isCrashed && !bike->hasHitVehicle) {
+                    engine::Vector3 at = bike->transform()->localPosition();
+                    at.z += bike->curSpeed * static_cast<float>(kFrame);
+                    bike->transform()->SetLocalPosition(at);
+                }
+                return bike->isCrashed || bike->hasHitVehicle;
+            },
+            3.0f);
+        ASSERT_LT(taken, 3.0f);
+        EXPECT_EQ(bike->isCrashed, oncoming);
+        EXPECT_EQ(race->crashCount, oncoming ? 1 : 0);
+        if (!oncoming) {
+            EXPECT_NEAR(Kmh(), 37.0f, 1e-3f);
+            EXPECT_EQ(bike->vehicleHitLocation, MotorMover::HitLocation::Back);
+            // Placed 0.1 behind the car's back; the car has driven on for at most one step since.
+            const float gap = car.GetPosZ() - car.frontLength - (Z() + kFrontLength);
+            EXPECT_GE(gap, 0.1f - 1e-3f);
+            EXPECT_LE(gap, 0.1f + car.curSpeed * static_cast<float>(kFrame) + 1e-3f);
+            EXPECT_TRUE(car.isActive);
+            // Placed behind the car, the bike has left its trigger: the contact counts once.
+            for (int i = 0; i < 30; ++i) {
+                Frame();
+            }
+            EXPECT_EQ(race->crashJoltCount, jolts + 1);
+            EXPECT_FALSE(bike->isCrashed);
+        }
     }
 }
 

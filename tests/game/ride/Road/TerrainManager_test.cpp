@@ -149,12 +149,12 @@ TEST_F(TerrainManagerTest, TheRingLaysOnePartAheadOncePastTheSecondPartAndRetire
 
 TEST_F(TerrainManagerTest, GroupsLayStartInnerRunsAndEndThenTheNextAllowedGroup)
 {
-    Build({{.name = "A", .inner = 5}, {.name = "B", .inner = 3, .loops = 2}});
-    // Whichever group the race starts from, it must be A: B has too few inner parts.
+    Build({{.name = "A", .inner = 5}, {.name = "B", .inner = 5, .loops = 2, .tunnel = true}});
+    // Whichever group the race starts from, it must be A: B brings the tunnel.
     EXPECT_EQ(road->curRoadGroupIndex, 0);
-    EXPECT_THAT(Lay(14),
-        ::testing::ElementsAre("A_3", "A_4", "A_E", "B_S", "B_0", "B_1", "B_2", "B_0", "B_1", "B_2", "B_E",
-            "A_S", "A_0", "A_1"));
+    EXPECT_THAT(Lay(18),
+        ::testing::ElementsAre("A_3", "A_4", "A_E", "B_S", "B_0", "B_1", "B_2", "B_3", "B_4", "B_0", "B_1",
+            "B_2", "B_3", "B_4", "B_E", "A_S", "A_0", "A_1"));
     EXPECT_EQ(log().Count("check road group index: 1"), 1u);
     EXPECT_EQ(log().Count("check road group index: 0"), 1u);
 }
@@ -279,6 +279,11 @@ TEST_F(TerrainManagerTest, UnusableGroupsLeaveTheRoadUnlaidWithAnError)
         {"only tunnels", {{.name = "T", .tunnel = true}}, "allowed on High graphics"},
         {"too short to start", {{.name = "S", .inner = 4}}, "at least 5 inner parts"},
         {"nothing on Low graphics", {{.name = "H", .quality = GraphicsQuality::Medium}}, "on Low graphics"},
+        // The ring holds four parts and lays the fifth before it moves the rearmost away.
+        {"an inner run of three laid twice", {{.name = "A"}, {.name = "B", .inner = 3, .loops = 2}},
+            "group 1 (B) lays the part B_0 again while it is still in the ring on High graphics"},
+        {"an inner run of four laid twice", {{.name = "A"}, {.name = "B", .inner = 4, .loops = 2}},
+            "group 1 (B) lays the part B_0 again"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -355,6 +360,17 @@ TEST_F(RoadDataTest, BadRoadDataIsRefusedWholeWithItsReason)
             "lacks an inner part"},
         {R"({"roadGroups":[{"endingRoadPart":"E","innerRoadParts":["1","2","3","4","5"]}]})",
             "lacks its starting or ending part"},
+        // Parts are told apart by name; the cycle of groups wraps onto the first group's start.
+        {R"({"roadGroups":[)" + group
+                + R"(,{"startingRoadPart":"T","endingRoadPart":"S","innerRoadParts":["X"]}]})",
+            "group 0 () lays the part S again while it is still in the ring on High graphics"},
+        {R"({"roadGroups":[)" + group
+                + R"(,{"startingRoadPart":"T","endingRoadPart":"U","innerRoadParts":["b","c","d","e"],"loopCount":2}]})",
+            "group 1 () lays the part b again"},
+        // Only Medium graphics and above lay the Medium group.
+        {R"({"roadGroups":[)" + group
+                + R"(,{"requiredGfxQuality":1,"startingRoadPart":"5","endingRoadPart":"U","innerRoadParts":["b"]}]})",
+            "lays the part 5 again while it is still in the ring on High graphics"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

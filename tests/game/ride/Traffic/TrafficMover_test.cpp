@@ -1,8 +1,11 @@
 #include "game/ride/Traffic/TrafficMover.h"
 
 #include "game/ride/Data/GameStateManager.h"
+#include "game/ride/Data/Globals.h"
 #include "game/ride/Traffic/TrafficManager.h"
 
+#include "engine/core/color.h"
+#include "engine/graphics/material.h"
 #include "engine/physics/rigidbody.h"
 #include "tests/game/ride/Traffic/TrafficFixture.h"
 
@@ -174,6 +177,45 @@ TEST_F(TrafficMoverTest, OnlyOncomingCarsFlashTheirHeadlightsAtNoon)
     Frame();
     EXPECT_TRUE(oncoming.hasDoneSelector);
     EXPECT_FALSE(same.hasDoneSelector);
+}
+
+// The cone's "_Color" is white with the alpha of the distance to the bike, on each car's own
+// material; on Low graphics or at noon the cone is hidden and never coloured.
+TEST_F(TrafficMoverTest, TheLightConeFadesWithTheDistanceToTheBikeOnItsOwnMaterial)
+{
+    struct Case {
+        float z;
+        float alpha;
+    };
+    GameStateManager::timeOfDay = TimeOfDay::Night;
+    Globals::graphicsQuality = GraphicsQuality::Medium;
+    Road();
+    for (const Case& c : std::vector<Case>{{30.0f, 0.5f}, {0.0f, 1.0f}, {-15.0f, 0.75f}, {75.0f, 0.0f}}) {
+        SCOPED_TRACE(c.z);
+        TrafficMover& car = Drive(0, 1, c.z, 0.0f);
+        Frame();
+        ASSERT_TRUE(car.isLightGroundActive);
+        ASSERT_NE(car.lightMat, nullptr);
+        const engine::Color color = car.lightMat->GetColor("_Color");
+        EXPECT_NEAR(color.a, c.alpha, 1e-3f);
+        EXPECT_EQ(color.r, 1.0f);
+        EXPECT_EQ(color.g, 1.0f);
+        EXPECT_EQ(color.b, 1.0f);
+        car.Deactivate(true);
+    }
+    EXPECT_NE(Car(0).lightMat, Car(1).lightMat);
+
+    for (const bool noon : {true, false}) {
+        SCOPED_TRACE(noon ? "noon" : "low graphics");
+        Reset();
+        GameStateManager::timeOfDay = noon ? TimeOfDay::Noon : TimeOfDay::Night;
+        Globals::graphicsQuality = noon ? GraphicsQuality::Medium : GraphicsQuality::Low;
+        Road();
+        Drive(0, 1, 30.0f, 0.0f);
+        Frame();
+        EXPECT_FALSE(Car(0).isLightGroundActive);
+        EXPECT_EQ(Car(0).lightMat, nullptr);
+    }
 }
 
 } // namespace
