@@ -61,7 +61,8 @@ protected:
         }
         if (with.richTexts) {
             overlay_->_txtLoadingMesh = richDots_ = child("RichDots")->AddComponent<engine::UIRichText>();
-            overlay_->_txtPercentMesh = richPercent_ = child("RichPercent")->AddComponent<engine::UIRichText>();
+            overlay_->_txtPercentMesh = richPercent_
+                = child("RichPercent")->AddComponent<engine::UIRichText>();
         }
         root->SetActive(true);
         return overlay_;
