@@ -254,7 +254,7 @@ protected:
     }
     static float Now() { return engine::Time::realtimeSinceStartup(); }
 
-    // The return-to-game ad's pieces in `settings`: its overlay's template and the connectivity
+    // What the return-to-game ad needs in `settings`: its overlay's template and the connectivity
     // check with its popup.
     static SdkSettings WithReturnAd(SdkSettings settings = {})
     {
