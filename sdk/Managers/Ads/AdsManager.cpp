@@ -4,9 +4,11 @@
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/io/resources.h"
 #include "sdk/Components/AdBreak.h"
 #include "sdk/Components/BannerBackground.h"
 #include "sdk/Components/BannerCollapsiable.h"
+#include "sdk/Components/SplashLoadingLite.h"
 #include "sdk/Data/AdSizeConst.h"
 #include "sdk/Data/AdsManagerCallbacks.h"
 #include "sdk/Managers/Ads/AbstractNetworkManager.h"
@@ -16,6 +18,7 @@
 #include "sdk/Managers/Ads/MAX/MaxNetworkManager.h"
 #include "sdk/Managers/DataSdkManager.h"
 #include "sdk/Managers/GoogleUmpManager.h"
+#include "sdk/Managers/InternetChecker.h"
 #include "sdk/Managers/RemoteConfigManager.h"
 #include "sdk/Patterns/SdkRunStatic.h"
 #include "sdk/Utilities/SdkLogger.h"
@@ -23,6 +26,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -281,8 +286,49 @@ void AdsManager::PreloadAds()
 
 engine::Routine AdsManager::CoPreloadAllAds()
 {
-    // The splash-ad preload comes first; until the splash ad exists there is none to wait for.
+    co_await CoPreloadSplashAd();
     co_await CoPreloadFormats();
+}
+
+engine::Routine AdsManager::CoPreloadSplashAd()
+{
+    Mavik::Data::AdUnitType adType = Mavik::Data::AdUnitType::OpenAd;
+    std::string adName;
+    if (!CheckShowSplashAd(adType, adName)) {
+        co_return;
+    }
+    float budget = static_cast<float>(RemoteConfigManager::GetDouble(
+        kKeySplashLoadTimeOut, static_cast<double>(IaaSettings::SplashAdLoadTimeout())));
+    const bool inters = adType == Mavik::Data::AdUnitType::Interstitial;
+    AbstractNetworkManager* manager = inters ? _intersNetwork.get() : _openAdNetwork.get();
+    if (manager == nullptr) {
+        co_return;
+    }
+    // Looked up again after each wait: the manager's lists may be rebuilt meanwhile.
+    const auto isReady = [manager, inters, &adName](bool& found) {
+        if (inters) {
+            const AbstractInterstitial* unit = manager->GetInterstitialByName(adName);
+            found = unit != nullptr;
+            return found && unit->IsReadyToShow();
+        }
+        const AbstractOpenAd* unit = manager->GetOpenAdByName(adName);
+        found = unit != nullptr;
+        return found && unit->IsReadyToShow();
+    };
+    bool found = false;
+    isReady(found);
+    if (!found) {
+        co_return;
+    }
+    if (inters) {
+        manager->LoadInterstitial(manager->GetInterstitialByName(adName));
+    } else {
+        manager->LoadOpenAd(manager->GetOpenAdByName(adName));
+    }
+    while (!isReady(found) && found && budget > 0.0f) {
+        co_await engine::WaitForSeconds{kSplashPreloadStep};
+        budget -= kSplashPreloadStep;
+    }
 }
 
 engine::Routine AdsManager::CoPreloadFormats()
@@ -306,9 +352,132 @@ engine::Routine AdsManager::CoPreloadFormats()
 
 bool AdsManager::IsShowSplashAd(Mavik::Data::AdUnitType& adType, std::string& adName)
 {
-    adType = Mavik::Data::AdUnitType::Interstitial;
+    return CheckShowSplashAd(adType, adName);
+}
+
+bool AdsManager::CheckShowSplashAd(Mavik::Data::AdUnitType& adType, std::string& adName)
+{
+    adType = Mavik::Data::AdUnitType::OpenAd;
     adName.clear();
-    return false;
+    if (DataSdkManager::UserData::SessionCount()
+        < RemoteConfigManager::GetLong(kKeySplashShowFromSession, 0)) {
+        return false;
+    }
+    if (static_cast<int32_t>(RemoteConfigManager::GetLong(kKeySplashType, 0)) != 0) {
+        if (DataSdkManager::IsRemoveInters()) {
+            return false;
+        }
+        adType = Mavik::Data::AdUnitType::Interstitial;
+        adName = IaaSettings::SplashIntersName();
+        return true;
+    }
+    if (DataSdkManager::IsRemoveOpenAd()) {
+        return false;
+    }
+    adName = IaaSettings::SplashOpenAdName();
+    return true;
+}
+
+// --- The return-to-game open ad. ---
+
+void AdsManager::OnApplicationPause(bool paused)
+{
+    if (!IsRegisteredInstance()) {
+        return;
+    }
+    if (IaaSettings::IsDebugLogEnabled()) {
+        SdkLogger::Log(paused ? "Game Pause" : "Game Resume");
+    }
+    if (paused) {
+        _timeAppPaused = engine::Time::realtimeSinceStartup();
+        return;
+    }
+    ShowReturnOpenAdIfReady();
+    _isShowingFullAd = false;
+}
+
+void AdsManager::ShowReturnOpenAdIfReady()
+{
+    AdsManager* ads = Instance();
+    if (ads == nullptr) {
+        return;
+    }
+    const auto interval = static_cast<float>(RemoteConfigManager::GetDouble(kKeyOpenAdTimeIntervalShow, 0.0));
+    if (!IsCanShowBackOpenAd() || ads->_isReturnOpenAdShowing || DataSdkManager::IsRemoveOpenAd()
+        || ads->_isShowingFullAd) {
+        return;
+    }
+    if (engine::Time::realtimeSinceStartup() - ads->_timeAppPaused < interval
+        || IaaSettings::LiteSplashLoading() == nullptr) {
+        return;
+    }
+    ads->_isReturnOpenAdShowing = true;
+    ads->StartRoutine(ads->LoadShowOpenAd());
+}
+
+bool AdsManager::IsReturnOpenAdShowing()
+{
+    AdsManager* ads = Instance();
+    return ads != nullptr && ads->_isReturnOpenAdShowing;
+}
+
+engine::Routine AdsManager::LoadShowOpenAd()
+{
+    InternetChecker::StopCheck();
+    if (AbstractNetworkManager* banners = _bannerNetwork.get()) {
+        banners->DismissOpenBannerMRecs();
+    }
+    engine::Ref<SplashLoadingLite> overlay = IaaSettings::LiteSplashLoading();
+    if (overlay) {
+        overlay->Show(kReturnAdLoadBudget);
+    }
+    engine::Resources::UnloadUnusedAssets();
+
+    AbstractNetworkManager* manager = _openAdNetwork.get();
+    AbstractOpenAd* unit = manager != nullptr ? manager->GetOpenAdByName("") : nullptr;
+    if (unit != nullptr) {
+        // The unit is looked up again by its name after each wait: the lists may be rebuilt.
+        const std::string adName = unit->Config.Name;
+        const auto current = [this, &adName]() -> AbstractOpenAd* {
+            AbstractNetworkManager* network = _openAdNetwork.get();
+            return network != nullptr ? network->GetOpenAdByName(adName) : nullptr;
+        };
+        manager->LoadOpenAd(unit);
+        // Counted in whole steps: 200 waits for the load, 60 for the show.
+        const auto steps
+            = [](float budget) { return static_cast<int32_t>(std::lround(budget / kReturnAdStep)); };
+        for (int32_t wait = 0, waits = steps(kReturnAdLoadBudget);
+             wait < waits && current() != nullptr && !current()->IsReadyToShow(); ++wait) {
+            co_await engine::WaitForSecondsRealtime{kReturnAdStep};
+        }
+        if (AbstractOpenAd* ad = current(); ad != nullptr && ad->IsReadyToShow()) {
+            const auto closed = std::make_shared<bool>(false);
+            ShowOpenAd(kReturnAdPlacement, 0.0f, adName, [closed](AdShowStatus) { *closed = true; });
+            // The show budget runs only while the advert is not on screen: the overlay stays up
+            // until it closes.
+            int32_t showWaitsLeft = steps(kReturnAdShowBudget);
+            while (!*closed) {
+                const AbstractOpenAd* shown = current();
+                const bool onScreen = shown != nullptr && shown->Status == Mavik::Data::AdStatus::Showing;
+                if (!onScreen && showWaitsLeft <= 0) {
+                    break;
+                }
+                co_await engine::WaitForSecondsRealtime{kReturnAdStep};
+                if (!onScreen) {
+                    --showWaitsLeft;
+                }
+            }
+        }
+    }
+
+    if (overlay) {
+        overlay->Hide();
+    }
+    _isReturnOpenAdShowing = false;
+    if (AbstractNetworkManager* banners = _bannerNetwork.get()) {
+        banners->RestoreOpenBannerMRecs();
+    }
+    InternetChecker::StartCheck(0.0f);
 }
 
 // --- Open ads. ---

@@ -23,10 +23,21 @@
 //   leaving its caller waiting.
 // - The end of a rewarded show clears the full-screen flag 0.5 s later, as the end of the other
 //   full-screen shows does, instead of setting it for good.
+// - The return-to-game ad keeps its overlay (and the game stopped) while its advert is on screen:
+//   the 3 s show budget runs only while the advert is not showing, so the overlay lifts when the
+//   advert closes, or when the budget ends before the advert appears.
 //
 // The widgets (the band behind a banner, the collapsible banner and the ad break) are set in the
-// scene; a widget that is missing makes its operations do nothing. The splash-ad rule and the splash-ad
-// preload are stand-ins too: no splash ad is due.
+// scene; a widget that is missing makes its operations do nothing.
+//
+// The splash ad: from the session "ad_splash_show_from_session" on, an app-open ad
+// ("ad_splash_type" 0) or an interstitial (any other value) named by the settings is due unless its
+// format is switched off; the automatic preload loads it first, for at most
+// "ad_splash_load_time_out" seconds of game time. The return-to-game open ad: coming back after at
+// least "ad_openad_time_interval_show" seconds in the background (not from one of the app's own
+// full-screen ads, and once the splash screen allowed it), the loading overlay stops the game, the
+// first open-ad unit loads for at most 10 s of real time and is shown at "return_game"; meanwhile
+// the banners are put aside and the connectivity check is stopped.
 
 #include "engine/core/action.h"
 #include "engine/core/routine.h"
@@ -91,7 +102,22 @@ public:
     static constexpr std::string_view kKeyIntersTimePlay = "ad_inters_time_play_to_show";
     static constexpr std::string_view kKeyIntersTimeFirstOpen = "ad_inters_time_first_open_to_show";
 
+    // Remote keys of the splash ad and the return-to-game ad.
+    static constexpr std::string_view kKeySplashShowFromSession = "ad_splash_show_from_session";
+    static constexpr std::string_view kKeySplashType = "ad_splash_type";
+    static constexpr std::string_view kKeySplashLoadTimeOut = "ad_splash_load_time_out";
+    static constexpr std::string_view kKeyOpenAdTimeIntervalShow = "ad_openad_time_interval_show";
+    // The splash-ad preload waits in steps of game time.
+    static constexpr float kSplashPreloadStep = 0.05f;
+    // The return-to-game ad: its placement, its waits (real time) and their budgets.
+    static constexpr std::string_view kReturnAdPlacement = "return_game";
+    static constexpr float kReturnAdStep = 0.05f;
+    static constexpr float kReturnAdLoadBudget = 10.0f;
+    static constexpr float kReturnAdShowBudget = 3.0f;
+
     void Awake() override;
+    // Going to the background (true) and back (false).
+    void OnApplicationPause(bool paused) override;
 
     // --- Start-up. ---
 
@@ -108,8 +134,15 @@ public:
 
     // Preloads every format but the splash ad, once per run (together with the automatic preload).
     static void PreloadAdsManually();
-    // Whether a splash ad is due, and which.
+    // Whether a splash ad is due, and which (OpenAd or Interstitial, and the unit's name).
     static bool IsShowSplashAd(Mavik::Data::AdUnitType& adType, std::string& adName);
+    static bool CheckShowSplashAd(Mavik::Data::AdUnitType& adType, std::string& adName);
+
+    // --- The return-to-game open ad. ---
+
+    // Starts the return-ad routine when it is due (see above).
+    static void ShowReturnOpenAdIfReady();
+    static bool IsReturnOpenAdShowing();
 
     // --- Open ads. ---
     static void LoadOpenAd(std::string_view adName);
@@ -225,6 +258,8 @@ private:
     engine::Routine CoPreloadAllAds();
     engine::Routine CoPreloadFormats();
     engine::Routine CoResetTimeShowFullAd();
+    engine::Routine CoPreloadSplashAd();
+    engine::Routine LoadShowOpenAd();
 
     void OnFullAdDisplayEvent(const AdData& data);
     void OnFullAdDisplayCompletedEvent(const AdData& data, AdShowStatus status);
@@ -234,6 +269,7 @@ private:
 
     bool _isShowingFullAd = false;
     float _timeAppPaused = 0.0f;
+    bool _isReturnOpenAdShowing = false;
     bool _isPreloadAdsStarted = false;
     float _lastIntersDisplayedTime = 0.0f;
     float _lastRewardDisplayedTime = 0.0f;

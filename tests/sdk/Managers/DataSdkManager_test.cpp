@@ -256,7 +256,8 @@ TEST_F(DataSdkManagerTest, PreloadMakesTheOverlayFromItsTemplateUnderTheService)
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->transform()->parent(), manager->transform());
     EXPECT_FALSE(overlay->gameObject()->isTemplate());
-    EXPECT_TRUE(overlay->gameObject()->activeInHierarchy());
+    // Made hidden: it shows only while the return-to-game ad waits.
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "sdk/Managers/Ads/AbstractNetworkManager.h"
 
+#include "engine/core/application.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -12,9 +13,11 @@
 #include "engine/net/network.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "sdk/Components/BannerBackground.h"
 #include "sdk/Components/BannerCollapsiable.h"
 #include "sdk/Components/InternetCheckerObject.h"
+#include "sdk/Components/SplashLoadingLite.h"
 #include "sdk/Data/AdsManagerCallbacks.h"
 #include "sdk/Managers/Ads/AdsManager.h"
 #include "sdk/Managers/DataSdkManager.h"
@@ -27,6 +30,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -250,7 +254,55 @@ protected:
     }
     static float Now() { return engine::Time::realtimeSinceStartup(); }
 
+    // What the return-to-game ad needs in `settings`: its overlay's template and the connectivity
+    // check with its popup.
+    static SdkSettings WithReturnAd(SdkSettings settings = {})
+    {
+        settings.SPLASH_LOADING_LITE_TEMPLATE = "Sdk/LoadingLite";
+        settings.NETWORK_CHECK_ENABLE = true;
+        settings.NETWORK_CHECK_SERVER_ENABLE = false;
+        settings.NETWORK_CHECK_NOTIFY_TEMPLATE = "Sdk/NoInternetPopup";
+        return settings;
+    }
+    // After a Restart with those settings: the overlay (a bar and a percent text) and the popup made
+    // from their templates, the checker, the network serving open ads and banners, the splash over.
+    ScriptedNetworkManager* ReturnAdScene(std::vector<AdUnitConfig> units)
+    {
+        engine::Resources::RegisterPrefab("Sdk/LoadingLite", [] {
+            engine::GameObject* root = engine::GameObject::Create("LoadingLite");
+            auto* overlay = root->AddComponent<SplashLoadingLite>();
+            overlay->_progressBar = root->AddComponent<engine::Image>();
+            engine::GameObject* percent = engine::GameObject::Create("Percent");
+            percent->AddComponent<engine::RectTransform>();
+            percent->transform()->SetParent(root->transform(), false);
+            overlay->_txtPercent = percent->AddComponent<engine::Text>();
+            return root;
+        });
+        engine::Resources::RegisterPrefab("Sdk/NoInternetPopup", [] {
+            engine::GameObject* root = engine::GameObject::Create("NoInternetPopup");
+            root->AddComponent<InternetCheckerObject>();
+            return root;
+        });
+        DataSdkManager::PreloadSdkResources();
+        checker = Spawn<InternetChecker>("InternetChecker");
+        ScriptedNetworkManager* network = Started(std::move(units));
+        ads->_openAdNetwork = network;
+        ads->_bannerNetwork = network;
+        AdsManager::SetIsCanShowBackOpenAd(true);
+        return network;
+    }
+    static SplashLoadingLite* Overlay() { return DataSdkManager::IaaSettings::LiteSplashLoading(); }
+    static bool OverlayShown() { return Overlay()->gameObject()->activeSelf(); }
+    // The player leaves the app for a frame and comes back.
+    void ComeBack()
+    {
+        engine::Application::NotifyPause(true);
+        Frame();
+        engine::Application::NotifyPause(false);
+    }
+
     std::vector<std::string> events;
+    InternetChecker* checker = nullptr;
     std::vector<float> eventTimes;
     AdsManager* ads = nullptr;
 
@@ -1301,33 +1353,15 @@ TEST_F(AbstractNetworkManagerTest, TheThreeDismissSetsAreIndependentAndADismissR
                 "Log [SDK]: ScriptedManager:RestoreInternetBannerMRecs: Restore all Banner and MRec ads")));
 }
 
-// The return-to-game open ad puts the views aside while it is on screen (a small stand-in of it
-// here); the collapsible banner widget shows its MREC in place of whatever is on screen and gives it
-// back when it hides; the connectivity check puts them aside while there is no connection.
-struct ReturnAdStandIn {
-    AbstractNetworkManager* bannerNetwork;
-
-    void Opened() { bannerNetwork->DismissOpenBannerMRecs(); }
-    void Closed() { bannerNetwork->RestoreOpenBannerMRecs(); }
-};
-
+// The return-to-game open ad puts the views aside while it is on screen; the collapsible banner
+// widget shows its MREC in place of whatever is on screen and gives it back when it hides; the
+// connectivity check puts them aside while there is no connection.
 TEST_F(AbstractNetworkManagerTest, TheCollapsibleBannerTheReturnAdAndTheConnectivityCheckShareTheViews)
 {
-    SdkSettings settings;
-    settings.NETWORK_CHECK_ENABLE = true;
-    settings.NETWORK_CHECK_SERVER_ENABLE = false;
-    settings.NETWORK_CHECK_NOTIFY_TEMPLATE = "Sdk/NoInternetPopup";
-    Restart(settings);
-    engine::Resources::RegisterPrefab("Sdk/NoInternetPopup", [] {
-        engine::GameObject* root = engine::GameObject::Create("NoInternetPopup");
-        root->AddComponent<InternetCheckerObject>();
-        return root;
-    });
-    Spawn<InternetChecker>("InternetChecker");
-    ScriptedNetworkManager* network = Started({Banner(), Mrec("collapsible")});
-    ads->_bannerNetwork = network;
+    Restart(WithReturnAd());
+    ScriptedNetworkManager* network = ReturnAdScene({Banner(), Mrec("collapsible"), OpenAd()});
+    network->shows["open-id"] = {Show{.answer = Show::Answer::Hold}};
     const std::vector<std::string> views{"banner", "collapsible"};
-    ReturnAdStandIn returnAd{network};
     engine::GameObject* collapsibleObject = engine::GameObject::Create("BannerCollapsiable");
     collapsibleObject->SetActive(false);
     auto* collapsible = collapsibleObject->AddComponent<BannerCollapsiable>();
@@ -1354,11 +1388,14 @@ TEST_F(AbstractNetworkManagerTest, TheCollapsibleBannerTheReturnAdAndTheConnecti
 
     // The return ad puts the banner aside; the collapsible MREC shown meanwhile finds nothing to
     // put aside, and its hide gives nothing back: the return ad's close does.
-    returnAd.Opened();
+    ComeBack();
     EXPECT_THAT(OnScreen(*network, views), IsEmpty());
+    RunUntil("OpenAd.OnDisplayedEvent return_game/open-id", 2.0);
     collapsible->ShowAd();
     EXPECT_THAT(OnScreen(*network, views), ElementsAre("collapsible"));
-    returnAd.Closed();
+    network->CloseAd("open-id");
+    Frames(5);
+    ASSERT_FALSE(AdsManager::IsReturnOpenAdShowing());
     EXPECT_THAT(OnScreen(*network, views), ElementsAre("banner", "collapsible"));
     collapsible->HideAd();
     EXPECT_THAT(OnScreen(*network, views), ElementsAre("banner"));
@@ -1517,6 +1554,105 @@ TEST_F(AbstractNetworkManagerTest, ViewReportsFromTheNetworksThreadReachTheBanne
             "Log [SDK]: ScriptedManager: Banner 'mrec' content opened",
             "Log [SDK]: ScriptedManager: Banner 'mrec' content closed",
             "Log [SDK]: ScriptedManager: Banner 'mrec' paid 0.0015 USD"));
+}
+
+// --- The return-to-game open ad. ---
+
+TEST_F(AbstractNetworkManagerTest, TheReturnAdStopsTheGameAndKeepsItsOverlayUntilTheAdvertCloses)
+{
+    Restart(WithReturnAd());
+    ScriptedNetworkManager* network = ReturnAdScene({OpenAd(), Banner()});
+    network->loads["open-id"] = {Load{.after = 1.0}};
+    network->shows["open-id"] = {Show{.answer = Show::Answer::Hold}};
+    network->ShowBanner("home", "banner");
+    Frames(2);
+    ASSERT_THAT(OnScreen(*network, {"banner"}), ElementsAre("banner"));
+    InternetChecker::StartCheck(0.0f);
+    ASSERT_TRUE(checker->IsChecking());
+    engine::Time::SetTimeScale(0.8f);
+    Forget();
+
+    ComeBack();
+    const float back = Now();
+    EXPECT_TRUE(AdsManager::IsReturnOpenAdShowing());
+    EXPECT_TRUE(OverlayShown());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(checker->IsChecking());
+    EXPECT_THAT(OnScreen(*network, {"banner"}), IsEmpty());
+    EXPECT_THAT(network->calls, Contains("LoadNetworkOpenAd open-id"));
+
+    // The overlay's percent follows the 10 s load budget on real time, with the game stopped.
+    Frames(25, 0.034); // one step of the overlay's routine a frame: 25 of 0.033 s
+    EXPECT_EQ(Overlay()->_txtPercent->text(), "8%");
+
+    // Loaded after 1 s, shown at "return_game" under the unit's name.
+    RunUntil("OpenAd.OnDisplayedEvent return_game/open-id", 2.0);
+    EXPECT_NEAR(TimeOf("OpenAd.OnDisplayedEvent return_game/open-id") - back, 1.0f, 0.2f);
+    EXPECT_THAT(network->calls, Contains("ShowNetworkOpenAd open-id"));
+
+    // On screen past the 3 s show budget: the overlay stays and the game stays stopped; coming back
+    // again meanwhile starts no second routine.
+    Frames(250);
+    EXPECT_TRUE(OverlayShown());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(AdsManager::IsReturnOpenAdShowing());
+    ComeBack();
+    Frames(2);
+    EXPECT_EQ(std::count(network->calls.begin(), network->calls.end(), "LoadNetworkOpenAd open-id"), 1);
+
+    // Closed: everything comes back.
+    network->CloseAd("open-id");
+    Frames(5);
+    EXPECT_FALSE(AdsManager::IsReturnOpenAdShowing());
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_EQ(Overlay()->_progressBar->fillAmount(), 1.0f);
+    EXPECT_EQ(engine::Time::timeScale(), 0.8f);
+    EXPECT_TRUE(checker->IsChecking());
+    EXPECT_THAT(OnScreen(*network, {"banner"}), ElementsAre("banner"));
+    EXPECT_THAT(events, Contains("OpenAd.OnDisplayCompletedEvent return_game/open-id ShowOk"));
+}
+
+TEST_F(AbstractNetworkManagerTest, TheReturnAdLiftsItsOverlayWhenThereIsNoUnitNoAdInTenSecondsOrAFailedShow)
+{
+    struct Case {
+        const char* name;
+        bool unit;
+        Load load;
+        Show show;
+        // Frames of 0.051 s (one 0.05 s wait each) until the overlay is still up, and hidden.
+        int upAfter, hiddenBy;
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"no open-ad unit", false, {}, {}, -1, 0, false},
+        {"never loads", true, {.answer = Load::Answer::Silent}, {}, 198, 202, false},
+        {"the show fails", true, {}, {.answer = Show::Answer::Fail}, -1, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(WithReturnAd());
+        std::vector<AdUnitConfig> units{Banner()};
+        if (c.unit) {
+            units.push_back(OpenAd());
+        }
+        ScriptedNetworkManager* network = ReturnAdScene(units);
+        network->loads["open-id"] = {c.load};
+        network->shows["open-id"] = {c.show};
+        engine::Time::SetTimeScale(0.0f); // a paused game stays paused
+        ComeBack();
+        if (c.upAfter >= 0) {
+            Frames(c.upAfter, 0.051);
+            EXPECT_TRUE(OverlayShown());
+            EXPECT_TRUE(AdsManager::IsReturnOpenAdShowing());
+        }
+        Frames(c.hiddenBy - std::max(c.upAfter, 0), 0.051);
+        EXPECT_FALSE(OverlayShown());
+        EXPECT_FALSE(AdsManager::IsReturnOpenAdShowing());
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+        EXPECT_TRUE(checker->IsChecking());
+        EXPECT_EQ(std::count(network->calls.begin(), network->calls.end(), "ShowNetworkOpenAd open-id") > 0,
+            c.shown);
+    }
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 #include "sdk/Components/AdBreak.h"
 #include "sdk/Components/BannerBackground.h"
 #include "sdk/Components/BannerCollapsiable.h"
+#include "sdk/Components/SplashLoadingLite.h"
 
+#include "engine/core/application.h"
 #include "engine/core/rect.h"
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
+#include "engine/io/resources.h"
 #include "engine/net/network.h"
 #include "platform/ads/mediation_sdk.h"
 #include "sdk/Data/AdsManagerCallbacks.h"
@@ -647,6 +650,164 @@ TEST_F(AdsManagerTest, TheBackOpenAdSwitchStartsOffInEveryRun)
     EXPECT_TRUE(AdsManager::IsCanShowBackOpenAd());
     Boot();
     EXPECT_FALSE(AdsManager::IsCanShowBackOpenAd());
+}
+
+// --- The splash ad. ---
+
+TEST_F(AdsManagerTest, TheSplashAdRuleFollowsTheSessionTheTypeAndTheFormatSwitches)
+{
+    SdkSettings settings = LiveSettings();
+    settings.SPLASH_OPENAD_NAME = "open";
+    settings.SPLASH_INTERS_NAME = "inter";
+    Build(settings);
+    struct Case {
+        const char* name;
+        int32_t session;
+        const char* fromSession;
+        const char* type;
+        const char* intersActive;
+        const char* openAdActive;
+        bool due;
+        AdUnitType adType;
+        const char* adName;
+    };
+    const std::vector<Case> cases{
+        {"no remote value", 0, nullptr, nullptr, nullptr, nullptr, true, AdUnitType::OpenAd, "open"},
+        {"first session of 3", 1, "3", nullptr, nullptr, nullptr, false, AdUnitType::OpenAd, ""},
+        {"second session of 3", 2, "3", nullptr, nullptr, nullptr, false, AdUnitType::OpenAd, ""},
+        {"third session of 3", 3, "3", nullptr, nullptr, nullptr, true, AdUnitType::OpenAd, "open"},
+        {"later session", 9, "3", "0", nullptr, nullptr, true, AdUnitType::OpenAd, "open"},
+        {"interstitial", 3, "3", "1", nullptr, nullptr, true, AdUnitType::Interstitial, "inter"},
+        {"any other type", 0, nullptr, "-7", nullptr, nullptr, true, AdUnitType::Interstitial, "inter"},
+        // Taken as a 32-bit integer: 2^32 is 0 there.
+        {"type 2^32", 0, nullptr, "4294967296", nullptr, nullptr, true, AdUnitType::OpenAd, "open"},
+        {"interstitials off: no fall-back", 0, nullptr, "1", "False", nullptr, false, AdUnitType::OpenAd, ""},
+        {"open ads off", 0, nullptr, "0", nullptr, "False", false, AdUnitType::OpenAd, ""},
+        {"open ads off, interstitial", 0, nullptr, "1", nullptr, "False", true, AdUnitType::Interstitial,
+            "inter"},
+    };
+    const auto set = [](std::string_view key, const char* value) {
+        if (value != nullptr) {
+            Remote(std::string(key), value);
+        } else {
+            engine::Preferences::DeleteKey("rc_" + std::string(key));
+        }
+    };
+    for (const Case& c : cases) {
+        DataSdkManager::UserData::SetSessionCount(c.session);
+        set(AdsManager::kKeySplashShowFromSession, c.fromSession);
+        set(AdsManager::kKeySplashType, c.type);
+        set("ad_inters_active", c.intersActive);
+        set("ad_openad_active", c.openAdActive);
+        AdUnitType adType = AdUnitType::Banner;
+        std::string adName = "stale";
+        EXPECT_EQ(AdsManager::IsShowSplashAd(adType, adName), c.due) << c.name;
+        EXPECT_EQ(adType, c.adType) << c.name;
+        EXPECT_EQ(adName, c.adName) << c.name;
+    }
+}
+
+TEST_F(AdsManagerTest, TheAutomaticPreloadLoadsTheSplashAdFirstForAtMostItsBudget)
+{
+    int bannerLoads = 0;
+    std::vector<std::string> loads;
+    // A fresh run each time: the first preload of a run is the only one.
+    const auto run = [&](const SdkSettings& settings, const char* budget) {
+        FreshBoot();
+        bannerLoads = 0;
+        loads.clear();
+        AdsManagerCallbacks::Banner::OnLoadEvent().Add([&bannerLoads](const AdData&) { ++bannerLoads; });
+        AdsManagerCallbacks::Interstitial::OnLoadEvent().Add(
+            [&loads](const AdData& ad) { loads.push_back("inter " + ad.AdUnitId); });
+        Remote(std::string(AdsManager::kKeySplashType), "1");
+        if (budget != nullptr) {
+            Remote(std::string(AdsManager::kKeySplashLoadTimeOut), budget);
+        }
+        Started(settings);
+    };
+    SdkSettings settings = LiveSettings();
+    settings.AD_AUTO_PRELOAD_ENABLE = true;
+    settings.SPLASH_INTERS_NAME = "inter";
+    settings.SPLASH_AD_LOAD_TIMEOUT = 1.0f;
+
+    // The interstitial loads first; the other formats wait until it is ready.
+    run(settings, nullptr);
+    EXPECT_THAT(loads, ::testing::ElementsAre("inter inter-id"));
+    EXPECT_EQ(bannerLoads, 0);
+    Answer("inter");
+    Frames(3);
+    EXPECT_EQ(bannerLoads, 2);
+
+    // Never ready: the other formats wait the budget (game time; the remote value over the
+    // setting) and then load.
+    run(settings, "2");
+    EXPECT_THAT(loads, ::testing::ElementsAre("inter inter-id"));
+    // Frames a little longer than a wait: one wait of 0.05 s a frame, 40 in all.
+    Frames(30, 0.051);
+    EXPECT_EQ(bannerLoads, 0);
+    Frames(12, 0.051);
+    EXPECT_EQ(bannerLoads, 2);
+
+    // A name that no unit carries: the splash-ad preload ends at once.
+    settings.SPLASH_INTERS_NAME = "nope";
+    run(settings, nullptr);
+    EXPECT_EQ(bannerLoads, 2);
+}
+
+// --- The return-to-game open ad: when it is due. ---
+
+TEST_F(AdsManagerTest, TheReturnAdIsDueAfterTheIntervalAwayOnceTheSplashEndedAndNotAfterOwnAds)
+{
+    struct Case {
+        const char* name;
+        double away;
+        bool splashOver;
+        bool openAdsOff;
+        bool ownFullScreenAd;
+        const char* overlayTemplate;
+        bool due;
+    };
+    const std::vector<Case> cases{
+        {"20 s of 30", 20.0, true, false, false, "Sdk/LoadingLite", false},
+        {"40 s of 30", 40.0, true, false, false, "Sdk/LoadingLite", true},
+        {"during the splash", 40.0, false, false, false, "Sdk/LoadingLite", false},
+        {"open ads off", 40.0, true, true, false, "Sdk/LoadingLite", false},
+        {"back from an own ad", 40.0, true, false, true, "Sdk/LoadingLite", false},
+        {"no overlay", 40.0, true, false, false, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshBoot();
+        engine::Resources::RegisterPrefab("Sdk/LoadingLite", [] {
+            engine::GameObject* root = engine::GameObject::Create("LoadingLite");
+            root->AddComponent<SplashLoadingLite>();
+            return root;
+        });
+        SdkSettings settings = LiveSettings();
+        settings.SPLASH_LOADING_LITE_TEMPLATE = c.overlayTemplate;
+        settings.AD_DEBUG_LOG_ENABLE = true;
+        Remote(std::string(AdsManager::kKeyOpenAdTimeIntervalShow), "30");
+        if (c.openAdsOff) {
+            Remote("ad_openad_active", "False");
+        }
+        Started(settings);
+        DataSdkManager::PreloadSdkResources();
+        AdsManager::SetIsCanShowBackOpenAd(c.splashOver);
+        if (c.ownFullScreenAd) {
+            AdsManagerCallbacks::Interstitial::OnDisplayEvent().Invoke(
+                {"win_ui", "inter-id", AdUnitType::Interstitial, ""});
+        }
+        log().Clear();
+        engine::Application::NotifyPause(true);
+        Pass(c.away);
+        engine::Application::NotifyPause(false);
+        EXPECT_EQ(AdsManager::IsReturnOpenAdShowing(), c.due);
+        EXPECT_FALSE(AdsManager::IsShowingFullAd());
+        EXPECT_EQ(sdk->pendingRequest("open-id") == platform::ads::PendingRequest::Load, c.due);
+        SplashLoadingLite* overlay = DataSdkManager::IaaSettings::LiteSplashLoading();
+        EXPECT_EQ(overlay != nullptr && overlay->gameObject()->activeSelf(), c.due);
+        EXPECT_EQ(Lines("Game "), (std::vector<std::string>{"[SDK]: Game Pause", "[SDK]: Game Resume"}));
+    }
 }
 
 } // namespace
