@@ -51,8 +51,9 @@ std::string TrackingData::ModeName()
 
 std::string TrackingData::ThemeSelected()
 {
-    return Lower(engine::EnumName(GameStateManager::location) + "_" + engine::EnumName(GameStateManager::timeOfDay)
-        + "_" + engine::EnumName(GameStateManager::difficultyMode));
+    return Lower(engine::EnumName(GameStateManager::location) + "_"
+        + engine::EnumName(GameStateManager::timeOfDay) + "_"
+        + engine::EnumName(GameStateManager::difficultyMode));
 }
 
 std::string TrackingData::GetLevelId(int32_t stage, int32_t level)
@@ -93,7 +94,8 @@ std::string TrackingData::GetCurMotoId()
 {
     const MotorManager* catalogue = MotorManager::Instance();
     const int32_t index = GameStateManager::selectedMotorIndex;
-    if (catalogue == nullptr || index < 0 || static_cast<size_t>(index) >= catalogue->motorProperties.size()) {
+    if (catalogue == nullptr || index < 0
+        || static_cast<size_t>(index) >= catalogue->motorProperties.size()) {
         return "none";
     }
     const MotorProperties* bike = catalogue->motorProperties[static_cast<size_t>(index)].get();
@@ -169,14 +171,16 @@ void TrackingData::LogUpgradeDone(
     std::string_view nameUpgrade, int32_t levelUpgrade, int32_t motoId, std::string_view motoName)
 {
     Send("upgrade_done",
-        {{"name", std::string(nameUpgrade) + "_" + Digits(levelUpgrade, 2)}, {"moto_id", GetMotoId(motoId, motoName)}});
+        {{"name", std::string(nameUpgrade) + "_" + Digits(levelUpgrade, 2)},
+            {"moto_id", GetMotoId(motoId, motoName)}});
 }
 
 void TrackingData::LogComponentUnlock(
     std::string_view nameComponent, int32_t idComponent, int32_t motoId, std::string_view motoName)
 {
-    Send("component_unlock", {{"name", std::string(nameComponent) + "_" + Digits(idComponent, 3)},
-                                 {"moto_id", GetMotoId(motoId, motoName)}});
+    Send("component_unlock",
+        {{"name", std::string(nameComponent) + "_" + Digits(idComponent, 3)},
+            {"moto_id", GetMotoId(motoId, motoName)}});
 }
 
 void TrackingData::LogModeClick(GameMode mode)
@@ -211,7 +215,8 @@ int32_t TrackingData::DurationToLose()
 {
     // A race that ends without being lost (a versus race at its finish line) has no lost moment
     // since its start: it lasted until now.
-    return IngameTimeLose == 0.0f ? GetDuration(IngameTimeStart) : GetDuration(IngameTimeStart, IngameTimeLose);
+    return IngameTimeLose == 0.0f ? GetDuration(IngameTimeStart)
+                                  : GetDuration(IngameTimeStart, IngameTimeLose);
 }
 
 void TrackingData::LogLevelStart(std::string_view levelId)

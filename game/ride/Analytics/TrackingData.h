@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace ride_records {
 
 // The tracking state with its process-start values.

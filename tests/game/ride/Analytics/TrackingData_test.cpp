@@ -8,12 +8,15 @@
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "platform/analytics/analytics.h"
-#include "platform/common/callback_thread.h"
+#include "engine/io/data_folder.h"
 #include "sdk/Managers/Analytics/AnalyticsManager.h"
 #include "sdk/Managers/Analytics/FirebaseManager.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 #include <string>
 #include <vector>
@@ -32,10 +35,12 @@ protected:
         firebase_ = object->AddComponent<FirebaseManager>();
         analytics->firebaseManager = firebase_;
         analytics->Initialize();
-        for (int i = 0; i < 50 && firebase_->IsInitialized() != true; ++i) {
-            Frame();
-            engine::GetOrAddSubsystem<platform::CallbackThread>()->Drain();
+        // The back end answers its start-up on the stand-in's own thread; the frames pick it up.
+        for (int i = 0; i < 5000 && firebase_->IsInitialized() != true; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            runtime().RunFrame(0.0);
         }
+        ClearSent();
     }
     ~TrackingDataTest() override { TrackingData::RestoreDefaults(); }
 
@@ -44,18 +49,22 @@ protected:
     std::vector<std::string> Sent() const
     {
         std::vector<std::string> events;
-        for (const std::string& line : engine::GetOrAddSubsystem<platform::analytics::AnalyticsService>()->lines()) {
-            if (line.starts_with(R"({"call":"LogEvent")") && line.find("app_sesion_start") == std::string::npos) {
+        // The analytics stand-in appends every call it gets to this file, one JSON line each.
+        std::ifstream file(engine::io::DataFolder() / "analytics_events.jsonl");
+        for (std::string line; std::getline(file, line);) {
+            if (line.starts_with(R"({"call":"LogEvent")")
+                && line.find("app_sesion_start") == std::string::npos) {
                 events.push_back(line);
             }
         }
-        events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(std::min(skip_, events.size())));
+        events.erase(
+            events.begin(), events.begin() + static_cast<std::ptrdiff_t>(std::min(skip_, events.size())));
         return events;
     }
     static std::string Event(std::string_view name, std::string_view parameters)
     {
-        return R"({"call":"LogEvent","name":")" + std::string(name) + R"(","parameters":{)" + std::string(parameters)
-            + "}}";
+        return R"({"call":"LogEvent","name":")" + std::string(name) + R"(","parameters":{)"
+            + std::string(parameters) + "}}";
     }
     static std::string EventWithout(std::string_view name)
     {
@@ -97,8 +106,8 @@ TEST_F(TrackingDataTest, BuildsLevelIdsBikeIdsAndDurations)
         float end;
         int32_t seconds;
     };
-    for (const Case& c : {Case{1.0f, 13.5f, 12}, Case{1.0f, 14.5f, 14}, Case{0.0f, 12.4f, 12}, Case{0.0f, 12.6f, 13},
-             Case{0.0f, 0.5f, 0}, Case{0.0f, 1.5f, 2}}) {
+    for (const Case& c : {Case{1.0f, 13.5f, 12}, Case{1.0f, 14.5f, 14}, Case{0.0f, 12.4f, 12},
+             Case{0.0f, 12.6f, 13}, Case{0.0f, 0.5f, 0}, Case{0.0f, 1.5f, 2}}) {
         EXPECT_EQ(TrackingData::GetDuration(c.start, c.end), c.seconds) << c.start << " " << c.end;
     }
 }
@@ -139,9 +148,10 @@ TEST_F(TrackingDataTest, SendsTheGarageMenuAndCampaignEventsWithTheirParametersI
 
     EXPECT_THAT(Sent(),
         ElementsAre(Event("moto_unlock", R"("moto_id":"0007_sport_bike","type":"gold")"),
-            Event("moto_click", R"("moto_id":"0007_sport_bike")"), Event("race_btn_click", R"("position":"home")"),
-            Event("daily_claimed", R"("name":"03")"), EventWithout("customize_click"), EventWithout("upgrade_click"),
-            EventWithout("lucky_spin_click"), Event("spin_done", R"("type":"ads")"),
+            Event("moto_click", R"("moto_id":"0007_sport_bike")"),
+            Event("race_btn_click", R"("position":"home")"), Event("daily_claimed", R"("name":"03")"),
+            EventWithout("customize_click"), EventWithout("upgrade_click"), EventWithout("lucky_spin_click"),
+            Event("spin_done", R"("type":"ads")"),
             Event("upgrade_done", R"("name":"speed_04","moto_id":"0007_sport_bike")"),
             Event("component_unlock", R"("name":"color_005","moto_id":"0007_sport_bike")"),
             Event("mode_click", R"("mode":"police")"),
