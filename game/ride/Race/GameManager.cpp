@@ -6,6 +6,7 @@
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
+#include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
 #include "game/ride/Motor/MotorManager.h"
 #include "game/ride/Motor/MotorProperties.h"
@@ -14,9 +15,9 @@
 #include "game/ride/Traffic/TrafficManager.h"
 
 #include "engine/core/log.h"
-#include "engine/io/resources.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/io/resources.h"
 #include "framework/Core/Main/Main.h"
 #include "framework/Core/Sound/SoundManager.h"
 #include "framework/Development/Debug/Logg.h"
@@ -148,10 +149,11 @@ void GameManager::SetUpFinish()
 
 void GameManager::SetUpTraffic()
 {
-    const bool twoWay
-        = GameStateManager::difficultyMode == DifficultyMode::TwoWay && GameStateManager::gameMode != GameMode::Dual;
+    const bool twoWay = GameStateManager::difficultyMode == DifficultyMode::TwoWay
+        && GameStateManager::gameMode != GameMode::Dual;
     const bool city = GameStateManager::location == Location::City;
-    const char* name = city ? (twoWay ? "City_TwoWay" : "City_OneWay") : (twoWay ? "Generic_TwoWay" : "Generic_OneWay");
+    const char* name
+        = city ? (twoWay ? "City_TwoWay" : "City_OneWay") : (twoWay ? "Generic_TwoWay" : "Generic_OneWay");
     TrafficManager* traffic = TrafficManager::Instance();
     traffic->SetTrafficSegment(name);
     const TrafficSegment& segment = traffic->GetTrafficSegment();
@@ -160,7 +162,8 @@ void GameManager::SetUpTraffic()
     }
     const float half = segment.laneWidth * 0.5f;
     GameStateManager::terrainRightBorder = segment.lanes.back() + half + 0.2f;
-    const float left = twoWay && !segment.oppositeLanes.empty() ? segment.oppositeLanes.back() : segment.lanes.front();
+    const float left
+        = twoWay && !segment.oppositeLanes.empty() ? segment.oppositeLanes.back() : segment.lanes.front();
     GameStateManager::terrainLeftBorder = left - half - 0.2f;
 }
 
@@ -176,10 +179,18 @@ float GameManager::StepScore(float kmh, ScoreBoostState boost, bool fast, bool o
     }
     float m = 1.0f;
     switch (boost) {
-    case ScoreBoostState::None: m = 1.0f; break;
-    case ScoreBoostState::One: m = 1.4f; break;
-    case ScoreBoostState::Two: m = 1.8f; break;
-    case ScoreBoostState::Wheelie: m = fast && opposite ? 4.0f : (fast || opposite ? 2.4f : 1.4f); break;
+    case ScoreBoostState::None:
+        m = 1.0f;
+        break;
+    case ScoreBoostState::One:
+        m = 1.4f;
+        break;
+    case ScoreBoostState::Two:
+        m = 1.8f;
+        break;
+    case ScoreBoostState::Wheelie:
+        m = fast && opposite ? 4.0f : (fast || opposite ? 2.4f : 1.4f);
+        break;
     }
     const float k = endless ? 4e-7f : 7e-7f;
     return m * (kmh * kmh * kmh) * k;
@@ -323,7 +334,8 @@ void GameManager::StepMission(float dt, float v)
         if (hasCompletedMissionSuccess) {
             if (level->MaintainSec > 0.0f) {
                 maintainSecIngame = level->MaintainSec;
-                ShowMission(static_cast<int32_t>(level->MaintainSec), static_cast<int32_t>(level->MaintainSec));
+                ShowMission(
+                    static_cast<int32_t>(level->MaintainSec), static_cast<int32_t>(level->MaintainSec));
             }
             MarkMission();
             break;
@@ -403,8 +415,8 @@ void GameManager::FinishMission()
         starMission = level->SetStar(hasCompletedMissionSuccess);
         rewardMission = level->CaculatorReward(starMission);
     }
-    Zarvo::Logg::LogFormat("Finish Mission: {0} - Point: {1} - Reward: {2} - Medal: {3} - hasCompletedMissionSuccess {4}",
-        true,
+    Zarvo::Logg::LogFormat(
+        "Finish Mission: {0} - Point: {1} - Reward: {2} - Medal: {3} - hasCompletedMissionSuccess {4}", true,
         {level != nullptr ? level->MissionDescription : std::string(), pointMission, rewardMission,
             engine::EnumName(starMission), hasCompletedMissionSuccess});
     if (IGameplayUI* gameplay = Gameplay()) {
@@ -496,7 +508,8 @@ void GameManager::CloseCall(bool isLeft)
         return;
     }
     hud->lastCloseCallLocation = side;
-    hud->lastCloseCallIsWheelieColor = mode == GameMode::Endless && scoreBoostState == ScoreBoostState::Wheelie;
+    hud->lastCloseCallIsWheelieColor
+        = mode == GameMode::Endless && scoreBoostState == ScoreBoostState::Wheelie;
 }
 
 void GameManager::HandleGameOver()

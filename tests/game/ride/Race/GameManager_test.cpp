@@ -65,7 +65,8 @@ protected:
     {
         bike_->curSpeed = kmh / GameStateManager::msToKmhFactor;
         bike_->isOnOppositeLane = opposite;
-        bike_->wheelieState = wheeling ? MotorMover::WheelieState::Wheeling : MotorMover::WheelieState::Charging;
+        bike_->wheelieState
+            = wheeling ? MotorMover::WheelieState::Wheeling : MotorMover::WheelieState::Charging;
     }
     int Count(std::string_view call) const
     {
@@ -125,7 +126,8 @@ TEST_F(GameManagerTest, NearMissPointsFollowSpeedComboWheelieAndLane)
         GameMode mode;
         const char* text;
     };
-    for (const TextCase& c : {TextCase{GameMode::Career, "+ Near Miss"}, TextCase{GameMode::TimeTrial, "+0.1s"}}) {
+    for (const TextCase& c :
+        {TextCase{GameMode::Career, "+ Near Miss"}, TextCase{GameMode::TimeTrial, "+0.1s"}}) {
         GameStateManager::gameMode = c.mode;
         manager->CloseCall(false);
         EXPECT_EQ(RaceStandIn::Instance()->lastCloseCallText, c.text);
