@@ -3,8 +3,8 @@
 #include "game/ride/Analytics/TrackingData.h"
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Data/GameStateManager.h"
-#include "game/ride/Data/Globals.h"
 #include "game/ride/Data/GlobalGame.h"
+#include "game/ride/Data/Globals.h"
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Save/GameData.h"
 #include "game/ride/Screens/GameScreens.h"
@@ -111,8 +111,9 @@ void InGameHUDManager::StartGame()
     if (mode == GameMode::Endless || mode == GameMode::Relax) {
         GameData::SetLevel(mode, GameData::IsSetModeLevel(mode) ? GameData::GetLevel(mode) + 1 : 0);
     }
-    TrackingData::LogLevelStart(mode == GameMode::Career ? TrackingData::CampaignLevelIdSelected()
-                                                         : TrackingData::GetLevelId(GameData::GetLevel(mode)));
+    TrackingData::LogLevelStart(mode == GameMode::Career
+            ? TrackingData::CampaignLevelIdSelected()
+            : TrackingData::GetLevelId(GameData::GetLevel(mode)));
 }
 
 float InGameHUDManager::ClockTickVolume(float timeLeft, bool paused)
@@ -189,8 +190,8 @@ void InGameHUDManager::FixedUpdate()
     }
 }
 
-void InGameHUDManager::AnimateCloseCall(
-    engine::Color ccColor, const std::string& ccText, CloseCallLocation ccl, bool startAtBottom, bool hasSecondsText)
+void InGameHUDManager::AnimateCloseCall(engine::Color ccColor, const std::string& ccText,
+    CloseCallLocation ccl, bool startAtBottom, bool hasSecondsText)
 {
     IGameplayUI* gameplay = Gameplay();
     if (gameplay == nullptr) {
@@ -205,7 +206,8 @@ void InGameHUDManager::AnimateCloseCall(
     engine::UIRichText* label = labels[index];
     label->SetText(ccText);
     label->SetColor(ccColor);
-    const float x = ccl == CloseCallLocation::Left ? -215.0f : (ccl == CloseCallLocation::Right ? 215.0f : 0.0f);
+    const float x
+        = ccl == CloseCallLocation::Left ? -215.0f : (ccl == CloseCallLocation::Right ? 215.0f : 0.0f);
     const float y = startAtBottom ? -280.0f : 0.0f;
     label->transform()->SetLocalPosition({x, y, 0.0f});
     StartRoutine(MoveCloseCall(label));

@@ -40,8 +40,8 @@ public:
     void StartCountdownAndRun(bool isTut, bool isFirstStart);
     // The countdown has ended: the race runs.
     void StartGame();
-    void AnimateCloseCall(
-        engine::Color ccColor, const std::string& ccText, CloseCallLocation ccl, bool startAtBottom, bool hasSecondsText);
+    void AnimateCloseCall(engine::Color ccColor, const std::string& ccText, CloseCallLocation ccl,
+        bool startAtBottom, bool hasSecondsText);
     void StartCrashEffect();
     void OnPauseButtonClicked();
     void OnContinueButtonClicked();

@@ -132,7 +132,8 @@ TEST_F(InGameHUDManagerTest, NearMissLabelsAreUsedInTurnAndRiseAndFade)
     const auto labels = gameplay->closeCallTexts();
     ASSERT_EQ(labels.size(), 5u);
     for (int i = 0; i < 6; ++i) {
-        hud_->AnimateCloseCall(hud_->textGreenColor, "+" + std::to_string(i), CloseCallLocation::Left, false, false);
+        hud_->AnimateCloseCall(
+            hud_->textGreenColor, "+" + std::to_string(i), CloseCallLocation::Left, false, false);
     }
     // The sixth reuses the label after the last one used: 1, 2, 3, 4, 0, then 1 again.
     EXPECT_EQ(hud_->curCloseCallTextNo, 1);
