@@ -5,11 +5,13 @@
 // per race scene (Instance finds it or makes one); it dies with the scene. Main thread only.
 
 #include "game/ride/Bike/TrafficSegment.h"
+#include "game/ride/Data/GameTypes.h"
 #include "game/ride/Utility/SingleBehaviour.h"
 
 #include "engine/core/object.h"
 
 #include <cstdint>
+#include <string>
 
 class MotorMover;
 namespace engine {
@@ -26,8 +28,14 @@ public:
     engine::Ref<MotorMover> motorMover;
     bool isLevelCompleted = false;
     bool isFirstCountdown = false;
-    // HUD manager: the result screen is shown.
+    // HUD manager: the result screen is shown; the race manager's calls on it counted, and the
+    // last floating near-miss text with its side and whether it took the wheelie colour.
     bool isPanelGameOverActive = false;
+    int32_t handleGameOverCount = 0;
+    int32_t showGameOverScreenCount = 0;
+    std::string lastCloseCallText;
+    CloseCallLocation lastCloseCallLocation = CloseCallLocation::Center;
+    bool lastCloseCallIsWheelieColor = false;
     // Traffic manager: the layout of the road under the bike.
     TrafficSegment activeTrafficSegment{};
     // Endless road: the bike is inside a tunnel, and inside its dark part.

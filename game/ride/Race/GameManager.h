@@ -1,0 +1,109 @@
+#pragma once
+// The rules of one race: one per race scene, destroyed with it. When it is created it resets the
+// race counters, spawns the player's bike, places the finish line or starts the clock, picks the
+// traffic segment and sets the road borders. Every physics step it adds to the score, runs the
+// race timers and applies the running mode's end rules: the time trial's clock, the versus race's
+// finish distance, the endless mode's idle rule and the career mission. Traffic cars report near
+// misses to it (CloseCall). Main thread only.
+
+#include "game/ride/Data/GameTypes.h"
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "framework/Core/Patterns/SingletonScene.h"
+
+#include <cstdint>
+#include <memory>
+
+class CampaignLevelInfo;
+class MotorMover;
+
+class GameManager : public Zarvo::SingletonScene<GameManager> {
+public:
+    GameManager() = default;
+    GameManager(const GameManager&) = default;
+    ~GameManager() override = default;
+
+    // The race manager of the running race scene, or nullptr; never creates one.
+    static GameManager* Current();
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+    MotorMover* motorMover() const { return _motorMover.get(); }
+    float GetScore() const { return score; }
+    // A traffic car was passed closely, on the bike's left when `isLeft`.
+    void CloseCall(bool isLeft);
+    // The finish of a career and of a versus race; each acts once.
+    void FinishMission();
+    void FinishDual();
+
+    // Set in the race scene.
+    engine::Ref<engine::GameObject> finishLineTemplate;
+    engine::Ref<engine::GameObject> dualLineTemplate;
+
+    float score = 0.0f;
+    bool isOnFirstCountdown = true;
+    int32_t countKickTraffic = 0;
+    int32_t combo = 0;
+    int32_t overtakeCount = 0;
+    float maxSpeedAchieved = 0.0f;
+    float distanceInMeters = 0.0f;
+    float totalWheelieTimer = 0.0f;
+    ScoreBoostState scoreBoostState = ScoreBoostState::None;
+    float curHighSpeedTimer = 0.0f;
+    float totalHighSpeedTimer = 0.0f;
+    float curOpposingLaneTimer = 0.0f;
+    float totalOpposingLaneTimer = 0.0f;
+    float timeLeft = 0.0f;
+    float gamePlayTime = 0.0f;
+    float comboTimer = 3.5f;
+    float endlessNonThrottleTime = 0.0f;
+    float speedOnCrash = 0.0f;
+    float startDistanceToFinish = 0.0f;
+    float distanceToFinish = 0.0f;
+    bool isLevelCompleted = false;
+    bool hasCompletedMissionSuccess = false;
+    float timeLimitIngame = 0.0f;
+    float topSpeedIngame = 0.0f;
+    float maintainSecIngame = 0.0f;
+    int32_t pointMission = 0;
+    EStar starMission = EStar::None;
+    int32_t rewardMission = 0;
+    int32_t wheelieCount = 0;
+    bool isWheelieSessionStarted = false;
+    bool wheelieStart = false;
+    engine::Ref<MotorMover> _motorMover;
+    int32_t InitValue = 0;
+    int32_t TargetValue = 0;
+
+    // The campaign level of a career race, and the finish distance of a versus race in metres,
+    // until the campaign and the versus ladder provide them.
+    std::shared_ptr<CampaignLevelInfo> currentLevel;
+    float dualDistanceTarget = 1000.0f;
+
+    // The points of a near miss at `kmh` with the combo already counted, before the wheelie and
+    // opposite-lane doublings.
+    static int32_t CloseCallPoints(float kmh, int32_t combo);
+    // The score a step adds at `kmh` for the boost class, fast and opposite-lane flags.
+    static float StepScore(float kmh, ScoreBoostState boost, bool fast, bool opposite, bool endless);
+
+private:
+    void ResetFields();
+    void SpawnBike();
+    void SetUpFinish();
+    void SetUpTraffic();
+    void StepRunning(float dt);
+    void StepMission(float dt, float v);
+    // Shows (current, target) on the mission bar; Mark tells it the mission is done.
+    void ShowMission(int32_t current, int32_t target);
+    void MarkMission();
+    engine::Routine TimeUpLater();
+    engine::Routine FinishMissionLater();
+    engine::Routine FinishDualLater();
+    // The HUD manager's game-over routine and result screens.
+    static void HandleGameOver();
+    static void ShowGameOverScreen();
+};

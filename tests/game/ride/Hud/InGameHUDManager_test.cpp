@@ -1,0 +1,177 @@
+#include "game/ride/Hud/InGameHUDManager.h"
+
+#include "game/ride/Analytics/TrackingData.h"
+#include "game/ride/Data/GameStateManager.h"
+#include "game/ride/Data/GlobalGame.h"
+#include "game/ride/Race/GameManager.h"
+#include "game/ride/Save/GameData.h"
+#include "tests/game/support/RecordingGameScreens.h"
+#include "tests/game/support/RideTest.h"
+
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/ui/ui_rich_text.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using lanesplit::testing::RecordingGameScreens;
+
+class InGameHUDManagerTest : public lanesplit::testing::RideTest {
+protected:
+    InGameHUDManagerTest() { TrackingData::RestoreDefaults(); }
+    ~InGameHUDManagerTest() override { TrackingData::RestoreDefaults(); }
+
+    // A race of `mode` with a stand-in bike and the HUD manager on its first frame.
+    void StartRace(GameMode mode)
+    {
+        screens_ = &RecordingGameScreens::Install();
+        GameStateManager::gameMode = mode;
+        GameStateManager::selectedMotorIndex = -1;
+        engine::GameObject* bikeObject = engine::GameObject::Create("Bike");
+        bikeObject->SetActive(false);
+        bike_ = bikeObject->AddComponent<MotorMover>();
+        race_ = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        race_->_motorMover = bike_;
+        hud_ = engine::GameObject::Create("InGameHUDManager")->AddComponent<InGameHUDManager>();
+        Frame();
+    }
+    int Count(std::string_view call) const
+    {
+        const auto& calls = screens_->calls();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+            [call](const std::string& line) { return line.find(call) != std::string::npos; }));
+    }
+
+    RecordingGameScreens* screens_ = nullptr;
+    engine::Ref<MotorMover> bike_;
+    engine::Ref<GameManager> race_;
+    engine::Ref<InGameHUDManager> hud_;
+};
+
+TEST_F(InGameHUDManagerTest, TheFirstFrameOpensTheScreenAndTheCountdownWaitsForTheGameToBeStartable)
+{
+    GlobalGame::SetIsCanStartGame(false);
+    StartRace(GameMode::Career);
+    EXPECT_TRUE(hud_->settingsInitialized);
+    EXPECT_EQ(Count("ShowChallengeUI"), 1);
+    EXPECT_EQ(Count("ActivateButtons"), 1);
+    IGameplayUI* gameplay = GameScreens::Get<IGameplayUI>();
+    ASSERT_NE(gameplay, nullptr);
+    EXPECT_FALSE(race_->isOnFirstCountdown == false);
+
+    hud_->StartCountdownAndRun(false, true);
+    EXPECT_TRUE(gameplay->lblCountdown()->activeSelf());
+    EXPECT_FALSE(gameplay->mainPanel()->activeSelf());
+    hud_->StartGame();
+    EXPECT_FALSE(gameplay->lblCountdown()->activeSelf());
+    EXPECT_TRUE(gameplay->mainPanel()->activeSelf());
+    EXPECT_FALSE(race_->isOnFirstCountdown);
+    EXPECT_EQ(GameStateManager::gameState, GameState::Running);
+}
+
+TEST_F(InGameHUDManagerTest, StartGameTracksEachRunOnceAndCountsTheEndlessLevel)
+{
+    GlobalGame::SetIsCanStartGame(true);
+    StartRace(GameMode::Endless);
+    const int32_t starts = GameData::NumStartPlay();
+    GameData::SetLastPlayWin(true);
+    hud_->StartGame();
+    EXPECT_EQ(GameData::NumStartPlay(), starts + 1);
+    EXPECT_FALSE(GameData::LastPlayWin());
+    EXPECT_EQ(GameData::GetLevel(GameMode::Endless), 0); // no stored level yet
+    EXPECT_EQ(TrackingData::IngameLevelId, "00000");
+    EXPECT_FALSE(TrackingData::IngameIsEnded);
+
+    // A revive's countdown ends: the run is still tracked, nothing is counted again.
+    hud_->StartGame();
+    EXPECT_EQ(GameData::NumStartPlay(), starts + 1);
+    EXPECT_EQ(GameData::GetLevel(GameMode::Endless), 0);
+
+    // The next run after the result.
+    TrackingData::LogLevelEnd("end");
+    hud_->StartGame();
+    EXPECT_EQ(GameData::NumStartPlay(), starts + 2);
+    EXPECT_EQ(GameData::GetLevel(GameMode::Endless), 1);
+    EXPECT_EQ(TrackingData::IngameLevelId, "00001");
+}
+
+TEST_F(InGameHUDManagerTest, TheClockTickGetsLouderAsTheTimeTrialRunsOut)
+{
+    struct Case {
+        float timeLeft;
+        bool paused;
+        float volume;
+    };
+    for (const Case& c : {Case{5.0f, false, 1.0f}, Case{7.5f, false, 0.5f}, Case{9.0f, false, 0.2f},
+             Case{5.0f, true, 0.0f}, Case{0.0f, false, 1.0f}}) {
+        EXPECT_FLOAT_EQ(InGameHUDManager::ClockTickVolume(c.timeLeft, c.paused), c.volume) << c.timeLeft;
+    }
+    GlobalGame::SetIsCanStartGame(true);
+    StartRace(GameMode::TimeTrial);
+    hud_->StartGame();
+    race_->timeLeft = 9.0f;
+    Frame();
+    EXPECT_TRUE(hud_->isTimerAtCriticValue);
+    race_->timeLeft = 50.0f;
+    Frame();
+    EXPECT_FALSE(hud_->isTimerAtCriticValue); // at or above 10 s the tick stops
+    EXPECT_GT(Count("SetUpTimeTrial"), 0);
+}
+
+TEST_F(InGameHUDManagerTest, NearMissLabelsAreUsedInTurnAndRiseAndFade)
+{
+    GlobalGame::SetIsCanStartGame(true);
+    StartRace(GameMode::Endless);
+    IGameplayUI* gameplay = GameScreens::Get<IGameplayUI>();
+    const auto labels = gameplay->closeCallTexts();
+    ASSERT_EQ(labels.size(), 5u);
+    for (int i = 0; i < 6; ++i) {
+        hud_->AnimateCloseCall(
+            hud_->textGreenColor, "+" + std::to_string(i), CloseCallLocation::Left, false, false);
+    }
+    // The sixth reuses the label after the last one used: 1, 2, 3, 4, 0, then 1 again.
+    EXPECT_EQ(hud_->curCloseCallTextNo, 1);
+    EXPECT_EQ(labels[1]->text(), "+5");
+    EXPECT_EQ(labels[0]->text(), "+4");
+    EXPECT_EQ(labels[1]->transform()->localPosition().x, -215.0f);
+
+    hud_->AnimateCloseCall(hud_->textWheelieColor, "+900", CloseCallLocation::Right, true, false);
+    engine::UIRichText* label = labels[2];
+    EXPECT_EQ(label->transform()->localPosition().x, 215.0f);
+    EXPECT_NEAR(label->transform()->localPosition().y, -280.0f, 0.01f);
+    const float before = label->transform()->localPosition().y;
+    Frames(3);
+    // It rises, and fades with what is left of its 15-unit climb.
+    const float y = label->transform()->localPosition().y;
+    EXPECT_GT(y, before);
+    EXPECT_NEAR(label->color().a, (-265.0f - y) * 0.1f, 1e-3f);
+}
+
+TEST_F(InGameHUDManagerTest, PauseActsOnlyOnARunningRacePastItsFirstCountdown)
+{
+    GlobalGame::SetIsCanStartGame(false);
+    StartRace(GameMode::Endless);
+    hud_->OnPauseButtonClicked(); // first countdown still running
+    EXPECT_FALSE(hud_->isPanelPauseActive);
+    hud_->StartGame();
+    GameStateManager::gameState = GameState::Finished;
+    hud_->OnPauseButtonClicked(); // crashed
+    EXPECT_FALSE(hud_->isPanelPauseActive);
+    GameStateManager::gameState = GameState::Running;
+    hud_->OnPauseButtonClicked();
+    EXPECT_TRUE(hud_->isPanelPauseActive);
+    EXPECT_LT(engine::Time::timeScale(), 0.1f);
+    hud_->OnContinueButtonClicked();
+    EXPECT_FALSE(hud_->isPanelPauseActive);
+    EXPECT_TRUE(GameScreens::Get<IGameplayUI>()->lblCountdown()->activeSelf());
+    hud_->StartGame();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+} // namespace

@@ -1,0 +1,332 @@
+#include "game/ride/Race/GameManager.h"
+
+#include "game/ride/Bike/MotorMover.h"
+#include "game/ride/Bike/RaceStandIn.h"
+#include "game/ride/Data/ControllerStates.h"
+#include "game/ride/Data/GameStateManager.h"
+#include "game/ride/Input/InputController.h"
+#include "game/ride/Race/CampaignLevelInfo.h"
+#include "tests/game/support/RecordingGameScreens.h"
+#include "tests/game/support/RideTest.h"
+
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using lanesplit::testing::RecordingGameScreens;
+
+// A campaign level with a fixed mission; a fulfilled mission earns three stars and 300 gold, a
+// failed one one star and 100.
+class FakeLevel : public CampaignLevelInfo {
+public:
+    explicit FakeLevel(ETypeMission mission)
+        : mission_(mission)
+    {
+    }
+    ETypeMission GetTypeMission() const override { return mission_; }
+    EStar SetStar(bool success) override { return success ? EStar::Three : EStar::One; }
+    int32_t CaculatorReward(EStar star) override { return static_cast<int32_t>(star) * 100; }
+
+private:
+    ETypeMission mission_;
+};
+
+class GameManagerTest : public lanesplit::testing::RideTest {
+protected:
+    // A race of `mode` with a stand-in bike that only holds its speed, lane and wheelie state.
+    GameManager* StartRace(GameMode mode, std::shared_ptr<CampaignLevelInfo> level = nullptr)
+    {
+        if (screens_ == nullptr) {
+            screens_ = &RecordingGameScreens::Install();
+            GameScreens::Open<IGameplayUI>();
+        }
+        GameStateManager::gameMode = mode;
+        GameStateManager::selectedMotorIndex = -1; // no bike spawned: the stand-in below is the bike
+        engine::GameObject* bikeObject = engine::GameObject::Create("Bike");
+        bikeObject->SetActive(false);
+        bike_ = bikeObject->AddComponent<MotorMover>();
+        engine::GameObject* object = engine::GameObject::Create("GameManager");
+        object->SetActive(false);
+        GameManager* manager = object->AddComponent<GameManager>();
+        manager->currentLevel = std::move(level);
+        object->SetActive(true);
+        manager->_motorMover = bike_;
+        manager->isOnFirstCountdown = false;
+        GameStateManager::gameState = GameState::Running;
+        return manager;
+    }
+    void Ride(float kmh, bool opposite = false, bool wheeling = false)
+    {
+        bike_->curSpeed = kmh / GameStateManager::msToKmhFactor;
+        bike_->isOnOppositeLane = opposite;
+        bike_->wheelieState
+            = wheeling ? MotorMover::WheelieState::Wheeling : MotorMover::WheelieState::Charging;
+    }
+    int Count(std::string_view call) const
+    {
+        const auto& calls = screens_->calls();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+            [call](const std::string& line) { return line.find(call) != std::string::npos; }));
+    }
+
+    RecordingGameScreens* screens_ = nullptr;
+    engine::Ref<MotorMover> bike_;
+};
+
+TEST_F(GameManagerTest, SetsUpTheClockTheFinishAndTheRoadBorders)
+{
+    GameStateManager::difficultyMode = DifficultyMode::TwoWay;
+    GameManager* endless = StartRace(GameMode::Endless);
+    EXPECT_EQ(endless->timeLeft, 100.0f);
+    EXPECT_EQ(endless->comboTimer, 3.5f);
+    EXPECT_GT(GameStateManager::terrainRightBorder, GameStateManager::terrainLeftBorder);
+
+    auto level = std::make_shared<FakeLevel>(ETypeMission::Overtakes);
+    level->DistanceKm = 2.5f;
+    engine::Object::DestroyImmediate(endless->gameObject());
+    GameManager* career = StartRace(GameMode::Career, level);
+    EXPECT_EQ(career->startDistanceToFinish, 2500.0f);
+    EXPECT_EQ(career->distanceToFinish, 2500.0f);
+    EXPECT_EQ(career->timeLeft, 0.0f);
+}
+
+TEST_F(GameManagerTest, NearMissPointsFollowSpeedComboWheelieAndLane)
+{
+    struct Case {
+        float kmh;
+        int32_t combo;
+        int32_t points;
+    };
+    for (const Case& c : {Case{120.0f, 1, 100}, Case{120.0f, 20, 900}, Case{123.4f, 20, 960}}) {
+        EXPECT_EQ(GameManager::CloseCallPoints(c.kmh, c.combo), c.points) << c.kmh << " " << c.combo;
+    }
+
+    GameManager* manager = StartRace(GameMode::Endless);
+    manager->combo = 19;
+    manager->comboTimer = 1.0f;
+    Ride(123.4f, true, true);
+    manager->CloseCall(true);
+    EXPECT_EQ(manager->combo, 20);
+    EXPECT_EQ(manager->overtakeCount, 1);
+    EXPECT_EQ(manager->comboTimer, 3.5f);
+    EXPECT_FLOAT_EQ(manager->timeLeft, 100.1f);
+    EXPECT_EQ(manager->score, 5760.0f); // 960 doubled while wheeling, tripled in the opposite lane
+    const RaceStandIn* hud = RaceStandIn::Instance();
+    EXPECT_EQ(hud->lastCloseCallText, "+5760");
+    EXPECT_EQ(hud->lastCloseCallLocation, CloseCallLocation::Left);
+    EXPECT_EQ(Count("SetComboValue(20)"), 1);
+
+    struct TextCase {
+        GameMode mode;
+        const char* text;
+    };
+    for (const TextCase& c :
+        {TextCase{GameMode::Career, "+ Near Miss"}, TextCase{GameMode::TimeTrial, "+0.1s"}}) {
+        GameStateManager::gameMode = c.mode;
+        manager->CloseCall(false);
+        EXPECT_EQ(RaceStandIn::Instance()->lastCloseCallText, c.text);
+        EXPECT_EQ(RaceStandIn::Instance()->lastCloseCallLocation, CloseCallLocation::Right);
+    }
+    GameStateManager::gameMode = GameMode::Relax;
+    const int32_t before = manager->overtakeCount;
+    manager->CloseCall(true);
+    EXPECT_EQ(manager->overtakeCount, before); // relax races ignore near misses
+}
+
+TEST_F(GameManagerTest, ScoresEachStepByTheCubicFormulaAndItsBoostClass)
+{
+    struct Case {
+        GameMode mode;
+        float kmh;
+        bool opposite;
+        bool wheeling;
+        ScoreBoostState boost;
+        float multiplier;
+    };
+    for (const Case& c : {Case{GameMode::Endless, 40.0f, false, false, ScoreBoostState::None, 0.0f},
+             Case{GameMode::Endless, 80.0f, false, false, ScoreBoostState::None, 1.0f},
+             Case{GameMode::Endless, 100.0f, false, false, ScoreBoostState::One, 1.4f},
+             Case{GameMode::Endless, 120.0f, true, false, ScoreBoostState::Two, 1.8f},
+             Case{GameMode::Endless, 120.0f, true, true, ScoreBoostState::Wheelie, 4.0f},
+             Case{GameMode::Endless, 80.0f, false, true, ScoreBoostState::Wheelie, 1.4f},
+             Case{GameMode::Endless, 120.0f, false, true, ScoreBoostState::Wheelie, 2.4f},
+             Case{GameMode::Career, 120.0f, true, true, ScoreBoostState::None, 1.0f}}) {
+        SCOPED_TRACE(std::to_string(c.kmh) + " " + engine::EnumName(c.mode));
+        GameManager* manager = StartRace(c.mode);
+        Ride(c.kmh, c.opposite, c.wheeling);
+        Frame();
+        const float k = c.mode == GameMode::Endless ? 4e-7f : 7e-7f;
+        EXPECT_EQ(manager->scoreBoostState, c.boost);
+        EXPECT_FLOAT_EQ(manager->score, c.multiplier * (c.kmh * c.kmh * c.kmh) * k);
+        engine::Object::DestroyImmediate(manager->gameObject());
+    }
+}
+
+TEST_F(GameManagerTest, TimersAndTheComboFollowTheBike)
+{
+    GameManager* manager = StartRace(GameMode::Endless);
+    manager->combo = 3;
+    Ride(100.0f, true);
+    Frames(10);
+    EXPECT_EQ(manager->combo, 3); // exactly 100 km/h is fast
+    EXPECT_NEAR(manager->curHighSpeedTimer, 0.2f, 1e-4f);
+    EXPECT_NEAR(manager->totalOpposingLaneTimer, 0.2f, 1e-4f);
+    EXPECT_NEAR(manager->gamePlayTime, 0.2f, 1e-4f);
+    EXPECT_EQ(manager->maxSpeedAchieved, 100.0f);
+    Ride(99.0f);
+    Frame();
+    EXPECT_EQ(manager->combo, 0);
+    EXPECT_EQ(manager->curHighSpeedTimer, 0.0f);
+    EXPECT_EQ(manager->curOpposingLaneTimer, 0.0f);
+    EXPECT_NEAR(manager->totalHighSpeedTimer, 0.2f, 1e-4f);
+
+    // While the race is not running nothing advances.
+    GameStateManager::gameState = GameState::Finished;
+    const float played = manager->gamePlayTime;
+    Frames(5);
+    EXPECT_EQ(manager->gamePlayTime, played);
+}
+
+TEST_F(GameManagerTest, TheTimeTrialClockRunsOutOnceAndKeepsRunningWhileCrashed)
+{
+    GameManager* manager = StartRace(GameMode::TimeTrial);
+    manager->timeLeft = 0.1f;
+    Ride(80.0f);
+    Frames(5);
+    EXPECT_EQ(manager->timeLeft, 0.0f);
+    EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
+    EXPECT_TRUE(Globals::needToShowTutorialTimeLeft);
+    Frames(5);
+    EXPECT_EQ(Count("OpenTimeUp"), 1);
+    EXPECT_EQ(RaceStandIn::Instance()->handleGameOverCount, 0);
+    Frames(90); // 1.8 s after the time-up
+    EXPECT_EQ(RaceStandIn::Instance()->handleGameOverCount, 1);
+
+    manager->timeLeft = 1.0f; // a revive gave time back, the bike lies crashed
+    Frames(10);
+    EXPECT_NEAR(manager->timeLeft, 0.8f, 1e-4f);
+}
+
+TEST_F(GameManagerTest, TheIdleRuleFiresAfter180SecondsWithoutThrottleOnlyWithManualThrottle)
+{
+    for (ThrottleType throttle : {ThrottleType::Manual, ThrottleType::Auto}) {
+        SCOPED_TRACE(engine::EnumName(throttle));
+        ControllerStates::throttleType = throttle;
+        RaceStandIn::Instance()->handleGameOverCount = 0;
+        GameManager* manager = StartRace(GameMode::Endless);
+        InputController::Instance()->gasPressed = false;
+        Ride(0.0f);
+        Frames(8990); // 179.8 s
+        EXPECT_EQ(RaceStandIn::Instance()->handleGameOverCount, 0);
+        Frames(20);
+        EXPECT_EQ(RaceStandIn::Instance()->handleGameOverCount > 0, throttle == ThrottleType::Manual);
+        if (throttle == ThrottleType::Manual) {
+            EXPECT_GE(manager->endlessNonThrottleTime, 200.0f);
+        }
+        engine::Object::DestroyImmediate(manager->gameObject());
+    }
+}
+
+TEST_F(GameManagerTest, AVersusFinishCountsOnceAndShowsTheResultHalfASecondLater)
+{
+    GameManager* manager = StartRace(GameMode::Dual);
+    EXPECT_EQ(manager->startDistanceToFinish, manager->dualDistanceTarget);
+    Ride(100.0f);
+    bike_->transform()->SetPosition({0.0f, 0.0f, manager->dualDistanceTarget + 1.0f});
+    Frame();
+    EXPECT_TRUE(manager->isLevelCompleted);
+    EXPECT_EQ(GameStateManager::motorState, MotorState::Blinking);
+    manager->FinishDual();
+    Frames(30);
+    EXPECT_EQ(RaceStandIn::Instance()->showGameOverScreenCount, 1);
+    EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
+}
+
+TEST_F(GameManagerTest, ATimeLimitMissionIsJudgedOnTruncatedSecondsAtTheFinish)
+{
+    struct Case {
+        float played;
+        bool success;
+        EStar star;
+    };
+    for (const Case& c : {Case{60.9f, true, EStar::Three}, Case{61.0f, false, EStar::One}}) {
+        SCOPED_TRACE(c.played);
+        auto level = std::make_shared<FakeLevel>(ETypeMission::TimeLimit);
+        level->TimeLimitSec = 60.0f;
+        level->MissionDescription = "Beat the clock";
+        GameManager* manager = StartRace(GameMode::Career, level);
+        manager->timeLimitIngame = c.played;
+        screens_->Take();
+        manager->FinishMission();
+        manager->FinishMission(); // a second finish grants nothing more
+        EXPECT_EQ(manager->hasCompletedMissionSuccess, c.success);
+        EXPECT_EQ(manager->starMission, c.star);
+        EXPECT_EQ(manager->rewardMission, static_cast<int32_t>(c.star) * 100);
+        EXPECT_EQ(Count("ShowMissionDone"), 1);
+        EXPECT_TRUE(log().Contains(std::string("Finish Mission: Beat the clock - Point: 0 - Reward: ")
+            + std::to_string(manager->rewardMission) + " - Medal: " + engine::EnumName(c.star)
+            + " - hasCompletedMissionSuccess " + (c.success ? "True" : "False")));
+        engine::Object::DestroyImmediate(manager->gameObject());
+    }
+}
+
+TEST_F(GameManagerTest, OvertakeAndWheelieMissionsShowProgressAndAreFulfilled)
+{
+    auto overtakes = std::make_shared<FakeLevel>(ETypeMission::Overtakes);
+    overtakes->Overtakes = 2;
+    overtakes->DistanceKm = 10.0f;
+    GameManager* manager = StartRace(GameMode::Career, overtakes);
+    Ride(120.0f);
+    Frame();
+    EXPECT_EQ(Count("SetTextTargetMissionValue(0, 2)"), 1);
+    manager->CloseCall(true);
+    manager->CloseCall(true);
+    Frame();
+    EXPECT_TRUE(manager->hasCompletedMissionSuccess);
+    Frame();
+    EXPECT_EQ(Count("SetCompleted"), 1);
+    engine::Object::DestroyImmediate(manager->gameObject());
+
+    auto wheelies = std::make_shared<FakeLevel>(ETypeMission::Wheelies);
+    wheelies->Wheelies = 2;
+    wheelies->DistanceKm = 10.0f;
+    manager = StartRace(GameMode::Career, wheelies);
+    for (int i = 0; i < 2; ++i) {
+        Ride(80.0f, false, true);
+        Frames(3);
+        EXPECT_EQ(manager->wheelieCount, i + 1); // one wheelie counts once however long it lasts
+        Ride(80.0f);
+        Frame();
+    }
+    EXPECT_TRUE(manager->hasCompletedMissionSuccess);
+}
+
+TEST_F(GameManagerTest, ATopSpeedMissionWithAHoldTimeNeedsTheSpeedHeldWithoutABreak)
+{
+    auto level = std::make_shared<FakeLevel>(ETypeMission::TopSpeed);
+    level->TopSpeedKmh = 150.0f;
+    level->MaintainSec = 1.0f;
+    level->DistanceKm = 10.0f;
+    GameManager* manager = StartRace(GameMode::Career, level);
+    Ride(150.0f);
+    Frames(25);
+    Ride(149.0f);
+    Frame();
+    EXPECT_EQ(manager->maintainSecIngame, 0.0f);
+    EXPECT_FALSE(manager->hasCompletedMissionSuccess);
+    Ride(151.0f);
+    Frames(51);
+    EXPECT_TRUE(manager->hasCompletedMissionSuccess);
+    EXPECT_EQ(manager->topSpeedIngame, 151.0f);
+    Frame();
+    EXPECT_EQ(manager->InitValue, 1);
+    EXPECT_EQ(manager->TargetValue, 1);
+}
+
+} // namespace
