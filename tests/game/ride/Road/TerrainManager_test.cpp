@@ -18,7 +18,7 @@ namespace {
 using lanesplit::testing::MotorMoverTest;
 
 // A group named `name` whose parts are objects "<name>_S", "<name>_E" and "<name>_0" ...
-struct GroupSpec {
+struct GroupPlan {
     std::string name;
     int inner = 5;
     int loops = 1;
@@ -55,29 +55,29 @@ protected:
         return road;
     }
 
-    RoadGroup Group(const GroupSpec& spec)
+    RoadGroup Group(const GroupPlan& plan)
     {
         RoadGroup group;
-        group.groupName = spec.name;
-        group.loopCount = spec.loops;
-        group.requiredGfxQuality = spec.quality;
-        group.hasTunnel = spec.tunnel;
-        group.hasTrain = spec.train;
-        group.startingRoadPart = engine::GameObject::Create(spec.name + "_S");
-        group.endingRoadPart = engine::GameObject::Create(spec.name + "_E");
-        for (int i = 0; i < spec.inner; ++i) {
+        group.groupName = plan.name;
+        group.loopCount = plan.loops;
+        group.requiredGfxQuality = plan.quality;
+        group.hasTunnel = plan.tunnel;
+        group.hasTrain = plan.train;
+        group.startingRoadPart = engine::GameObject::Create(plan.name + "_S");
+        group.endingRoadPart = engine::GameObject::Create(plan.name + "_E");
+        for (int i = 0; i < plan.inner; ++i) {
             group.innerRoadParts.emplace_back(
-                engine::GameObject::Create(spec.name + "_" + std::to_string(i)));
+                engine::GameObject::Create(plan.name + "_" + std::to_string(i)));
         }
         return group;
     }
 
     // A road of these groups, with the tunnel and the train, woken and started.
-    void Build(const std::vector<GroupSpec>& specs)
+    void Build(const std::vector<GroupPlan>& plans)
     {
         engine::GameObject* object = Unwoken()->gameObject();
-        for (const GroupSpec& spec : specs) {
-            road->roadGroups.push_back(Group(spec));
+        for (const GroupPlan& plan : plans) {
+            road->roadGroups.push_back(Group(plan));
         }
         tunnel = engine::GameObject::Create("Tunnel");
         train = engine::GameObject::Create("Train");
@@ -269,7 +269,7 @@ TEST_F(TerrainManagerTest, UnusableGroupsLeaveTheRoadUnlaidWithAnError)
 {
     struct Case {
         const char* what;
-        std::vector<GroupSpec> groups;
+        std::vector<GroupPlan> groups;
         const char* error;
     };
     const std::vector<Case> cases{
