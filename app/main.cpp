@@ -2,6 +2,7 @@
 // driven by a script.
 #include "app/first_scene.h"
 #include "app/input_axes.h"
+#include "app/race_scene/race_scene.h"
 #include "app/script_runner.h"
 #include "app/sdk_scene/sdk_scene.h"
 #include "app/showcase/showcase.h"
@@ -265,6 +266,7 @@ int main(int argc, char** argv)
     const int firstScene = lanesplit::RegisterFirstScene();
     lanesplit::RegisterShowcase();
     lanesplit::RegisterSdkScene();
+    lanesplit::RegisterRaceScenes();
     if (options.showcase) {
         engine::SceneManager::LoadScene("Showcase");
     } else {
