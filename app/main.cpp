@@ -207,6 +207,8 @@ int main(int argc, char** argv)
     lanesplit::AddStandInCommands(script);
     // ... and load the SDK's scene and ask its ads facade for adverts with "scene" and "advert".
     lanesplit::AddSdkSceneCommands(script);
+    // ... and start races the way the menu does, with "race ..." lines and "dump race".
+    lanesplit::AddRaceCommands(script);
     if (!options.script.empty()) {
         std::string error;
         if (!script.Load(options.script, error)) {

@@ -19,4 +19,17 @@ inline constexpr std::string_view kMenuPlaceholderName = "MenuPlaceholder";
 // Adds every race scene and the menu placeholder ("_MENU") to the current Runtime's build list.
 void RegisterRaceScenes();
 
+class ScriptRunner;
+
+// Script verbs (test tooling) that play a race as a player reaches it:
+//   race start MODE LOCATION TIME   the race of that mode (Career, Endless, TimeTrial, Relax, Police,
+//                                   Dual), location (Highway, Desert, City, Winter) and time of day
+//                                   (Noon, Evening, Night), started as the menu starts it: through
+//                                   the app flow's race transition, which loads its scene
+//   race countdown                  the countdown ends, as the in-race screen's countdown does
+//   race throttle press|release     the in-race throttle button
+// and "dump race": the running race's mode, distance (m), speed (km/h), score, money (the
+// player's gold), whether the bike has crashed and whether the race is finished.
+void AddRaceCommands(ScriptRunner& script);
+
 } // namespace lanesplit
