@@ -57,8 +57,11 @@ void CampaignModeManager::Awake()
         return;
     }
     CreateDefaultProgress();
-    GameData::SaveToJson();
-    engine::Debug::Log("[Init] Created and saved default campaign data.Open path: " + path);
+    if (GameData::SaveToJson()) {
+        engine::Debug::Log("[Init] Created and saved default campaign data.Open path: " + path);
+    } else {
+        engine::Debug::LogError("[Init] Created default campaign data; it could not be saved to " + path);
+    }
 }
 
 void CampaignModeManager::ReadTables()

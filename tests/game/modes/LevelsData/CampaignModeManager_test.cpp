@@ -452,6 +452,20 @@ TEST_F(CampaignModeManagerTest, WithoutAGoodBackupADamagedFileGivesTheFirstRunPr
     }
 }
 
+TEST_F(CampaignModeManagerTest, AProgressPathThatCannotBeWrittenIsReportedNotClaimedSaved)
+{
+    fs::create_directory(File()); // in the way, and not a damaged file: it stays
+    CampaignModeManager::Instance();
+    EXPECT_TRUE(fs::is_directory(File()));
+    EXPECT_FALSE(fs::exists(Beside(".damaged")));
+    EXPECT_FALSE(log().Contains("[GameData] Saved to JSON"));
+    EXPECT_FALSE(log().Contains("[Init] Created and saved default campaign data"));
+    EXPECT_TRUE(
+        log().Contains("[Init] Created default campaign data; it could not be saved to " + File().string()));
+    EXPECT_EQ(GameData::Stages.size(), 4u); // the first-run progress, in memory
+    fs::remove(File());
+}
+
 TEST_F(CampaignModeManagerTest, AnEmptyStageListIsProgressAsStored)
 {
     Write(File(), "{\"Stages\": []}");
