@@ -1,5 +1,6 @@
 #include "game/ride/Race/GameManager.h"
 
+#include "game/modes/MultiPlayerMode/DualModeManager.h"
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Bike/RaceStandIn.h"
@@ -131,7 +132,7 @@ void GameManager::SetUpFinish()
     const GameMode mode = GameStateManager::gameMode;
     if (mode == GameMode::Dual || mode == GameMode::Career) {
         startDistanceToFinish = mode == GameMode::Dual
-            ? dualDistanceTarget
+            ? static_cast<float>(DualModeManager::Instance()->StartRace().DistanceTarget)
             : (currentLevel != nullptr ? currentLevel->DistanceKm * 1000.0f : 0.0f);
         distanceToFinish = startDistanceToFinish;
         if (const engine::GameObject* line = finishLineTemplate.get()) {
@@ -155,6 +156,11 @@ void GameManager::SetUpTraffic()
     const char* name
         = city ? (twoWay ? "City_TwoWay" : "City_OneWay") : (twoWay ? "Generic_TwoWay" : "Generic_OneWay");
     TrafficManager* traffic = TrafficManager::Instance();
+    if (GameStateManager::gameMode == GameMode::Dual) {
+        DualModeManager* dual = DualModeManager::Instance();
+        traffic->dualLevelTrafficDensity = dual->GetLevelDualMode().TrafficDensity;
+        traffic->dualLevelDifficulty = dual->LevelDifficulty();
+    }
     traffic->SetTrafficSegment(name);
     const TrafficSegment& segment = traffic->GetTrafficSegment();
     if (segment.lanes.empty()) {

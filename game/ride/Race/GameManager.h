@@ -79,10 +79,8 @@ public:
     int32_t InitValue = 0;
     int32_t TargetValue = 0;
 
-    // The campaign level of a career race, and the finish distance of a versus race in metres,
-    // until the campaign and the versus ladder provide them.
+    // The campaign level of a career race, until the campaign provides it.
     std::shared_ptr<CampaignLevelInfo> currentLevel;
-    float dualDistanceTarget = 1000.0f;
 
     // The points of a near miss at `kmh` with the combo already counted, before the wheelie and
     // opposite-lane doublings.
