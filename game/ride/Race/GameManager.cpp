@@ -1,6 +1,7 @@
 #include "game/ride/Race/GameManager.h"
 
 #include "game/modes/MultiPlayerMode/DualModeManager.h"
+#include "game/modes/TimeTrialMode/TimeTrailManager.h"
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Bike/RaceStandIn.h"
@@ -146,6 +147,26 @@ void GameManager::SetUpFinish()
         return;
     }
     timeLeft = 100.0f;
+    if (mode == GameMode::TimeTrial) {
+        SetUpTimeTrial();
+    }
+}
+
+void GameManager::SetUpTimeTrial()
+{
+    const auto* source = engine::Resources::Load<engine::GameObject>(TimeTrailManager::kTemplatePath);
+    if (source == nullptr) {
+        engine::Debug::LogError(
+            "GameManager: no time trial template " + std::string(TimeTrailManager::kTemplatePath));
+        return;
+    }
+    engine::GameObject* placed = engine::Object::Instantiate(source, transform());
+    placed->transform()->SetLocalPosition(engine::Vector3::zero);
+    placed->transform()->SetLocalRotation(engine::Quaternion::identity);
+    placed->SetName("TimeTrialManager");
+    if (auto* manager = placed->GetComponent<TimeTrailManager>()) {
+        manager->Initialized();
+    }
 }
 
 void GameManager::SetUpTraffic()

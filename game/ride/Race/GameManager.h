@@ -92,6 +92,8 @@ private:
     void ResetFields();
     void SpawnBike();
     void SetUpFinish();
+    // The time trial's manager from its template, as a child of this object.
+    void SetUpTimeTrial();
     void SetUpTraffic();
     void StepRunning(float dt);
     void StepMission(float dt, float v);
