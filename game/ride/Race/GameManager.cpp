@@ -1,5 +1,6 @@
 #include "game/ride/Race/GameManager.h"
 
+#include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/modes/MultiPlayerMode/DualModeManager.h"
 #include "game/modes/TimeTrialMode/TimeTrailManager.h"
 #include "game/ride/Audio/AudioManager.h"
@@ -523,6 +524,7 @@ void GameManager::CloseCall(bool isLeft)
     const CloseCallLocation side = isLeft ? CloseCallLocation::Left : CloseCallLocation::Right;
     switch (mode) {
     case GameMode::Career:
+        DailyQuestManager::Instance()->ProgressQuest(QuestType::OvertakeVehicles, 1);
         hud->lastCloseCallText = "+ Near Miss";
         break;
     case GameMode::TimeTrial:

@@ -1,5 +1,6 @@
 #include "game/ride/Race/GameManager.h"
 
+#include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/modes/MultiPlayerMode/DualModeManager.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Bike/RaceStandIn.h"
@@ -139,6 +140,19 @@ TEST_F(GameManagerTest, NearMissPointsFollowSpeedComboWheelieAndLane)
     const int32_t before = manager->overtakeCount;
     manager->CloseCall(true);
     EXPECT_EQ(manager->overtakeCount, before); // relax races ignore near misses
+}
+
+TEST_F(GameManagerTest, OnlyCareerNearMissesAdvanceTheNearMissQuest)
+{
+    DailyQuestManager* quests = DailyQuestManager::Instance();
+    quests->activeQuests = {{QuestType::OvertakeVehicles, "Near Miss 100 Vehicles", 100, 0, 2000, false}};
+    GameManager* manager = StartRace(GameMode::Career);
+    for (const GameMode mode : {GameMode::Career, GameMode::Endless, GameMode::TimeTrial, GameMode::Dual,
+             GameMode::Police, GameMode::Relax, GameMode::Career}) {
+        GameStateManager::gameMode = mode;
+        manager->CloseCall(true);
+    }
+    EXPECT_EQ(quests->ActiveQuests().front().Current, 2);
 }
 
 TEST_F(GameManagerTest, ScoresEachStepByTheCubicFormulaAndItsBoostClass)
