@@ -1,7 +1,7 @@
 // libFuzzer target for the game modes' stored records: the daily quests' file, the stored values
 // of the quests' day and the versus ladder, and the time trial's tuning. The input is three parts
 // cut at NUL bytes: the bytes of "daily_quest_data.json"; the preferences, one "key=text" or
-// "i:key=number" a line; the text of a time-trial tuning.
+// "i:key=number" a line (see PutPreferences); the text of a time-trial tuning.
 //
 // Each input gets a fresh Runtime with the framework's storage module. The quest manager wakes on
 // a fixed day (2026-03-14: a stored "LAST_LOGIN_DATE" of that day loads the file) and every quest
@@ -33,7 +33,6 @@
 #include "engine/io/preferences.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -51,28 +50,6 @@ using lanesplit::fuzz::Fail;
 using lanesplit::fuzz::Printable;
 
 const engine::DateTime kToday(2026, 3, 14, 12, 0, 0);
-
-void Put(engine::io::PreferencesStore& store, std::string_view line)
-{
-    bool integer = false;
-    if (line.starts_with("i:")) {
-        integer = true;
-        line.remove_prefix(2);
-    }
-    const size_t equals = line.find('=');
-    if (equals == std::string_view::npos) {
-        return;
-    }
-    const std::string_view key = line.substr(0, equals);
-    const std::string_view value = line.substr(equals + 1);
-    if (integer) {
-        int32_t number = 0;
-        std::from_chars(value.data(), value.data() + value.size(), number);
-        store.SetInt(key, number);
-    } else {
-        store.SetString(key, value);
-    }
-}
 
 // The quest file and whatever was kept beside it, removed.
 void ClearQuestFiles()
@@ -195,12 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         std::unique_ptr<engine::Runtime> runtime = lanesplit::fuzz::FreshRuntime();
         auto& store = *engine::GetOrAddSubsystem<engine::io::PreferencesStore>();
-        std::string_view rest = preferences;
-        while (!rest.empty()) {
-            const size_t end = rest.find('\n');
-            Put(store, rest.substr(0, end));
-            rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        }
+        lanesplit::fuzz::PutPreferences(store, preferences);
         lanesplit::fuzz::WriteFile(lanesplit::fuzz::DataFolder() / "daily_quest_data.json", questFile);
 
         Zarvo::Main::SGameFrameworkComponents().Clear();
