@@ -1,6 +1,7 @@
 #include "game/ride/Race/GameManager.h"
 
 #include "game/modes/DailyQuest/DailyQuestManager.h"
+#include "game/modes/LevelsData/CampaignModeManager.h"
 #include "game/modes/MultiPlayerMode/DualModeManager.h"
 #include "game/modes/TimeTrialMode/TimeTrailManager.h"
 #include "game/ride/Audio/AudioManager.h"
@@ -13,7 +14,6 @@
 #include "game/ride/Input/InputController.h"
 #include "game/ride/Motor/MotorManager.h"
 #include "game/ride/Motor/MotorProperties.h"
-#include "game/ride/Race/CampaignLevelInfo.h"
 #include "game/ride/Screens/GameScreens.h"
 #include "game/ride/Traffic/TrafficManager.h"
 
@@ -132,6 +132,9 @@ void GameManager::SpawnBike()
 void GameManager::SetUpFinish()
 {
     const GameMode mode = GameStateManager::gameMode;
+    if (mode == GameMode::Career && currentLevel == nullptr) {
+        currentLevel = CampaignModeManager::Instance()->GetCurrentLevelData();
+    }
     if (mode == GameMode::Dual || mode == GameMode::Career) {
         startDistanceToFinish = mode == GameMode::Dual
             ? static_cast<float>(DualModeManager::Instance()->StartRace().DistanceTarget)
@@ -350,7 +353,7 @@ void GameManager::MarkMission()
 
 void GameManager::StepMission(float dt, float v)
 {
-    CampaignLevelInfo* level = currentLevel.get();
+    CampaignLevelData* level = currentLevel.get();
     if (level == nullptr) {
         return;
     }
@@ -434,7 +437,7 @@ void GameManager::FinishMission()
     PlayWinMusic();
     isLevelCompleted = true;
     GameStateManager::motorState = MotorState::Blinking;
-    CampaignLevelInfo* level = currentLevel.get();
+    CampaignLevelData* level = currentLevel.get();
     if (level != nullptr && level->GetTypeMission() == ETypeMission::TimeLimit
         && static_cast<int32_t>(timeLimitIngame) <= static_cast<int32_t>(level->TimeLimitSec)) {
         hasCompletedMissionSuccess = true;

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <memory>
 
-class CampaignLevelInfo;
+class CampaignLevelData;
 class MotorMover;
 
 class GameManager : public Zarvo::SingletonScene<GameManager> {
@@ -79,8 +79,9 @@ public:
     int32_t InitValue = 0;
     int32_t TargetValue = 0;
 
-    // The campaign level of a career race, until the campaign provides it.
-    std::shared_ptr<CampaignLevelInfo> currentLevel;
+    // The campaign level of a career race: the campaign's current level unless one is handed in
+    // before the race wakes.
+    std::shared_ptr<CampaignLevelData> currentLevel;
 
     // The points of a near miss at `kmh` with the combo already counted, before the wheelie and
     // opposite-lane doublings.
