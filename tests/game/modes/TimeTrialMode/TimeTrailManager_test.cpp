@@ -2,17 +2,20 @@
 
 #include "game/modes/TimeTrialMode/BoosterItem.h"
 #include "game/ride/Bike/MotorMover.h"
+#include "game/ride/Bike/MotorTemplates.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Save/GameData.h"
 #include "game/ride/Traffic/TrafficManager.h"
+#include "tests/game/ride/Bike/MotorMoverFixture.h"
 #include "tests/game/support/RecordingGameScreens.h"
 #include "tests/game/support/RideTest.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/io/resources.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/ui_rich_text.h"
@@ -277,6 +280,29 @@ TEST_F(TimeTrailManagerTest, WithoutItsTemplateTheRaceSaysSoAndRunsOn)
     EXPECT_EQ(race->timeLeft, 100.0f);
     EXPECT_EQ(TimeTrailManager::Current(), nullptr);
     EXPECT_TRUE(log().Contains("no time trial template TimeTrial/TimeTrialManager"));
+}
+
+} // namespace
+
+namespace {
+
+using BoosterTemplateTest = lanesplit::testing::MotorMoverTest;
+
+TEST_F(BoosterTemplateTest, TheBoostersTriggerMeetsTheBikesContactBox)
+{
+    TimeTrailManager::RegisterTemplates();
+    MotorMover* motor = Spawn();
+    MotorTemplates::AddContactTrigger(*motor->gameObject(), kHalfWidth, kFrontLength);
+    const auto* source = engine::Resources::Load<engine::GameObject>("TimeTrial/Booster");
+    ASSERT_NE(source, nullptr);
+    engine::GameObject* placed = engine::Object::Instantiate(source);
+    auto* booster = placed->GetComponent<BoosterItem>();
+    placed->transform()->SetPosition(motor->transform()->position() + engine::Vector3{0.0f, 0.0f, 30.0f});
+    Frames(3);
+    EXPECT_FALSE(booster->isInteractWithPlayer());
+    placed->transform()->SetPosition(motor->transform()->position());
+    Frames(3);
+    EXPECT_TRUE(booster->isInteractWithPlayer());
 }
 
 } // namespace
