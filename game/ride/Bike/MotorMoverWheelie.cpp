@@ -1,5 +1,6 @@
 #include "game/ride/Bike/MotorMover.h"
 
+#include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorSteps.h"
 #include "game/ride/Bike/RaceStandIn.h"
@@ -61,7 +62,7 @@ void MotorMover::EndWheelie()
     } else if (wheelieState == WheelieState::Wheeling) {
         wheelieState = WheelieState::Charging;
         curWheelieCharge = 0.0f;
-        ++RaceStandIn::Instance()->wheelieQuestSteps;
+        DailyQuestManager::Instance()->ProgressQuest(QuestType::PerformWheelies, 1);
     }
 }
 

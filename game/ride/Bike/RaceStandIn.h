@@ -1,6 +1,6 @@
 #pragma once
 // What the player's bike and the race input need of the race manager, the HUD manager, the
-// traffic manager, the endless road, the camera rig and the daily quests, until those exist: their
+// traffic manager, the endless road and the camera rig, until those exist: their
 // flags as plain fields a scene or a test sets, and the calls the bike makes on them counted. One
 // per race scene (Instance finds it or makes one); it dies with the scene. Main thread only.
 
@@ -45,7 +45,7 @@ public:
     engine::Ref<engine::Transform> lensFlare;
 
     // Calls received from the bike: the camera shaker's landing shake, crash jolt and speed shake,
-    // the crash, and the daily quests' wheelie steps.
+    // and the crash.
     int32_t fallShakeCount = 0;
     float lastFallShake = 0.0f;
     int32_t crashJoltCount = 0;
@@ -60,5 +60,4 @@ public:
     int32_t cameraResetCount = 0;
     float speedOnCrash = 0.0f;
     bool lastCloseCallIsLeft = false;
-    int32_t wheelieQuestSteps = 0;
 };

@@ -79,11 +79,9 @@ public:
     int32_t InitValue = 0;
     int32_t TargetValue = 0;
 
-    // The campaign level of a career race (the campaign's current level unless one is handed in
-    // before the race wakes), and the finish distance of a versus race in metres, until the versus
-    // ladder provides it.
+    // The campaign level of a career race: the campaign's current level unless one is handed in
+    // before the race wakes.
     std::shared_ptr<CampaignLevelData> currentLevel;
-    float dualDistanceTarget = 1000.0f;
 
     // The points of a near miss at `kmh` with the combo already counted, before the wheelie and
     // opposite-lane doublings.
@@ -95,6 +93,8 @@ private:
     void ResetFields();
     void SpawnBike();
     void SetUpFinish();
+    // The time trial's manager from its template, as a child of this object.
+    void SetUpTimeTrial();
     void SetUpTraffic();
     void StepRunning(float dt);
     void StepMission(float dt, float v);
