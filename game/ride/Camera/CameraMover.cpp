@@ -125,16 +125,16 @@ void CameraMover::LateUpdate()
     }
 
     const float lookBefore = currentLookAngle;
-    const engine::Quaternion blend
-        = engine::Quaternion::Slerp(camTrans->rotation(), anchor->rotation(), strafeDamping * engine::Time::deltaTime());
+    const engine::Quaternion blend = engine::Quaternion::Slerp(
+        camTrans->rotation(), anchor->rotation(), strafeDamping * engine::Time::deltaTime());
     currentLookAngle = Mathf::Lerp(currentLookAngle, targetLookAngle, Step(timeDurLookAngle));
     const Vector3 euler = blend.eulerAngles();
     camTrans->SetRotation(engine::Quaternion::Euler(euler.x, currentLookAngle, euler.z));
 
     oldStrafeX = Mathf::Lerp(oldStrafeX, strafe + lookBefore * 0.004f, Step(strafeDamping));
     const Vector3 at = anchor->position();
-    camTrans->SetPosition(Vector3{at.x + oldStrafeX, at.y + wheelieHeightTarget,
-        at.z + forwardDistance + (fov - 72.0f) / 120.0f});
+    camTrans->SetPosition(Vector3{
+        at.x + oldStrafeX, at.y + wheelieHeightTarget, at.z + forwardDistance + (fov - 72.0f) / 120.0f});
 
     if (GameStateManager::gameState == GameState::Running && audioManagerTrans) {
         audioManagerTrans->SetLocalPosition(camTrans->localPosition());

@@ -80,8 +80,8 @@ void CameraShaker::LateUpdate()
     const float s = std::sin(timer);
     const float k = std::cos(timer);
     shakePosition = Vector3{mod1 * s, mod2 * k, mod3 * s} * curShakeAmount;
-    shakeRotation = engine::Quaternion::Euler(Vector3{mod1 * k, mod2 * s, mod3 * k} * curRotationAmount)
-                        .normalized();
+    shakeRotation
+        = engine::Quaternion::Euler(Vector3{mod1 * k, mod2 * s, mod3 * k} * curRotationAmount).normalized();
 
     const engine::Quaternion rotation = trans->rotation();
     const engine::Matrix4x4 pose

@@ -42,7 +42,8 @@ TEST_F(CameraMoverTest, TheFieldOfViewWidensWithSpeedBetweenTheMinimumAnd85)
         float speed; // held units per second
         float fov;
     };
-    for (const Case& c : std::vector<Case>{{0.0f, 60.0f}, {60.0f, 61.998f}, {300.0f, 69.99f}, {900.0f, 85.0f}}) {
+    for (const Case& c :
+        std::vector<Case>{{0.0f, 60.0f}, {60.0f, 61.998f}, {300.0f, 69.99f}, {900.0f, 85.0f}}) {
         bike->curSpeed = c.speed;
         Frame();
         EXPECT_NEAR(Fov(), c.fov, 1e-3f) << c.speed;

@@ -115,7 +115,8 @@ TEST_F(CameraShakerTest, TheShakeMovesTheViewMatrixButNotTheCameraAndTurnsTheSky
     }
     // Without shake the view is the camera's own.
     const engine::Matrix4x4 own = engine::Matrix4x4::TRS(position, rotation, {1.0f, 1.0f, -1.0f}).inverse();
-    EXPECT_GT(std::abs(view(0, 3) - own(0, 3)) + std::abs(view(1, 3) - own(1, 3)) + std::abs(view(2, 3) - own(2, 3)),
+    EXPECT_GT(std::abs(view(0, 3) - own(0, 3)) + std::abs(view(1, 3) - own(1, 3))
+            + std::abs(view(2, 3) - own(2, 3)),
         1e-3f);
 
     EXPECT_EQ(skyCamera->transform()->rotation(), rotation);
