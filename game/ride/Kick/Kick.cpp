@@ -89,7 +89,8 @@ bool Kick::Cast(bool isLeft, float alongZ, IHitKick*& receiver) const
         = transform()->position() + engine::Vector3{isLeft ? -offsetX : offsetX, offsetY, alongZ};
     const engine::Vector3 direction{isLeft ? -1.0f : 1.0f, 0.0f, 0.0f};
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(origin, direction, hit, rayDistance, layerTarget) || hit.collider == nullptr) {
+    if (!engine::Physics::Raycast(origin, direction, hit, rayDistance, layerTarget)
+        || hit.collider == nullptr) {
         return false;
     }
     receiver = hit.collider->gameObject()->GetComponent<IHitKick>();
