@@ -175,8 +175,9 @@ TEST_F(SettingsManagerTest, GraphicsChoicesApplyTheQualityAndRefreshTheGaragePai
         EXPECT_EQ(Globals::graphicsQuality, c.to);
         EXPECT_EQ(Globals::showWeatherEffects, c.weatherAfter);
         EXPECT_EQ(engine::Time::targetFrameRate(), c.from == c.to ? 30 : 60) << "an equal value does nothing";
-        EXPECT_EQ(screens->Take(), c.painted ? std::vector<std::string>{"MotorPainter.AdjustGraphics()"}
-                                             : std::vector<std::string>{});
+        EXPECT_EQ(screens->Take(),
+            c.painted ? std::vector<std::string>{"MotorPainter.AdjustGraphics()"}
+                      : std::vector<std::string>{});
     }
 }
 
