@@ -84,8 +84,10 @@ void CameraMover::LateUpdate()
     }
     engine::Camera* camera = camTrans->GetComponent<engine::Camera>();
     if (GameStateManager::gameState == GameState::Finished) {
-        const InGameHUDManager* hud = InGameHUDManager::Current();
-        const bool resultShown = hud != nullptr && hud->isPanelGameOverActive;
+        if (!hud_) {
+            hud_ = InGameHUDManager::Current();
+        }
+        const bool resultShown = hud_ && hud_->isPanelGameOverActive;
         if (bike->isCrashed || !resultShown) {
             if (camera != nullptr) {
                 camera->SetFieldOfView(Mathf::Lerp(camera->fieldOfView(), kFinishedFov, Step(10.0f)));

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class InGameHUDManager;
 class MotorMover;
 namespace engine {
 class GameObject;
@@ -57,4 +58,8 @@ public:
     float timeDurLookAngle = 4.0f;
     float minFov = 60.0f;
     engine::Ref<engine::Transform> audioManagerTrans;
+
+private:
+    // The HUD manager, looked up until found once the race is over.
+    engine::Ref<InGameHUDManager> hud_;
 };

@@ -52,8 +52,10 @@ void CameraShaker::Start()
 void CameraShaker::LateUpdate()
 {
     if (GameStateManager::gameMode == GameMode::Dual) {
-        const GameManager* race = GameManager::Current();
-        if (race != nullptr && race->isOnFirstCountdown) {
+        if (!race_) {
+            race_ = GameManager::Current();
+        }
+        if (race_ && race_->isOnFirstCountdown) {
             return;
         }
     }

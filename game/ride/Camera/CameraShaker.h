@@ -9,6 +9,7 @@
 #include "engine/core/quaternion.h"
 #include "engine/core/vector.h"
 
+class GameManager;
 namespace engine {
 class Camera;
 class Transform;
@@ -48,4 +49,8 @@ public:
     engine::Vector3 seed{};
     engine::Vector3 shakePosition{};
     engine::Quaternion shakeRotation = engine::Quaternion::identity;
+
+private:
+    // The race manager, looked up until found (it may come after the camera).
+    engine::Ref<GameManager> race_;
 };
