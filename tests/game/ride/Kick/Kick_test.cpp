@@ -5,6 +5,9 @@
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Traffic/TrafficMover.h"
 
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/core/time.h"
@@ -17,6 +20,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -111,6 +115,28 @@ TEST_F(KickTest, AKickBesideACarHitsThroughEitherRayCountsAndThrowsTheCar)
         EXPECT_NEAR(engine::Time::time() - hitAt, 3.0f, 0.05f) << "parked 3 s after the kick";
         sound->StopAll();
     }
+}
+
+TEST_F(KickTest, AKickCrossFadesThatSidesLegToItsKickState)
+{
+    const auto leg = [](const char* name) {
+        auto controller = std::make_shared<engine::AnimatorController>();
+        controller->AddState("Idle", std::make_shared<engine::AnimationClip>());
+        controller->AddState("Kick", std::make_shared<engine::AnimationClip>());
+        engine::GameObject* model = engine::GameObject::Create(name);
+        model->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(controller);
+        return model;
+    };
+    kick->kickModelLeft = leg("Left leg");
+    kick->kickModelRight = leg("Right leg");
+    Frame();
+    kick->OnClickKickRight();
+    Frame();
+    const engine::Animator* left = kick->kickModelLeft->GetComponent<engine::Animator>();
+    const engine::Animator* right = kick->kickModelRight->GetComponent<engine::Animator>();
+    EXPECT_FALSE(left->IsInTransition());
+    ASSERT_TRUE(right->IsInTransition());
+    EXPECT_TRUE(right->GetNextAnimatorStateInfo().IsName("Kick"));
 }
 
 TEST_F(KickTest, TheSlowMotionLastsHalfARealSecondAndTheCameraTurnsBackAboutThreeQuartersLater)
