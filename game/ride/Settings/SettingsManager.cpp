@@ -10,13 +10,27 @@
 #include "game/ride/Save/SaveManager.h"
 #include "game/ride/Screens/GameScreens.h"
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+
+#include <string>
 
 namespace {
 
 // Below this time scale the game counts as paused.
 constexpr float kPausedScale = 0.1f;
+
+// A choice outside its list (0 .. last) is refused with a log line, so no stray value is stored.
+bool IsChoice(int32_t value, int32_t last, const char* setting)
+{
+    if (value >= 0 && value <= last) {
+        return true;
+    }
+    engine::Debug::LogWarning(
+        "SettingsManager: " + std::to_string(value) + " is not a " + setting + " choice; ignored");
+    return false;
+}
 
 } // namespace
 
@@ -76,7 +90,7 @@ void SettingsManager::OnCbSoundFXValueChanged(bool value)
 void SettingsManager::OnGraphicsValueChanged(int32_t value, bool isInGame)
 {
     const auto quality = static_cast<GraphicsQuality>(value);
-    if (!settingsInitialized || quality == Globals::graphicsQuality) {
+    if (!settingsInitialized || quality == Globals::graphicsQuality || !IsChoice(value, 2, "graphics")) {
         return;
     }
     Globals::graphicsQuality = quality;
@@ -94,7 +108,8 @@ void SettingsManager::OnGraphicsValueChanged(int32_t value, bool isInGame)
 void SettingsManager::OnSteeringValueChanged(int32_t value)
 {
     const auto steering = static_cast<SteeringType>(value);
-    if (!settingsInitialized || steering == ControllerStates::steeringType) {
+    if (!settingsInitialized || steering == ControllerStates::steeringType
+        || !IsChoice(value, 3, "steering")) {
         return;
     }
     ControllerStates::steeringType = steering;
@@ -104,7 +119,8 @@ void SettingsManager::OnSteeringValueChanged(int32_t value)
 void SettingsManager::OnThrottleValueChanged(int32_t value)
 {
     const auto throttle = static_cast<ThrottleType>(value);
-    if (!settingsInitialized || throttle == ControllerStates::throttleType) {
+    if (!settingsInitialized || throttle == ControllerStates::throttleType
+        || !IsChoice(value, 1, "throttle")) {
         return;
     }
     ControllerStates::throttleType = throttle;
@@ -113,7 +129,7 @@ void SettingsManager::OnThrottleValueChanged(int32_t value)
 
 void SettingsManager::OnGearValueChanged(int32_t value, bool isIngame)
 {
-    if (!settingsInitialized) {
+    if (!settingsInitialized || !IsChoice(value, 1, "gear")) {
         return;
     }
     ControllerStates::gearType = static_cast<GearType>(value);

@@ -242,6 +242,24 @@ TEST_F(SettingsManagerTest, GearAndInvertInARunningRaceReactivateTheButtonsButIn
     }
 }
 
+TEST_F(SettingsManagerTest, AChoiceOutsideItsListIsRefusedWithALogLine)
+{
+    SettingsManager* manager = Ready();
+    Globals::graphicsQuality = GraphicsQuality::High;
+    manager->OnGraphicsValueChanged(3, false);
+    manager->OnGraphicsValueChanged(-1, false);
+    manager->OnSteeringValueChanged(4);
+    manager->OnThrottleValueChanged(2);
+    manager->OnGearValueChanged(7, false);
+    EXPECT_EQ(Globals::graphicsQuality, GraphicsQuality::High);
+    EXPECT_EQ(ControllerStates::steeringType, SteeringType::Tilt);
+    EXPECT_EQ(ControllerStates::throttleType, ThrottleType::Manual);
+    EXPECT_EQ(ControllerStates::gearType, GearType::Auto);
+    EXPECT_TRUE(log().Contains("SettingsManager: 3 is not a graphics choice; ignored"));
+    EXPECT_TRUE(log().Contains("SettingsManager: 7 is not a gear choice; ignored"));
+    EXPECT_EQ(log().Count("is not a"), 5);
+}
+
 TEST_F(SettingsManagerTest, SavingWritesTheSettingsAndControlsAndFlushesThemToDisk)
 {
     SettingsManager* manager = SettingsManager::Instance();
