@@ -3,6 +3,8 @@
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorSteps.h"
 #include "game/ride/Bike/RaceStandIn.h"
+#include "game/ride/Camera/CameraMover.h"
+#include "game/ride/Camera/CameraShaker.h"
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
@@ -90,6 +92,10 @@ void MotorMover::OnCreate()
 {
     isCrashed = false;
     trans = transform();
+    cameraMover = GetComponent<CameraMover>();
+    if (engine::Camera* camera = engine::Camera::main()) {
+        cameraShaker = camera->GetComponent<CameraShaker>();
+    }
     lastLocalPos = transform()->localPosition();
     wheelieState = WheelieState::Charging;
     oldGasPressed = oldBrakePressed = false;
@@ -274,7 +280,9 @@ void MotorMover::OnFrame()
     } else {
         curShakeWithBrake = 0.0f;
     }
-    race->lastSpeedShake = curShakeWithBrake + kmh;
+    if (cameraShaker) {
+        cameraShaker->ShakeWithSpeed(curShakeWithBrake + kmh);
+    }
 
     if (curSpeed < Kmh(3.0f)) {
         isCrashed = true;
@@ -304,9 +312,9 @@ bool MotorMover::HandleBorders()
         AudioManager::Instance()->PlayCarImpact();
         curSpeed = Mathf::Max(baseSpeed, curSpeed - Kmh(13.0f));
         canPlayHit = false;
-        RaceStandIn* race = RaceStandIn::Instance();
-        ++race->crashJoltCount;
-        race->lastCrashJoltKmh = GetSpeedKmh();
+        if (cameraShaker) {
+            cameraShaker->CrashWithSpeed(GetSpeedKmh());
+        }
     }
     const float tilt = GetHorizontal();
     if (!GameStateManager::isInCrossroad) {

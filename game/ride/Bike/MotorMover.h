@@ -35,6 +35,8 @@ struct RendersMotor {
     std::vector<int32_t> index;
 };
 
+class CameraMover;
+class CameraShaker;
 class TrafficMover;
 class MotorMover : public engine::Behaviour {
 public:
@@ -210,6 +212,9 @@ public:
     engine::Ref<engine::Transform> handleWheelTrans;
     float handleRotateAmount = 0.0f;
     float curShakeWithBrake = 0.0f;
+    // The camera rig on the bike and the main camera's shaker, found when the bike is created.
+    engine::Ref<CameraMover> cameraMover;
+    engine::Ref<CameraShaker> cameraShaker;
     std::vector<engine::Ref<engine::Renderer>> allRenderers;
     bool isHorning = false;
     bool isCrashed = false;
