@@ -93,8 +93,10 @@ void GameManager::ResetFields()
 void GameManager::Awake()
 {
     ResetFields();
-    if (GameStateManager::gameMode != GameMode::Police) {
-        SpawnBike();
+    if (GameStateManager::gameMode == GameMode::Police) {
+        InitLevelPolice();
+    } else {
+        SpawnBike("_Bikes/Ingame/");
     }
     GameStateManager::Reset();
     AudioManager::Instance()->FadeIn();
@@ -102,7 +104,7 @@ void GameManager::Awake()
     SetUpTraffic();
 }
 
-void GameManager::SpawnBike()
+void GameManager::SpawnBike(const char* folder)
 {
     MotorManager* catalogue = MotorManager::Instance();
     const int32_t index = GameStateManager::selectedMotorIndex;
@@ -114,7 +116,7 @@ void GameManager::SpawnBike()
     if (entry == nullptr) {
         return;
     }
-    const std::string path = "_Bikes/Ingame/" + entry->templateName;
+    const std::string path = folder + entry->templateName;
     const auto* source = engine::Resources::Load<engine::GameObject>(path);
     if (source == nullptr) {
         engine::Debug::LogError("GameManager: no bike template " + path);
