@@ -265,14 +265,16 @@ protected:
     static bool GasPressed();
     static bool BrakePressed();
 
+    // Steps of OnFrame that the police bike's frame also runs.
+    void HandleWheelie();
+    void HandleEngineLoadAndSound();
+    void IdleDown();
+
 private:
     void ComputeStats();
     void SetUpEngineSound();
     // Steps of OnFrame.
     bool HandleBorders();
-    void HandleWheelie();
-    void HandleEngineLoadAndSound();
-    void IdleDown();
     void HandleDevelopmentKeys();
     // Steps of OnPhysicsStep.
     void HandleHands();

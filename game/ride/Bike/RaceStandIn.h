@@ -61,4 +61,7 @@ public:
     float speedOnCrash = 0.0f;
     bool lastCloseCallIsLeft = false;
     int32_t wheelieQuestSteps = 0;
+    // The camera shaker's hit shakes of the police chase, and the strength of the last one.
+    int32_t hitShakeCount = 0;
+    float lastHitShake = 0.0f;
 };
