@@ -62,6 +62,7 @@ protected:
     Player* SpawnPlayer(float x = 0.0f)
     {
         engine::GameObject* object = engine::GameObject::Create("Motor");
+        object->SetTag("Motor");
         object->SetActive(false);
         object->transform()->SetPosition({x, 0.0f, 0.0f});
         player = object->AddComponent<Player>();
