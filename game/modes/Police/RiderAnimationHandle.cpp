@@ -69,6 +69,13 @@ engine::Routine RiderAnimationHandle::IE_Atk(int32_t attackType)
     }
 }
 
+float RiderAnimationHandle::IkRotationWeight(size_t limb) const
+{
+    // Limbs 0 and 2 are the hands; weights are fractions, so the reduced one stops at 0.
+    const float offset = limb == 0 || limb == 2 ? 0.2f : 0.0f;
+    return Mathf::Clamp01(atkWeights[limb] - offset);
+}
+
 void RiderAnimationHandle::OnAnimatorIK(int /*layerIndex*/)
 {
     Animator* animator = riderAnimator.get();
@@ -80,24 +87,20 @@ void RiderAnimationHandle::OnAnimatorIK(int /*layerIndex*/)
         size_t weight;
         const engine::Ref<engine::Transform>& target;
         const engine::Ref<engine::Transform>& rotation;
-        // The hands' rotation follows its target a little less than their position.
-        float rotationOffset;
     };
     const Limb limbs[] = {
-        {AvatarIKGoal::LeftHand, 0, LeftArm, LeftArmRot, 0.2f},
-        {AvatarIKGoal::LeftFoot, 1, LeftFoot, LeftFootRot, 0.0f},
-        {AvatarIKGoal::RightHand, 2, RightArm, RightArmRot, 0.2f},
-        {AvatarIKGoal::RightFoot, 3, RightFoot, RightFootRot, 0.0f},
+        {AvatarIKGoal::LeftHand, 0, LeftArm, LeftArmRot},
+        {AvatarIKGoal::LeftFoot, 1, LeftFoot, LeftFootRot},
+        {AvatarIKGoal::RightHand, 2, RightArm, RightArmRot},
+        {AvatarIKGoal::RightFoot, 3, RightFoot, RightFootRot},
     };
     for (const Limb& limb : limbs) {
-        const float weight = atkWeights[limb.weight];
-        animator->SetIKPositionWeight(limb.goal, weight);
+        animator->SetIKPositionWeight(limb.goal, IkPositionWeight(limb.weight));
         if (const engine::Transform* target = limb.target.get()) {
             animator->SetIKPosition(limb.goal, target->position());
         }
         if (const engine::Transform* rotation = limb.rotation.get()) {
-            // Weights are fractions: the hands' reduced weight never goes below 0.
-            animator->SetIKRotationWeight(limb.goal, Mathf::Clamp01(weight - limb.rotationOffset));
+            animator->SetIKRotationWeight(limb.goal, IkRotationWeight(limb.weight));
             animator->SetIKRotation(limb.goal, rotation->rotation());
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/core/routine.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -39,6 +40,10 @@ public:
     // Frees limb `attackType` (0 left hand, 1 left foot, 2 right hand, 3 right foot) for 0.98 s;
     // another value frees none.
     engine::Routine IE_Atk(int32_t attackType);
+    // The inverse-kinematics weights of limb 0..3 this pass: its position follows its weight,
+    // its rotation the weight less 0.2 for a hand, never below 0.
+    float IkPositionWeight(size_t limb) const { return atkWeights[limb]; }
+    float IkRotationWeight(size_t limb) const;
     // The impulse along +z of a ragdoll fall at `curSpeed`.
     static float RagdollImpulse(float curSpeed);
     // How far the animated fall moves the rider forward at `curSpeed`.

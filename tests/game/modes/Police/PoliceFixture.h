@@ -54,6 +54,14 @@ protected:
             clip->SetCurve("", "localScale.x", engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f));
             controller->AddState(state, clip);
         }
+        using Type = engine::AnimatorControllerParameterType;
+        for (const char* name : {"Speed", "Lean"}) {
+            controller->AddParameter(name, Type::Float);
+        }
+        for (const char* name : {"AttackType", "IdleType"}) {
+            controller->AddParameter(name, Type::Int);
+        }
+        controller->AddParameter("IsAttack", Type::Bool);
         auto* animator = object->AddComponent<engine::Animator>();
         animator->SetRuntimeAnimatorController(controller);
         return animator;
