@@ -122,9 +122,10 @@ void GameManager::SpawnBike(const char* folder)
         engine::Debug::LogError("GameManager: no bike template " + path);
         return;
     }
-    engine::GameObject* bike = engine::Object::Instantiate(source);
-    bike->transform()->SetPosition({Globals::driveOnLeft ? -kBikeLaneX : kBikeLaneX, 0.0f, 0.0f});
-    bike->transform()->SetRotation(engine::Quaternion::identity);
+    // Placed as it is copied, so the bike wakes at its start point.
+    engine::GameObject* bike = engine::Object::Instantiate(source,
+        engine::Vector3{Globals::driveOnLeft ? -kBikeLaneX : kBikeLaneX, 0.0f, 0.0f},
+        engine::Quaternion::identity);
     _motorMover = bike->GetComponent<MotorMover>();
 }
 

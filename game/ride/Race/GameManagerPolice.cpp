@@ -12,6 +12,7 @@
 #include "game/ride/Utility/Utility.h"
 
 #include "engine/core/log.h"
+#include "engine/core/quaternion.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/io/resources.h"
@@ -33,9 +34,8 @@ engine::GameObject* SpawnBehind(const char* path, const MotorMover& bike)
         engine::Debug::LogError(std::string("GameManager: no police resource ") + path);
         return nullptr;
     }
-    engine::GameObject* unit = engine::Object::Instantiate(source);
-    unit->transform()->SetPosition({0.0f, 0.0f, bike.GetPosZ() - kSpawnBehind});
-    return unit;
+    return engine::Object::Instantiate(
+        source, engine::Vector3{0.0f, 0.0f, bike.GetPosZ() - kSpawnBehind}, engine::Quaternion::identity);
 }
 
 } // namespace

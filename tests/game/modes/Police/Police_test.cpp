@@ -6,8 +6,12 @@
 #include "tests/game/modes/Police/PoliceFixture.h"
 
 #include "engine/core/object.h"
+#include "engine/io/resources.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+
+#include <cmath>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -234,6 +238,117 @@ TEST_F(PoliceUnitTest, ThePlayerBesideTheSideTriggerHoldsTheUnitsLane)
     EXPECT_FALSE(unit->triggerSidePlayer->IsLeftBlock());
     Frames(5);
     EXPECT_GT(unit->GetPosX(), x);
+}
+
+} // namespace
+} // namespace lanesplit::testing
+
+namespace lanesplit::testing {
+namespace {
+
+// A whole chase through the race manager: the police bike template and the "PoliceMoto" unit are
+// prefabs as the content would build them (without riders), and the player holds the attack button.
+class PoliceChaseTest : public PoliceTest {
+protected:
+    static constexpr int32_t kUnitLayer = 8;
+    static constexpr int32_t kPlayerLayer = 9;
+
+    static engine::BoxCollider* Body(engine::GameObject* object, int32_t layer)
+    {
+        object->SetLayer(layer);
+        auto* box = object->AddComponent<engine::BoxCollider>();
+        box->SetSize({0.4f, 2.0f, 3.0f});
+        box->SetCenter({0.0f, 1.0f, 0.0f});
+        return box;
+    }
+    static SideUnitHandle* Sensor(engine::GameObject* owner, int32_t target)
+    {
+        engine::GameObject* object = engine::GameObject::Create("Sensor");
+        object->transform()->SetParent(owner->transform(), false);
+        auto* sensor = object->AddComponent<SideUnitHandle>();
+        sensor->layerTarget = 1 << target;
+        return sensor;
+    }
+
+    PoliceChaseTest()
+    {
+        record->templateName = "Chaser";
+        engine::Resources::RegisterPrefab("_Bikes/PoliceMode/Chaser", [] {
+            engine::GameObject* object = engine::GameObject::Create("Motor");
+            object->SetTag("Motor");
+            auto* chaser = object->AddComponent<Player>();
+            chaser->GearRatio = kGears;
+            chaser->halfWidth = kHalfWidth;
+            chaser->frontLength = kFrontLength;
+            Body(object, kPlayerLayer);
+            chaser->sideUnitHandle = Sensor(object, kUnitLayer);
+            return object;
+        });
+        engine::Resources::RegisterPrefab("PoliceMoto", [] {
+            engine::GameObject* object = engine::GameObject::Create("PoliceMoto");
+            auto* police = object->AddComponent<Police>();
+            police->halfWidth = kHalfWidth;
+            police->aiPoliceMoto = object->AddComponent<PoliceDriverStandIn>();
+            Body(object, kUnitLayer);
+            police->sideUnitHandle = Sensor(object, kPlayerLayer);
+            engine::GameObject* crash = engine::GameObject::Create("CrashTrigger");
+            crash->transform()->SetParent(object->transform(), false);
+            police->checkPoliceCrash = crash->AddComponent<CheckPoliceCrash>();
+            return object;
+        });
+        GameStateManager::selectedMotorIndex = 0;
+        manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        manager->isOnFirstCountdown = false;
+        GameStateManager::gameState = GameState::Running;
+    }
+
+    GameManager* manager = nullptr;
+};
+
+TEST_F(PoliceChaseTest, ThePlayerKnocksOutAPoliceBikeThatRodeUpBesideIt)
+{
+    auto* chaser = dynamic_cast<Player*>(manager->motorMover());
+    ASSERT_NE(chaser, nullptr);
+    Frames(260); // the first police bike comes after 5 s
+    EXPECT_NEAR(chaser->GetPosX(), 1.48092f, 1e-3f); // it woke at its start point
+    EXPECT_GT(chaser->GetPosZ(), 30.0f);
+    std::vector<Police*> units = engine::Object::FindObjectsOfType<Police>();
+    ASSERT_EQ(units.size(), 1u);
+    engine::Ref<Police> unit = units[0];
+    EXPECT_LT(unit->GetPosZ(), chaser->GetPosZ() - 20.0f);
+
+    // It catches up to the player's right side.
+    float waited = 0.0f;
+    while (std::fabs(unit->GetPosZ() - chaser->GetPosZ()) > 1.0f && waited < 10.0f) {
+        Frame();
+        waited += static_cast<float>(kFrame);
+    }
+    ASSERT_LT(waited, 10.0f);
+    Frames(25);
+    EXPECT_GT(unit->GetPosX(), chaser->GetPosX());
+    EXPECT_LT(unit->GetPosX() - chaser->GetPosX(), 1.8f);
+
+    // The player attacks until it falls.
+    input->attackPressed = true;
+    waited = 0.0f;
+    while (manager->pointKnock() == 0 && waited < 15.0f) {
+        Frame();
+        waited += static_cast<float>(kFrame);
+    }
+    input->attackPressed = false;
+    ASSERT_EQ(manager->pointKnock(), 100);
+    ASSERT_TRUE(unit);
+    EXPECT_TRUE(unit->isDead);
+    // Each unit alive and not yet dying holds one slot.
+    int32_t riding = 0;
+    for (const Police* police : engine::Object::FindObjectsOfType<Police>()) {
+        riding += police->isDead ? 0 : 1;
+    }
+    EXPECT_EQ(manager->currentPoliceCount(), riding);
+    Frames(55);
+    EXPECT_FALSE(unit);
+    EXPECT_GE(manager->starPlayer(), 1);
+    EXPECT_GT(chaser->currentHp, 0);
 }
 
 } // namespace
