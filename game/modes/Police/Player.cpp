@@ -106,31 +106,8 @@ void Player::OnFrame()
     HandleWheelie();
     // The bike only pitches; its body model rolls (side check).
     self->SetLocalRotation(engine::Quaternion::Euler(-curWheelieValue, 0.0f, 0.0f));
-    if (wheeliePos) {
-        Vector3 local = self->localPosition();
-        local.y -= wheeliePos->position().y;
-        self->SetLocalPosition(local);
-    }
-    handleRotateAmount = Mathf::Lerp(handleRotateAmount, tilt * 10.0f, Fraction(10.0f));
-    if (handleWheelTrans) {
-        handleWheelTrans->SetLocalRotation(rotateHandleAroundZ
-                ? engine::Quaternion::Euler(0.0f, 0.0f, handleRotateAmount)
-                : engine::Quaternion::Euler(0.0f, handleRotateAmount, 0.0f));
-    }
-    HandleEngineLoadAndSound();
-
-    const float kmh = GetSpeedKmh();
-    if (BrakePressed()) {
-        curShakeWithBrake = Mathf::Lerp(curShakeWithBrake, (kmh - 20.0f) * 5.0f, Fraction(1.0f));
-    } else {
-        curShakeWithBrake = 0.0f;
-    }
-    race->lastSpeedShake = curShakeWithBrake + kmh;
-
-    if (curSpeed < Kmh(3.0f)) {
-        isCrashed = true;
-        ResetMotor(false);
-    }
+    // Its stall reset is this class's ResetMotor, which also restores the hit points.
+    FinishFrame(tilt);
     if (engine::Transform* wheel = rotateWheel.get()) {
         wheel->Rotate(Vector3::right, -75.0f * curSpeed * Dt());
     }
@@ -243,29 +220,20 @@ IBehavior* Player::eBlockRight() const
 
 void Player::HandleSideLane()
 {
-    bool left = false, right = false;
-    engine::Transform* tfLeft = nullptr;
-    engine::Transform* tfRight = nullptr;
-    if (const SideUnitHandle* sensor = sideUnitHandle.get()) {
-        sensor->CheckHitSideUnit(rayDistance, left, right, tfLeft, tfRight);
-    }
-    haveLeftBlock_ = left;
-    haveRightBlock_ = right;
-    if (right) {
+    const SideHits hits = SideUnitHandle::Sense(sideUnitHandle.get(), rayDistance);
+    haveLeftBlock_ = hits.left;
+    haveRightBlock_ = hits.right;
+    if (hits.right) {
         curMotorRotation = Mathf::Min(curMotorRotation, 0.0f);
-        if (tfRight != nullptr) {
-            eBlockRight_ = UnitOf(tfRight);
+        if (hits.tfRight != nullptr) {
+            eBlockRight_ = UnitOf(hits.tfRight);
         }
     }
-    if (left) {
-        eBlockLeft_ = UnitOf(tfLeft);
+    if (hits.left) {
+        eBlockLeft_ = UnitOf(hits.tfLeft);
         curMotorRotation = Mathf::Max(curMotorRotation, 0.0f);
     }
-    if (engine::Transform* body = motoModel.get()) {
-        const float d = left || right ? 2.5f : 10.0f;
-        const engine::Quaternion target = engine::Quaternion::Euler(0.0f, 0.0f, -d * GetHorizontal());
-        body->SetLocalRotation(engine::Quaternion::Lerp(body->localRotation(), target, 0.15f));
-    }
+    SideUnitHandle::RollBody(motoModel.get(), hits.left || hits.right ? 2.5f : 10.0f, GetHorizontal());
 }
 
 void Player::HandleAttack()
@@ -284,15 +252,10 @@ void Player::HandleAttack()
         }
     }
     if (InputController::Instance()->attackPressed && !IsAttacking) {
-        bool left = false, right = false;
-        engine::Transform* tfLeft = nullptr;
-        engine::Transform* tfRight = nullptr;
-        if (const SideUnitHandle* sensor = sideUnitHandle.get()) {
-            sensor->CheckHitSideUnit(attackDistance + kAttackStartReach, left, right, tfLeft, tfRight);
-        }
+        const SideHits hits = SideUnitHandle::Sense(sideUnitHandle.get(), attackDistance + kAttackStartReach);
         IsAttacking = true;
         timerAttack = now;
-        Attack(left, right);
+        Attack(hits.left, hits.right);
     }
 }
 
@@ -315,13 +278,9 @@ engine::Routine Player::IE_TakeDamage(float delay, bool isLeft)
 {
     co_await engine::WaitForSeconds{delay};
     ShakeGetHit(kHitShake);
-    bool left = false, right = false;
-    engine::Transform* tfLeft = nullptr;
-    engine::Transform* tfRight = nullptr;
-    if (const SideUnitHandle* sensor = sideUnitHandle.get()) {
-        sensor->CheckHitSideUnit(attackDistance, left, right, tfLeft, tfRight);
-    }
-    engine::Transform* target = isLeft ? (left ? tfLeft : nullptr) : (right ? tfRight : nullptr);
+    const SideHits hits = SideUnitHandle::Sense(sideUnitHandle.get(), attackDistance);
+    engine::Transform* target
+        = isLeft ? (hits.left ? hits.tfLeft : nullptr) : (hits.right ? hits.tfRight : nullptr);
     if (target != nullptr) {
         if (IBehavior* unit = target->gameObject()->GetComponent<IBehavior>()) {
             unit->TakeDamage(isLeft);

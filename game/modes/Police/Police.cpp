@@ -251,19 +251,11 @@ void Police::PlaySFXPoliceMoto()
 
 void Police::HandleSideLane()
 {
-    bool left = false, right = false;
-    engine::Transform* tfLeft = nullptr;
-    engine::Transform* tfRight = nullptr;
-    if (const SideUnitHandle* sensor = sideOtherPoliceHandle.get()) {
-        sensor->CheckHitSideUnit(rayDistance, left, right, tfLeft, tfRight);
-    }
+    const SideHits others = SideUnitHandle::Sense(sideOtherPoliceHandle.get(), rayDistance);
     const TriggerSideMoto* trigger = triggerSidePlayer.get();
     const bool playerLeft = trigger != nullptr && trigger->IsLeftBlock();
     const bool playerRight = trigger != nullptr && trigger->IsRightBlock();
-    if (playerLeft || left) {
-        curMotorRotation = 0.0f;
-    }
-    if (playerRight || right) {
+    if (playerLeft || others.left || playerRight || others.right) {
         curMotorRotation = 0.0f;
     }
     float d = 10.0f;
@@ -271,20 +263,12 @@ void Police::HandleSideLane()
         followSideUnit = true;
         d = 5.0f;
     }
-    if (engine::Transform* body = motoModel.get()) {
-        const engine::Quaternion target = engine::Quaternion::Euler(0.0f, 0.0f, -d * GetHorizontal());
-        body->SetLocalRotation(engine::Quaternion::Lerp(body->localRotation(), target, 0.15f));
-    }
+    SideUnitHandle::RollBody(motoModel.get(), d, GetHorizontal());
 }
 
 void Police::HandleAttack()
 {
-    bool left = false, right = false;
-    engine::Transform* tfLeft = nullptr;
-    engine::Transform* tfRight = nullptr;
-    if (const SideUnitHandle* sensor = sideUnitHandle.get()) {
-        sensor->CheckHitSideUnit(attackDistance, left, right, tfLeft, tfRight);
-    }
+    const SideHits hits = SideUnitHandle::Sense(sideUnitHandle.get(), attackDistance);
     RiderAnimationHandle* rider = animatorRider.get();
     if (!IsAttacking && rider != nullptr) {
         rider->UpdateAnimation(GetHorizontal(), curSpeed);
@@ -297,13 +281,13 @@ void Police::HandleAttack()
         if (rider != nullptr) {
             rider->SetAttack(true);
         }
-        if (left) {
-            eLeft = tfLeft != nullptr ? tfLeft->gameObject()->GetComponent<Player>() : nullptr;
+        if (hits.left) {
+            eLeft = hits.tfLeft != nullptr ? hits.tfLeft->gameObject()->GetComponent<Player>() : nullptr;
         }
-        if (right) {
-            eRight = tfRight != nullptr ? tfRight->gameObject()->GetComponent<Player>() : nullptr;
+        if (hits.right) {
+            eRight = hits.tfRight != nullptr ? hits.tfRight->gameObject()->GetComponent<Player>() : nullptr;
         }
-        Attack(left, right);
+        Attack(hits.left, hits.right);
     }
     if (IsAttacking && now - timerAttack > 1.0f) {
         ResetAttack();
@@ -345,13 +329,9 @@ engine::Routine Police::IE_Attack(engine::Ref<Player> enemy, bool toLeft)
         co_return;
     }
     // The blow lands only on a player still within reach on that side, as the player's own does.
-    bool left = false, right = false;
-    engine::Transform* tfLeft = nullptr;
-    engine::Transform* tfRight = nullptr;
-    if (const SideUnitHandle* sensor = sideUnitHandle.get()) {
-        sensor->CheckHitSideUnit(attackDistance, left, right, tfLeft, tfRight);
-    }
-    engine::Transform* sensed = toLeft ? (left ? tfLeft : nullptr) : (right ? tfRight : nullptr);
+    const SideHits hits = SideUnitHandle::Sense(sideUnitHandle.get(), attackDistance);
+    engine::Transform* sensed
+        = toLeft ? (hits.left ? hits.tfLeft : nullptr) : (hits.right ? hits.tfRight : nullptr);
     if (sensed != nullptr && sensed->gameObject()->GetComponent<Player>() == enemy.get()) {
         enemy->TakeDamage(toLeft);
     }

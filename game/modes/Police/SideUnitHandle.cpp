@@ -1,5 +1,6 @@
 #include "game/modes/Police/SideUnitHandle.h"
 
+#include "engine/core/quaternion.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 
@@ -49,4 +50,21 @@ void SideUnitHandle::CheckHitForwardUnit(float rayDistance, bool& hitForward1, b
     hitForward2 = second.collider != nullptr;
     tfForward1 = hitForward1 ? first.collider->transform() : nullptr;
     tfForward2 = hitForward2 ? second.collider->transform() : nullptr;
+}
+
+SideHits SideUnitHandle::Sense(const SideUnitHandle* sensor, float rayDistance)
+{
+    SideHits hits;
+    if (sensor != nullptr) {
+        sensor->CheckHitSideUnit(rayDistance, hits.left, hits.right, hits.tfLeft, hits.tfRight);
+    }
+    return hits;
+}
+
+void SideUnitHandle::RollBody(engine::Transform* body, float degrees, float tilt)
+{
+    if (body != nullptr) {
+        const engine::Quaternion target = engine::Quaternion::Euler(0.0f, 0.0f, -degrees * tilt);
+        body->SetLocalRotation(engine::Quaternion::Lerp(body->localRotation(), target, 0.15f));
+    }
 }

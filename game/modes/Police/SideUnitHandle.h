@@ -12,6 +12,14 @@ namespace engine {
 class Transform;
 }
 
+// What one side check found.
+struct SideHits {
+    bool left = false;
+    bool right = false;
+    engine::Transform* tfLeft = nullptr;
+    engine::Transform* tfRight = nullptr;
+};
+
 class SideUnitHandle : public engine::Behaviour {
 public:
     SideUnitHandle() = default;
@@ -24,6 +32,11 @@ public:
         engine::Transform*& tfRight) const;
     void CheckHitForwardUnit(float rayDistance, bool& hitForward1, bool& hitForward2,
         engine::Transform*& tfForward1, engine::Transform*& tfForward2) const;
+    // The side check of `sensor`, or nothing found without one.
+    static SideHits Sense(const SideUnitHandle* sensor, float rayDistance);
+    // Rolls a bike's body model a step (0.15 of the way) toward -degrees x tilt about z.
+    static void RollBody(engine::Transform* body, float degrees, float tilt);
+
     // One ray from this sensor's position plus `pos` along `dir` (normalised), `dis` long: its
     // first hit, or a hit with no collider.
     engine::RaycastHit RayHit(engine::Vector3 pos, float dis, engine::Vector3 dir) const;

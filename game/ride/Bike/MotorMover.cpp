@@ -255,6 +255,12 @@ void MotorMover::OnFrame()
     HandleWheelie();
 
     self->SetLocalRotation(engine::Quaternion::Euler(-curWheelieValue, 0.0f, -curMotorRotation * 0.8f));
+    FinishFrame(tilt);
+}
+
+void MotorMover::FinishFrame(float tilt)
+{
+    engine::Transform* self = transform();
     if (wheeliePos) {
         Vector3 local = self->localPosition();
         local.y -= wheeliePos->position().y;
@@ -274,7 +280,7 @@ void MotorMover::OnFrame()
     } else {
         curShakeWithBrake = 0.0f;
     }
-    race->lastSpeedShake = curShakeWithBrake + kmh;
+    RaceStandIn::Instance()->lastSpeedShake = curShakeWithBrake + kmh;
 
     if (curSpeed < Kmh(3.0f)) {
         isCrashed = true;

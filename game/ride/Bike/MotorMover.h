@@ -269,6 +269,9 @@ protected:
     void HandleWheelie();
     void HandleEngineLoadAndSound();
     void IdleDown();
+    // The end of a frame once the bike has moved and turned: the wheelie's height, the handlebar,
+    // the engine sound, the brake shake and the stall reset.
+    void FinishFrame(float tilt);
 
 private:
     void ComputeStats();
