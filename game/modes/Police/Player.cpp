@@ -76,7 +76,7 @@ void Player::OnFrame()
         }
     }
     HandleAttack();
-    HandleBordersPolice();
+    HandleBorders(false); // this bike is pushed back, never crashed, at a border
     AudioManager* audio = AudioManager::Instance();
     if (GameStateManager::gameState == GameState::Running && (isScrapingLeft || isScrapingRight)) {
         audio->PlayMetalScrapeLoop();
@@ -110,36 +110,6 @@ void Player::OnFrame()
     FinishFrame(tilt);
     if (engine::Transform* wheel = rotateWheel.get()) {
         wheel->Rotate(Vector3::right, -75.0f * curSpeed * Dt());
-    }
-}
-
-void Player::HandleBordersPolice()
-{
-    engine::Transform* self = transform();
-    const Vector3 position = self->position();
-    const float right = GameStateManager::terrainRightBorder - quarterWidth;
-    const float left = GameStateManager::terrainLeftBorder + quarterWidth;
-    const bool overRight = position.x > right;
-    if (!overRight && position.x >= left) {
-        return;
-    }
-    EndWheelie();
-    self->SetPosition(Vector3{overRight ? right : left, 0.0f, position.z});
-    if (canPlayHit) {
-        AudioManager::Instance()->PlayCarImpact();
-        curSpeed = Mathf::Max(baseSpeed, curSpeed - Kmh(13.0f));
-        canPlayHit = false;
-        RaceStandIn* race = RaceStandIn::Instance();
-        ++race->crashJoltCount;
-        race->lastCrashJoltKmh = GetSpeedKmh();
-    }
-    const float tilt = GetHorizontal();
-    if (!GameStateManager::isInCrossroad) {
-        if (overRight && tilt > 0.0f) {
-            isScrapingRight = true;
-        } else if (!overRight && tilt < 0.0f) {
-            isScrapingLeft = true;
-        }
     }
 }
 

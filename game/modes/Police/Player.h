@@ -59,8 +59,6 @@ public:
     int32_t currentHp = 0;
 
 private:
-    // The push-back at a border; this bike never crashes there.
-    void HandleBordersPolice();
     // The unit behind a sensed transform, as a reference that empties when the unit is removed.
     static engine::Ref<engine::Behaviour> UnitOf(engine::Transform* sensed);
     void ShowHp() const;

@@ -210,7 +210,7 @@ void MotorMover::OnFrame()
             canPlayHit = true;
         }
     }
-    if (!HandleBorders()) {
+    if (!HandleBorders(true)) {
         return;
     }
     AudioManager* audio = AudioManager::Instance();
@@ -288,7 +288,7 @@ void MotorMover::FinishFrame(float tilt)
     }
 }
 
-bool MotorMover::HandleBorders()
+bool MotorMover::HandleBorders(bool mayCrash)
 {
     engine::Transform* self = transform();
     const Vector3 position = self->position();
@@ -298,7 +298,7 @@ bool MotorMover::HandleBorders()
     if (!overRight && position.x >= left) {
         return true;
     }
-    if (GetSpeedKmh() > GameStateManager::minOvertakeSpeed
+    if (mayCrash && GetSpeedKmh() > GameStateManager::minOvertakeSpeed
         && GameStateManager::motorState == MotorState::Going
         && GameStateManager::gameMode != GameMode::Dual) {
         Crash();

@@ -272,12 +272,14 @@ protected:
     // The end of a frame once the bike has moved and turned: the wheelie's height, the handlebar,
     // the engine sound, the brake shake and the stall reset.
     void FinishFrame(float tilt);
+    // Holds the bike inside the road borders: past one at speed it crashes when `mayCrash`, else
+    // it is pushed back. False when it crashed.
+    bool HandleBorders(bool mayCrash);
 
 private:
     void ComputeStats();
     void SetUpEngineSound();
     // Steps of OnFrame.
-    bool HandleBorders();
     void HandleDevelopmentKeys();
     // Steps of OnPhysicsStep.
     void HandleHands();
