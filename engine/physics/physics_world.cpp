@@ -493,9 +493,12 @@ struct ProxyPairer final : btDbvt::ICollide {
 // A collider leaves with its body when that body's object is going inactive, not destroyed.
 bool PhysicsWorld::Impl::ParksWithBody(const Collider* collider, const BodyRecord* body)
 {
+    if (body->removed || body->handle->object == nullptr) {
+        return false;
+    }
     const Rigidbody* rb = body->rb;
-    return !body->removed && !collider->destroyed() && !collider->gameObject()->destroyed()
-        && !rb->destroyed() && !rb->gameObject()->destroyed() && !rb->gameObject()->activeInHierarchy();
+    return !collider->destroyed() && !collider->gameObject()->destroyed() && !rb->destroyed()
+        && !rb->gameObject()->destroyed() && !rb->gameObject()->activeInHierarchy();
 }
 
 void PhysicsWorld::Impl::HideObject(btCollisionObject& object)

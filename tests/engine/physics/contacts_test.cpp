@@ -569,7 +569,7 @@ TEST_F(ContactsTest, APartOfAParkedCarDestroyedWhileAwayIsGoneWhenItComesBack)
     EXPECT_FALSE(RayHitsCar());
     EXPECT_EQ(bike.recorder->Count("enter"), 2) << "only the enters before it was parked";
 
-    // And a whole car destroyed while parked leaves nothing in the world.
+    // A whole car destroyed while parked leaves nothing in the world.
     ParkedCar other = MakeParkedCar(true);
     Frame();
     other.object->SetActive(false);
@@ -578,6 +578,19 @@ TEST_F(ContactsTest, APartOfAParkedCarDestroyedWhileAwayIsGoneWhenItComesBack)
     EXPECT_FALSE(RayHitsCar());
     EXPECT_EQ(bike.recorder->Count("enter"), 4);
     EXPECT_EQ(bike.recorder->Count("exit"), 4);
+
+    // A car that lost its rigid body while parked comes back as a standing trigger.
+    ParkedCar third = MakeParkedCar(false);
+    Frame();
+    third.object->SetActive(false);
+    Object::DestroyImmediate(third.body);
+    Frames(2);
+    third.object->SetActive(true);
+    Frame();
+    EXPECT_TRUE(RayHitsCar());
+    EXPECT_EQ(third.collider->attachedRigidbody(), nullptr);
+    EXPECT_EQ(bike.recorder->Count("enter"), 8);
+    EXPECT_EQ(bike.recorder->Count("exit"), 6);
 }
 
 TEST_F(ContactsTest, AParkedCrateKeepsItsVelocityAndFallsOnWhenItComesBack)
