@@ -216,7 +216,7 @@ void MotorMover::OnFrame()
             canPlayHit = true;
         }
     }
-    if (!HandleBorders()) {
+    if (!HandleBorders(true)) {
         return;
     }
     AudioManager* audio = AudioManager::Instance();
@@ -261,6 +261,12 @@ void MotorMover::OnFrame()
     HandleWheelie();
 
     self->SetLocalRotation(engine::Quaternion::Euler(-curWheelieValue, 0.0f, -curMotorRotation * 0.8f));
+    FinishFrame(tilt);
+}
+
+void MotorMover::FinishFrame(float tilt)
+{
+    engine::Transform* self = transform();
     if (wheeliePos) {
         Vector3 local = self->localPosition();
         local.y -= wheeliePos->position().y;
@@ -290,7 +296,7 @@ void MotorMover::OnFrame()
     }
 }
 
-bool MotorMover::HandleBorders()
+bool MotorMover::HandleBorders(bool mayCrash)
 {
     engine::Transform* self = transform();
     const Vector3 position = self->position();
@@ -300,7 +306,7 @@ bool MotorMover::HandleBorders()
     if (!overRight && position.x >= left) {
         return true;
     }
-    if (GetSpeedKmh() > GameStateManager::minOvertakeSpeed
+    if (mayCrash && GetSpeedKmh() > GameStateManager::minOvertakeSpeed
         && GameStateManager::motorState == MotorState::Going
         && GameStateManager::gameMode != GameMode::Dual) {
         Crash();

@@ -270,14 +270,21 @@ protected:
     static bool GasPressed();
     static bool BrakePressed();
 
+    // Steps of OnFrame that the police bike's frame also runs.
+    void HandleWheelie();
+    void HandleEngineLoadAndSound();
+    void IdleDown();
+    // The end of a frame once the bike has moved and turned: the wheelie's height, the handlebar,
+    // the engine sound, the brake shake and the stall reset.
+    void FinishFrame(float tilt);
+    // Holds the bike inside the road borders: past one at speed it crashes when `mayCrash`, else
+    // it is pushed back. False when it crashed.
+    bool HandleBorders(bool mayCrash);
+
 private:
     void ComputeStats();
     void SetUpEngineSound();
     // Steps of OnFrame.
-    bool HandleBorders();
-    void HandleWheelie();
-    void HandleEngineLoadAndSound();
-    void IdleDown();
     void HandleDevelopmentKeys();
     // Steps of OnPhysicsStep.
     void HandleHands();
