@@ -33,7 +33,8 @@ std::shared_ptr<engine::Material> ParticleMaterial(std::string_view shader, cons
 }
 
 // A particle system on `object` emitting from a box, with its renderer.
-ParticleSystem* BoxParticles(GameObject* object, Vector3 box, float rate, std::shared_ptr<engine::Material> material,
+ParticleSystem* BoxParticles(GameObject* object, Vector3 box, float rate,
+    std::shared_ptr<engine::Material> material,
     engine::ParticleSystemRenderMode mode = engine::ParticleSystemRenderMode::Billboard)
 {
     auto* particles = object->AddComponent<ParticleSystem>();
@@ -54,7 +55,8 @@ GameObject* BuildRain()
 {
     GameObject* rain = GameObject::Create("Rain");
     ParticleSystem* drops = BoxParticles(rain, {40.0f, 1.0f, 70.0f}, 5000.0f,
-        ParticleMaterial(engine::Shaders::particlesAlphaBlended, "Rain"), engine::ParticleSystemRenderMode::Stretch);
+        ParticleMaterial(engine::Shaders::particlesAlphaBlended, "Rain"),
+        engine::ParticleSystemRenderMode::Stretch);
     drops->main().startLifetime = {0.6f, 0.9f};
     drops->main().startSpeed = 0.0f;
     drops->main().startSize = {0.015f, 0.03f};
@@ -66,8 +68,8 @@ GameObject* BuildRain()
     splashObject->transform()->SetParent(rain->transform(), false);
     splashObject->transform()->SetLocalPosition({0.0f, -5.9f, -30.0f});
     splashObject->transform()->SetLocalRotation(engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f));
-    ParticleSystem* splash = BoxParticles(
-        splashObject, {16.0f, 40.0f, 0.1f}, 1500.0f, ParticleMaterial(engine::Shaders::particlesAdditive, "Splash"));
+    ParticleSystem* splash = BoxParticles(splashObject, {16.0f, 40.0f, 0.1f}, 1500.0f,
+        ParticleMaterial(engine::Shaders::particlesAdditive, "Splash"));
     splash->main().startLifetime = 0.3f;
     splash->main().startSpeed = {0.5f, 1.5f};
     splash->main().startSize = {0.06f, 0.14f};
@@ -82,8 +84,8 @@ GameObject* BuildCameraRainLens()
     GameObject* lens = GameObject::Create("CameraRainLens");
     GameObject* dropsObject = GameObject::Create("Drops");
     dropsObject->transform()->SetParent(lens->transform(), false);
-    ParticleSystem* drops = BoxParticles(
-        dropsObject, {2.0f, 1.2f, 0.01f}, 10.0f, ParticleMaterial(engine::Shaders::particlesAlphaBlended, "Lens"));
+    ParticleSystem* drops = BoxParticles(dropsObject, {2.0f, 1.2f, 0.01f}, 10.0f,
+        ParticleMaterial(engine::Shaders::particlesAlphaBlended, "Lens"));
     drops->main().startLifetime = {1.0f, 2.0f};
     drops->main().startSpeed = 0.0f;
     drops->main().startSize = {0.05f, 0.12f};
@@ -107,9 +109,11 @@ GameObject* BuildSnow()
 
 GameObject* BuildLightCast()
 {
-    auto material = std::make_shared<engine::Material>(std::string(engine::Shaders::unlitTransparent), "LightCast");
+    auto material
+        = std::make_shared<engine::Material>(std::string(engine::Shaders::unlitTransparent), "LightCast");
     material->SetColor(Color{1.0f, 0.93f, 0.7f, 0.3f});
-    GameObject* cone = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad, "LightCast", material);
+    GameObject* cone
+        = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad, "LightCast", material);
     cone->transform()->SetLocalScale({4.0f, 12.0f, 1.0f});
     return cone;
 }
@@ -143,7 +147,8 @@ GameObject* BuildSpeedLines()
     GameObject* lines = GameObject::Create("SpeedEffect");
     lines->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
     ParticleSystem* particles = BoxParticles(lines, {18.0f, 6.0f, 2.0f}, 0.0f,
-        ParticleMaterial(engine::Shaders::particlesAdditive, "SpeedLines"), engine::ParticleSystemRenderMode::Stretch);
+        ParticleMaterial(engine::Shaders::particlesAdditive, "SpeedLines"),
+        engine::ParticleSystemRenderMode::Stretch);
     particles->main().startLifetime = {0.6f, 0.9f};
     particles->main().startSpeed = {55.0f, 70.0f};
     particles->main().startSize = {0.02f, 0.04f};

@@ -220,7 +220,8 @@ TEST_F(EffectManagerTest, TheNightLightConeOnLowGraphicsLeadsTheBikeAndTurnsWith
         bool cone;
     };
     for (const Case& c : {Case{GraphicsQuality::Low, TimeOfDay::Night, true},
-             Case{GraphicsQuality::Low, TimeOfDay::Evening, true}, Case{GraphicsQuality::Low, TimeOfDay::Noon, false},
+             Case{GraphicsQuality::Low, TimeOfDay::Evening, true},
+             Case{GraphicsQuality::Low, TimeOfDay::Noon, false},
              Case{GraphicsQuality::Medium, TimeOfDay::Night, false}}) {
         SCOPED_TRACE(static_cast<int>(c.gfx) * 10 + static_cast<int>(c.time));
         Race(false, false, 80.0f, c.gfx, c.time);
