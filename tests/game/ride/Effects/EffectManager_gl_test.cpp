@@ -137,7 +137,8 @@ TEST_F(RacePictureTest, GoldenSparksAtTheBorderAndTheTunnelDarkening)
         scene.bike->curSpeed = 150.0f * 0.4f;
         Frame();
     }
-    EXPECT_TRUE(RaceStandIn::Instance()->isMotorInTunnel) << scene.bike->GetPosZ() << " " << scene.terrain->tunnelPosZ << " " << scene.bike->GetSpeedKmh();
+    EXPECT_TRUE(RaceStandIn::Instance()->isMotorInTunnel)
+        << scene.bike->GetPosZ() << " " << scene.terrain->tunnelPosZ << " " << scene.bike->GetSpeedKmh();
     const engine::FramePixels tunnel = Draw(1);
     EXPECT_TRUE(lanesplit::testing::MatchesGolden(tunnel, "race_tunnel", {12, 0.02}));
     EXPECT_LT(Brightness(tunnel, 0, kHeight / 2), before);

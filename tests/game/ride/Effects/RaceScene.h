@@ -78,7 +78,7 @@ public:
         weather->affectedMaterialsCars = {carMaterial};
         weather->affectedMaterialsEchoLogin = {roadsideMaterial};
         weather->affectedMaterialsCommon = {propMaterial};
-        (options.location == Location::Desert   ? weather->affectedMaterialsForDesert
+        (options.location == Location::Desert          ? weather->affectedMaterialsForDesert
                 : options.location == Location::City   ? weather->affectedMaterialsForCity
                 : options.location == Location::Winter ? weather->affectedMaterialsForWinter
                                                        : weather->affectedMaterialsForHighway)
@@ -99,13 +99,14 @@ public:
             }
             const float w = car->halfWidth * 2.0f;
             const float l = car->frontLength * 2.0f;
-            Part(car->gameObject(), engine::PrimitiveType::Cube, "Body", {0.0f, 0.55f, 0.0f}, {w, 0.8f, l}, carMaterial);
+            Part(car->gameObject(), engine::PrimitiveType::Cube, "Body", {0.0f, 0.55f, 0.0f}, {w, 0.8f, l},
+                carMaterial);
             Part(car->gameObject(), engine::PrimitiveType::Cube, "Cabin", {0.0f, 1.2f, -0.1f * l},
                 {w * 0.9f, 0.55f, l * 0.5f}, glassMaterial);
             for (engine::Transform* shadow : {car->shadow.get(), car->shadowHigh.get()}) {
                 if (shadow != nullptr && shadow->Find("Shade") == nullptr) {
-                    engine::GameObject* shade = Part(shadow->gameObject(), engine::PrimitiveType::Quad, "Shade",
-                        engine::Vector3::zero, {w * 1.1f, l * 1.05f, 1.0f}, shadowMaterial);
+                    engine::GameObject* shade = Part(shadow->gameObject(), engine::PrimitiveType::Quad,
+                        "Shade", engine::Vector3::zero, {w * 1.1f, l * 1.05f, 1.0f}, shadowMaterial);
                     shade->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
                 }
             }
@@ -141,7 +142,8 @@ public:
         terrain->isTunnelActive = true;
         terrain->isMotorInTunnel = false;
         if (engine::GameObject* tunnel = terrain->tunnelObject.get()) {
-            tunnel->transform()->SetPosition({terrain->tunnelPosX, terrain->terrainOffsetY + terrain->tunnelPosY, z});
+            tunnel->transform()->SetPosition(
+                {terrain->tunnelPosX, terrain->terrainOffsetY + terrain->tunnelPosY, z});
             tunnel->SetActive(true);
         }
     }
@@ -195,7 +197,8 @@ private:
         MotorTemplates::Register(names);
         (void)AudioManager::Instance();
         (void)InputController::Instance();
-        const auto* source = engine::Resources::Load<engine::GameObject>(std::string(MotorTemplates::folder) + names.at(0));
+        const auto* source
+            = engine::Resources::Load<engine::GameObject>(std::string(MotorTemplates::folder) + names.at(0));
         engine::GameObject* object = engine::Object::Instantiate(source);
         object->transform()->SetPosition({1.48092f, 0.0f, 0.0f});
         bike = object->GetComponent<MotorMover>();
@@ -252,35 +255,43 @@ private:
             engine::GameObject* part = terrain->transform()->GetChild(i)->gameObject();
             if (part == terrain->tunnelObject.get()) {
                 const float l = terrain->tunnelHalfLength * 2.0f;
-                Part(part, engine::PrimitiveType::Cube, "WallLeft", {-10.5f, 3.5f, 0.0f}, {1.0f, 7.0f, l}, tunnelMaterial);
-                Part(part, engine::PrimitiveType::Cube, "WallRight", {10.5f, 3.5f, 0.0f}, {1.0f, 7.0f, l}, tunnelMaterial);
-                Part(part, engine::PrimitiveType::Cube, "Roof", {0.0f, 7.5f, 0.0f}, {22.0f, 1.0f, l}, tunnelMaterial);
+                Part(part, engine::PrimitiveType::Cube, "WallLeft", {-10.5f, 3.5f, 0.0f}, {1.0f, 7.0f, l},
+                    tunnelMaterial);
+                Part(part, engine::PrimitiveType::Cube, "WallRight", {10.5f, 3.5f, 0.0f}, {1.0f, 7.0f, l},
+                    tunnelMaterial);
+                Part(part, engine::PrimitiveType::Cube, "Roof", {0.0f, 7.5f, 0.0f}, {22.0f, 1.0f, l},
+                    tunnelMaterial);
                 continue;
             }
             if (part == terrain->trainObject.get()) {
-                Part(part, engine::PrimitiveType::Cube, "Wagons", {0.0f, 1.5f, 0.0f}, {3.0f, 3.0f, 80.0f}, tunnelMaterial);
+                Part(part, engine::PrimitiveType::Cube, "Wagons", {0.0f, 1.5f, 0.0f}, {3.0f, 3.0f, 80.0f},
+                    tunnelMaterial);
                 continue;
             }
-            Part(part, engine::PrimitiveType::Cube, "Asphalt", {0.0f, -0.05f, 0.0f}, {18.0f, 0.1f, length}, roadMaterial);
+            Part(part, engine::PrimitiveType::Cube, "Asphalt", {0.0f, -0.05f, 0.0f}, {18.0f, 0.1f, length},
+                roadMaterial);
             for (float x : {-2.96184f, 0.0f, 2.96184f}) {
                 for (float z = -length * 0.5f + 3.0f; z < length * 0.5f; z += 9.0f) {
-                    Part(part, engine::PrimitiveType::Cube, "Stripe", {x, 0.01f, z}, {0.15f, 0.02f, 3.0f}, stripeMaterial);
+                    Part(part, engine::PrimitiveType::Cube, "Stripe", {x, 0.01f, z}, {0.15f, 0.02f, 3.0f},
+                        stripeMaterial);
                 }
             }
             for (float x : {-1.0f, 1.0f}) {
-                Part(part, engine::PrimitiveType::Cube, "Ground", {x * 59.0f, -0.1f, 0.0f}, {100.0f, 0.1f, length},
-                    roadsideMaterial);
+                Part(part, engine::PrimitiveType::Cube, "Ground", {x * 59.0f, -0.1f, 0.0f},
+                    {100.0f, 0.1f, length}, roadsideMaterial);
                 for (float z = -length * 0.5f + 10.0f; z < length * 0.5f; z += 30.0f) {
-                    const float h = location == Location::City ? 18.0f : (location == Location::Desert ? 2.0f : 5.0f);
-                    Part(part, engine::PrimitiveType::Cube, "Prop", {x * (9.0f + side + 0.5f * z / length), h * 0.5f, z},
-                        {side, h, side * 1.2f}, propMaterial);
+                    const float h
+                        = location == Location::City ? 18.0f : (location == Location::Desert ? 2.0f : 5.0f);
+                    Part(part, engine::PrimitiveType::Cube, "Prop",
+                        {x * (9.0f + side + 0.5f * z / length), h * 0.5f, z}, {side, h, side * 1.2f},
+                        propMaterial);
                 }
             }
         }
         const engine::Color roadside = location == Location::Desert ? engine::Color{0.86f, 0.72f, 0.48f, 1.0f}
-            : location == Location::Winter                        ? engine::Color{0.92f, 0.94f, 0.98f, 1.0f}
-            : location == Location::City                          ? engine::Color{0.5f, 0.5f, 0.52f, 1.0f}
-                                                                  : engine::Color{0.35f, 0.6f, 0.3f, 1.0f};
+            : location == Location::Winter                          ? engine::Color{0.92f, 0.94f, 0.98f, 1.0f}
+            : location == Location::City                            ? engine::Color{0.5f, 0.5f, 0.52f, 1.0f}
+                                                                    : engine::Color{0.35f, 0.6f, 0.3f, 1.0f};
         roadsideMaterial->SetColor(roadside);
     }
 
