@@ -1,5 +1,6 @@
 #include "game/ride/Race/GameManager.h"
 
+#include "game/modes/LevelsData/CampaignModeManager.h"
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Bike/RaceStandIn.h"
@@ -10,7 +11,6 @@
 #include "game/ride/Input/InputController.h"
 #include "game/ride/Motor/MotorManager.h"
 #include "game/ride/Motor/MotorProperties.h"
-#include "game/ride/Race/CampaignLevelInfo.h"
 #include "game/ride/Screens/GameScreens.h"
 #include "game/ride/Traffic/TrafficManager.h"
 #include "game/ride/Weather/WeatherManager.h"
@@ -130,6 +130,9 @@ void GameManager::SpawnBike()
 void GameManager::SetUpFinish()
 {
     const GameMode mode = GameStateManager::gameMode;
+    if (mode == GameMode::Career && currentLevel == nullptr) {
+        currentLevel = CampaignModeManager::Instance()->GetCurrentLevelData();
+    }
     if (mode == GameMode::Dual || mode == GameMode::Career) {
         startDistanceToFinish = mode == GameMode::Dual
             ? dualDistanceTarget
@@ -323,7 +326,7 @@ void GameManager::MarkMission()
 
 void GameManager::StepMission(float dt, float v)
 {
-    CampaignLevelInfo* level = currentLevel.get();
+    CampaignLevelData* level = currentLevel.get();
     if (level == nullptr) {
         return;
     }
@@ -407,7 +410,7 @@ void GameManager::FinishMission()
     PlayWinMusic();
     isLevelCompleted = true;
     GameStateManager::motorState = MotorState::Blinking;
-    CampaignLevelInfo* level = currentLevel.get();
+    CampaignLevelData* level = currentLevel.get();
     if (level != nullptr && level->GetTypeMission() == ETypeMission::TimeLimit
         && static_cast<int32_t>(timeLimitIngame) <= static_cast<int32_t>(level->TimeLimitSec)) {
         hasCompletedMissionSuccess = true;

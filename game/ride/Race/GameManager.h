@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <memory>
 
-class CampaignLevelInfo;
+class CampaignLevelData;
 class MotorMover;
 
 class GameManager : public Zarvo::SingletonScene<GameManager> {
@@ -79,9 +79,10 @@ public:
     int32_t InitValue = 0;
     int32_t TargetValue = 0;
 
-    // The campaign level of a career race, and the finish distance of a versus race in metres,
-    // until the campaign and the versus ladder provide them.
-    std::shared_ptr<CampaignLevelInfo> currentLevel;
+    // The campaign level of a career race (the campaign's current level unless one is handed in
+    // before the race wakes), and the finish distance of a versus race in metres, until the versus
+    // ladder provides it.
+    std::shared_ptr<CampaignLevelData> currentLevel;
     float dualDistanceTarget = 1000.0f;
 
     // The points of a near miss at `kmh` with the combo already counted, before the wheelie and

@@ -1,11 +1,13 @@
 #include "game/ride/Race/GameManager.h"
 
+#include "game/modes/LevelsData/CampaignLevelData.h"
+#include "game/modes/LevelsData/CampaignModeManager.h"
+
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Bike/RaceStandIn.h"
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Input/InputController.h"
-#include "game/ride/Race/CampaignLevelInfo.h"
 #include "tests/game/support/RecordingGameScreens.h"
 #include "tests/game/support/RideTest.h"
 
@@ -21,26 +23,32 @@ namespace {
 
 using lanesplit::testing::RecordingGameScreens;
 
-// A campaign level with a fixed mission; a fulfilled mission earns three stars and 300 gold, a
-// failed one one star and 100.
-class FakeLevel : public CampaignLevelInfo {
-public:
-    explicit FakeLevel(ETypeMission mission)
-        : mission_(mission)
-    {
+// A campaign level of `mission` with a placeholder target of 1 and 300 gold at three stars.
+std::shared_ptr<CampaignLevelData> FakeLevel(ETypeMission mission)
+{
+    auto level = std::make_shared<CampaignLevelData>();
+    level->Rewards = {Reward(EResourceType::Gold, 300)};
+    switch (mission) {
+    case ETypeMission::TopSpeed:
+        level->TopSpeedKmh = 1.0f;
+        break;
+    case ETypeMission::TimeLimit:
+        level->TimeLimitSec = 1.0f;
+        break;
+    case ETypeMission::Overtakes:
+        level->Overtakes = 1;
+        break;
+    case ETypeMission::Wheelies:
+        level->Wheelies = 1;
+        break;
     }
-    ETypeMission GetTypeMission() const override { return mission_; }
-    EStar SetStar(bool success) override { return success ? EStar::Three : EStar::One; }
-    int32_t CaculatorReward(EStar star) override { return static_cast<int32_t>(star) * 100; }
-
-private:
-    ETypeMission mission_;
-};
+    return level;
+}
 
 class GameManagerTest : public lanesplit::testing::RideTest {
 protected:
     // A race of `mode` with a stand-in bike that only holds its speed, lane and wheelie state.
-    GameManager* StartRace(GameMode mode, std::shared_ptr<CampaignLevelInfo> level = nullptr)
+    GameManager* StartRace(GameMode mode, std::shared_ptr<CampaignLevelData> level = nullptr)
     {
         if (screens_ == nullptr) {
             screens_ = &RecordingGameScreens::Install();
@@ -87,7 +95,7 @@ TEST_F(GameManagerTest, SetsUpTheClockTheFinishAndTheRoadBorders)
     EXPECT_EQ(endless->comboTimer, 3.5f);
     EXPECT_GT(GameStateManager::terrainRightBorder, GameStateManager::terrainLeftBorder);
 
-    auto level = std::make_shared<FakeLevel>(ETypeMission::Overtakes);
+    auto level = FakeLevel(ETypeMission::Overtakes);
     level->DistanceKm = 2.5f;
     engine::Object::DestroyImmediate(endless->gameObject());
     GameManager* career = StartRace(GameMode::Career, level);
@@ -257,7 +265,7 @@ TEST_F(GameManagerTest, ATimeLimitMissionIsJudgedOnTruncatedSecondsAtTheFinish)
     };
     for (const Case& c : {Case{60.9f, true, EStar::Three}, Case{61.0f, false, EStar::One}}) {
         SCOPED_TRACE(c.played);
-        auto level = std::make_shared<FakeLevel>(ETypeMission::TimeLimit);
+        auto level = FakeLevel(ETypeMission::TimeLimit);
         level->TimeLimitSec = 60.0f;
         level->MissionDescription = "Beat the clock";
         GameManager* manager = StartRace(GameMode::Career, level);
@@ -267,7 +275,7 @@ TEST_F(GameManagerTest, ATimeLimitMissionIsJudgedOnTruncatedSecondsAtTheFinish)
         manager->FinishMission(); // a second finish grants nothing more
         EXPECT_EQ(manager->hasCompletedMissionSuccess, c.success);
         EXPECT_EQ(manager->starMission, c.star);
-        EXPECT_EQ(manager->rewardMission, static_cast<int32_t>(c.star) * 100);
+        EXPECT_EQ(manager->rewardMission, c.star == EStar::Three ? 300 : 150);
         EXPECT_EQ(Count("ShowMissionDone"), 1);
         EXPECT_TRUE(log().Contains(std::string("Finish Mission: Beat the clock - Point: 0 - Reward: ")
             + std::to_string(manager->rewardMission) + " - Medal: " + engine::EnumName(c.star)
@@ -278,7 +286,7 @@ TEST_F(GameManagerTest, ATimeLimitMissionIsJudgedOnTruncatedSecondsAtTheFinish)
 
 TEST_F(GameManagerTest, OvertakeAndWheelieMissionsShowProgressAndAreFulfilled)
 {
-    auto overtakes = std::make_shared<FakeLevel>(ETypeMission::Overtakes);
+    auto overtakes = FakeLevel(ETypeMission::Overtakes);
     overtakes->Overtakes = 2;
     overtakes->DistanceKm = 10.0f;
     GameManager* manager = StartRace(GameMode::Career, overtakes);
@@ -293,7 +301,7 @@ TEST_F(GameManagerTest, OvertakeAndWheelieMissionsShowProgressAndAreFulfilled)
     EXPECT_EQ(Count("SetCompleted"), 1);
     engine::Object::DestroyImmediate(manager->gameObject());
 
-    auto wheelies = std::make_shared<FakeLevel>(ETypeMission::Wheelies);
+    auto wheelies = FakeLevel(ETypeMission::Wheelies);
     wheelies->Wheelies = 2;
     wheelies->DistanceKm = 10.0f;
     manager = StartRace(GameMode::Career, wheelies);
@@ -309,7 +317,7 @@ TEST_F(GameManagerTest, OvertakeAndWheelieMissionsShowProgressAndAreFulfilled)
 
 TEST_F(GameManagerTest, ATopSpeedMissionWithAHoldTimeNeedsTheSpeedHeldWithoutABreak)
 {
-    auto level = std::make_shared<FakeLevel>(ETypeMission::TopSpeed);
+    auto level = FakeLevel(ETypeMission::TopSpeed);
     level->TopSpeedKmh = 150.0f;
     level->MaintainSec = 1.0f;
     level->DistanceKm = 10.0f;
@@ -327,6 +335,16 @@ TEST_F(GameManagerTest, ATopSpeedMissionWithAHoldTimeNeedsTheSpeedHeldWithoutABr
     Frame();
     EXPECT_EQ(manager->InitValue, 1);
     EXPECT_EQ(manager->TargetValue, 1);
+}
+
+TEST_F(GameManagerTest, ACareerRaceWithoutAGivenLevelRidesTheCampaignSelection)
+{
+    CampaignModeManager* campaign = CampaignModeManager::Instance();
+    campaign->currentCampaignIndex = 1;
+    campaign->currentLevelCampaignIndex = 3; // "Ride 4 KM in 90 seconds"
+    GameManager* manager = StartRace(GameMode::Career);
+    EXPECT_EQ(manager->currentLevel, campaign->GetLevelData(1, 3));
+    EXPECT_EQ(manager->startDistanceToFinish, 4000.0f);
 }
 
 } // namespace
