@@ -70,7 +70,8 @@ struct RaceSession {
 
 void BM_RaceFrame(benchmark::State& state)
 {
-    RaceSession session(lanesplit::testing::RaceSceneOptions{Location::Highway, TimeOfDay::Evening, true, false});
+    RaceSession session(
+        lanesplit::testing::RaceSceneOptions{Location::Highway, TimeOfDay::Evening, true, false});
     if (!session.window) {
         state.SkipWithError(("no offscreen window: " + session.error).c_str());
         return;

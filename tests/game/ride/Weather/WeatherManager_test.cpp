@@ -3,6 +3,8 @@
 #include "game/ride/Bike/RaceStandIn.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
+#include "game/ride/Race/GameManager.h"
+#include "game/ride/Screens/GameScreens.h"
 
 #include "engine/core/quaternion.h"
 #include "engine/graphics/render_settings.h"
@@ -10,6 +12,7 @@
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
 #include "tests/game/ride/Weather/WeatherFixture.h"
+#include "tests/game/support/RecordingGameScreens.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -105,6 +108,25 @@ TEST_F(WeatherManagerTest, ARaceGetsAPresetOfItsTimeOfDayAppliedToTheWholeScene)
         EXPECT_EQ(weather->activeWeather.weatherName, c.preset);
         EXPECT_EQ(car->color(), (engine::Color{c.grey, c.grey, c.grey, 1.0f}));
     }
+}
+
+TEST_F(WeatherManagerTest, TheRaceManagerAppliesAPresetBeforeTheRacesFirstFrame)
+{
+    Skies({"Noon"});
+    weather->weatherList = {Preset("Noon", kDiffuse)};
+    auto common = Lit("Common");
+    weather->affectedMaterialsCommon = {common};
+    lanesplit::testing::RecordingGameScreens::Install();
+    GameScreens::Open<IGameplayUI>();
+    GameStateManager::selectedMotorIndex = -1; // no bike: only the weather matters here
+    engine::GameObject* object = engine::GameObject::Create("GameManager");
+    object->SetActive(false);
+    object->AddComponent<GameManager>();
+    object->SetActive(true);
+    EXPECT_EQ(weather->activeWeather.weatherName, ""); // not while the race is being built
+    Frame();
+    EXPECT_EQ(weather->activeWeather.weatherName, "Noon");
+    EXPECT_EQ(common->color(), kDiffuse);
 }
 
 TEST_F(WeatherManagerTest, TheSunTurnsTenDegreesTowardsItsSideAndNotAtAllInTheMiddle)
