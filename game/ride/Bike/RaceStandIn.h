@@ -1,6 +1,6 @@
 #pragma once
 // What the player's bike and the race input need of the race manager, the HUD manager, the
-// traffic manager, the endless road, the camera rig and the daily quests, until those exist: their
+// traffic manager and the endless road, until those exist: their
 // flags as plain fields a scene or a test sets, and the calls the bike makes on them counted. One
 // per race scene (Instance finds it or makes one); it dies with the scene. Main thread only.
 
@@ -46,21 +46,12 @@ public:
     // HUD manager: the lightning flashes the race effects started.
     int32_t thunderFlashCount = 0;
 
-    // Calls received from the bike: the camera shaker's landing shake, crash jolt and speed shake,
-    // the crash, and the daily quests' wheelie steps.
-    int32_t fallShakeCount = 0;
-    float lastFallShake = 0.0f;
-    int32_t crashJoltCount = 0;
-    float lastCrashJoltKmh = 0.0f;
-    float lastSpeedShake = 0.0f;
+    // Calls received from the bike: the crash.
     int32_t crashCount = 0;
     // The race manager's close calls from traffic: how many, and whether the last car was on the
     // bike's left.
     int32_t closeCallCount = 0;
-    // The camera rig's pushes and resets, and the race manager's speed at the last crash (km/h).
-    int32_t cameraPushCount = 0;
-    int32_t cameraResetCount = 0;
+    // The race manager's speed at the last crash (km/h).
     float speedOnCrash = 0.0f;
     bool lastCloseCallIsLeft = false;
-    int32_t wheelieQuestSteps = 0;
 };

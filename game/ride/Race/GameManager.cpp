@@ -1,6 +1,9 @@
 #include "game/ride/Race/GameManager.h"
 
+#include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/modes/LevelsData/CampaignModeManager.h"
+#include "game/modes/MultiPlayerMode/DualModeManager.h"
+#include "game/modes/TimeTrialMode/TimeTrailManager.h"
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Bike/RaceStandIn.h"
@@ -94,8 +97,10 @@ void GameManager::ResetFields()
 void GameManager::Awake()
 {
     ResetFields();
-    if (GameStateManager::gameMode != GameMode::Police) {
-        SpawnBike();
+    if (GameStateManager::gameMode == GameMode::Police) {
+        InitLevelPolice();
+    } else {
+        SpawnBike("_Bikes/Ingame/");
     }
     GameStateManager::Reset();
     AudioManager::Instance()->FadeIn();
@@ -103,7 +108,7 @@ void GameManager::Awake()
     SetUpTraffic();
 }
 
-void GameManager::SpawnBike()
+void GameManager::SpawnBike(const char* folder)
 {
     MotorManager* catalogue = MotorManager::Instance();
     const int32_t index = GameStateManager::selectedMotorIndex;
@@ -115,15 +120,16 @@ void GameManager::SpawnBike()
     if (entry == nullptr) {
         return;
     }
-    const std::string path = "_Bikes/Ingame/" + entry->templateName;
+    const std::string path = folder + entry->templateName;
     const auto* source = engine::Resources::Load<engine::GameObject>(path);
     if (source == nullptr) {
         engine::Debug::LogError("GameManager: no bike template " + path);
         return;
     }
-    engine::GameObject* bike = engine::Object::Instantiate(source);
-    bike->transform()->SetPosition({Globals::driveOnLeft ? -kBikeLaneX : kBikeLaneX, 0.0f, 0.0f});
-    bike->transform()->SetRotation(engine::Quaternion::identity);
+    // Placed as it is copied, so the bike wakes at its start point.
+    engine::GameObject* bike = engine::Object::Instantiate(source,
+        engine::Vector3{Globals::driveOnLeft ? -kBikeLaneX : kBikeLaneX, 0.0f, 0.0f},
+        engine::Quaternion::identity);
     _motorMover = bike->GetComponent<MotorMover>();
 }
 
@@ -135,7 +141,7 @@ void GameManager::SetUpFinish()
     }
     if (mode == GameMode::Dual || mode == GameMode::Career) {
         startDistanceToFinish = mode == GameMode::Dual
-            ? dualDistanceTarget
+            ? static_cast<float>(DualModeManager::Instance()->StartRace().DistanceTarget)
             : (currentLevel != nullptr ? currentLevel->DistanceKm * 1000.0f : 0.0f);
         distanceToFinish = startDistanceToFinish;
         if (const engine::GameObject* line = finishLineTemplate.get()) {
@@ -149,6 +155,26 @@ void GameManager::SetUpFinish()
         return;
     }
     timeLeft = 100.0f;
+    if (mode == GameMode::TimeTrial) {
+        SetUpTimeTrial();
+    }
+}
+
+void GameManager::SetUpTimeTrial()
+{
+    const auto* source = engine::Resources::Load<engine::GameObject>(TimeTrailManager::kTemplatePath);
+    if (source == nullptr) {
+        engine::Debug::LogError(
+            "GameManager: no time trial template " + std::string(TimeTrailManager::kTemplatePath));
+        return;
+    }
+    engine::GameObject* placed = engine::Object::Instantiate(source, transform());
+    placed->transform()->SetLocalPosition(engine::Vector3::zero);
+    placed->transform()->SetLocalRotation(engine::Quaternion::identity);
+    placed->SetName("TimeTrialManager");
+    if (auto* manager = placed->GetComponent<TimeTrailManager>()) {
+        manager->Initialized();
+    }
 }
 
 void GameManager::SetUpTraffic()
@@ -159,6 +185,11 @@ void GameManager::SetUpTraffic()
     const char* name
         = city ? (twoWay ? "City_TwoWay" : "City_OneWay") : (twoWay ? "Generic_TwoWay" : "Generic_OneWay");
     TrafficManager* traffic = TrafficManager::Instance();
+    if (GameStateManager::gameMode == GameMode::Dual) {
+        DualModeManager* dual = DualModeManager::Instance();
+        traffic->dualLevelTrafficDensity = dual->GetLevelDualMode().TrafficDensity;
+        traffic->dualLevelDifficulty = dual->LevelDifficulty();
+    }
     traffic->SetTrafficSegment(name);
     const TrafficSegment& segment = traffic->GetTrafficSegment();
     if (segment.lanes.empty()) {
@@ -500,6 +531,7 @@ void GameManager::CloseCall(bool isLeft)
     const CloseCallLocation side = isLeft ? CloseCallLocation::Left : CloseCallLocation::Right;
     switch (mode) {
     case GameMode::Career:
+        DailyQuestManager::Instance()->ProgressQuest(QuestType::OvertakeVehicles, 1);
         hud->lastCloseCallText = "+ Near Miss";
         break;
     case GameMode::TimeTrial:

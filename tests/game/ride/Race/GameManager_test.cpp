@@ -1,13 +1,15 @@
 #include "game/ride/Race/GameManager.h"
 
+#include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/modes/LevelsData/CampaignLevelData.h"
 #include "game/modes/LevelsData/CampaignModeManager.h"
-
+#include "game/modes/MultiPlayerMode/DualModeManager.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Bike/RaceStandIn.h"
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Input/InputController.h"
+#include "game/ride/Traffic/TrafficManager.h"
 #include "tests/game/support/RecordingGameScreens.h"
 #include "tests/game/support/RideTest.h"
 
@@ -147,6 +149,19 @@ TEST_F(GameManagerTest, NearMissPointsFollowSpeedComboWheelieAndLane)
     EXPECT_EQ(manager->overtakeCount, before); // relax races ignore near misses
 }
 
+TEST_F(GameManagerTest, OnlyCareerNearMissesAdvanceTheNearMissQuest)
+{
+    DailyQuestManager* quests = DailyQuestManager::Instance();
+    quests->activeQuests = {{QuestType::OvertakeVehicles, "Near Miss 100 Vehicles", 100, 0, 2000, false}};
+    GameManager* manager = StartRace(GameMode::Career);
+    for (const GameMode mode : {GameMode::Career, GameMode::Endless, GameMode::TimeTrial, GameMode::Dual,
+             GameMode::Police, GameMode::Relax, GameMode::Career}) {
+        GameStateManager::gameMode = mode;
+        manager->CloseCall(true);
+    }
+    EXPECT_EQ(quests->ActiveQuests().front().Current, 2);
+}
+
 TEST_F(GameManagerTest, ScoresEachStepByTheCubicFormulaAndItsBoostClass)
 {
     struct Case {
@@ -241,12 +256,35 @@ TEST_F(GameManagerTest, TheIdleRuleFiresAfter180SecondsWithoutThrottleOnlyWithMa
     }
 }
 
+TEST_F(GameManagerTest, AVersusRaceTakesItsFinishAndTrafficFromTheStoredLadderLevel)
+{
+    DualModeManager::Instance()->SetLevelDifficulty(9); // level 10: 4659 m, density 22
+    GameManager* manager = StartRace(GameMode::Dual);
+    EXPECT_EQ(manager->startDistanceToFinish, 4659.0f);
+    EXPECT_EQ(manager->distanceToFinish, 4659.0f);
+    EXPECT_EQ(DualModeManager::Instance()->RacedLevel().Level, 10);
+    TrafficManager* traffic = TrafficManager::Instance();
+    traffic->SetupNumVehiclesInTraffic();
+    EXPECT_EQ(traffic->numOfTrafficVehicles, 22 / 5);
+
+    // Outside the ladder the finish, the traffic and the raced level are of one drawn level.
+    engine::Object::DestroyImmediate(manager->gameObject());
+    DualModeManager::Instance()->SetLevelDifficulty(-1);
+    manager = StartRace(GameMode::Dual);
+    const DualModeData& raced = DualModeManager::Instance()->RacedLevel();
+    EXPECT_GE(raced.Level, 26);
+    EXPECT_EQ(manager->startDistanceToFinish, static_cast<float>(raced.DistanceTarget));
+    EXPECT_EQ(traffic->dualLevelTrafficDensity, raced.TrafficDensity);
+    EXPECT_EQ(traffic->dualLevelDifficulty, -1);
+}
+
 TEST_F(GameManagerTest, AVersusFinishCountsOnceAndShowsTheResultHalfASecondLater)
 {
     GameManager* manager = StartRace(GameMode::Dual);
-    EXPECT_EQ(manager->startDistanceToFinish, manager->dualDistanceTarget);
+    // A fresh install races the ladder's first level, 3000 m long.
+    EXPECT_EQ(manager->startDistanceToFinish, 3000.0f);
     Ride(100.0f);
-    bike_->transform()->SetPosition({0.0f, 0.0f, manager->dualDistanceTarget + 1.0f});
+    bike_->transform()->SetPosition({0.0f, 0.0f, 3001.0f});
     Frame();
     EXPECT_TRUE(manager->isLevelCompleted);
     EXPECT_EQ(GameStateManager::motorState, MotorState::Blinking);
