@@ -1,20 +1,28 @@
 #include "app/race_scene/race_scene.h"
 
-#include "app/race_scene/follow_camera.h"
+#include "app/race_scene/race_look.h"
 #include "app/script_runner.h"
 
+#include "game/modes/TimeTrialMode/TimeTrailManager.h"
 #include "game/ride/App/MainManager.h"
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Bike/MotorTemplates.h"
 #include "game/ride/Bike/RaceStandIn.h"
+#include "game/ride/Camera/CameraMover.h"
+#include "game/ride/Camera/CameraShaker.h"
+#include "game/ride/Components/TakeScreenshot.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/PlayerStats.h"
+#include "game/ride/Effects/EffectManager.h"
+#include "game/ride/Effects/RaceEffectContent.h"
 #include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
+#include "game/ride/Kick/Kick.h"
 #include "game/ride/Motor/MotorManager.h"
 #include "game/ride/Motor/MotorProperties.h"
 #include "game/ride/Race/GameManager.h"
+#include "game/ride/Road/CurvedRoadManager.h"
 #include "game/ride/Road/TerrainManager.h"
 #include "game/ride/Traffic/TrafficManager.h"
 
@@ -25,9 +33,11 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/light.h"
+#include "engine/graphics/curved_world.h"
+#include "engine/graphics/primitives.h"
 #include "engine/io/json.h"
 #include "engine/io/resources.h"
+#include "engine/physics/rigidbody.h"
 
 #include <string>
 #include <vector>
@@ -56,16 +66,42 @@ T* Spawn(std::string name)
     return Spawn<T>(std::move(name), [](T&) {});
 }
 
+// The bike template with the race's rig: the camera anchor behind and above the rider with the
+// camera mover steering the main camera from it, and the kick with its two leg models (hidden until
+// a kick's animation shows them) aimed at the traffic's layer.
+GameObject* BuildRaceBike(const std::string& templateName)
+{
+    GameObject* root = MotorTemplates::Build(templateName);
+    GameObject* anchor = GameObject::Create("CameraAnchor");
+    anchor->transform()->SetParent(root->transform(), false);
+    anchor->transform()->SetLocalPosition({0.0f, 2.4f, -6.0f});
+    anchor->transform()->SetLocalEulerAngles({10.0f, 0.0f, 0.0f});
+    auto* rig = root->AddComponent<CameraMover>();
+    rig->parentTrans = anchor->transform();
+    auto* kick = root->AddComponent<Kick>();
+    kick->layerTarget = engine::LayerMask(1 << 0); // the traffic cars' Default layer
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject* leg = engine::Primitives::CreatePrimitive(
+            engine::PrimitiveType::Cube, side < 0.0f ? "KickLegLeft" : "KickLegRight");
+        leg->transform()->SetParent(root->transform(), false);
+        leg->transform()->SetLocalPosition({side * 0.45f, 0.6f, 0.1f});
+        leg->transform()->SetLocalScale({0.14f, 0.7f, 0.14f});
+        leg->SetActive(false);
+        (side < 0.0f ? kick->kickModelLeft : kick->kickModelRight) = leg;
+    }
+    return root;
+}
+
 // The in-race templates of every bike of the catalogue, registered once.
 void RegisterBikeTemplates()
 {
-    std::vector<std::string> missing;
     for (const engine::Ref<MotorProperties>& bike : MotorManager::Instance()->motorProperties) {
         if (bike && !engine::Resources::Exists(std::string(MotorTemplates::folder) + bike->templateName)) {
-            missing.push_back(bike->templateName);
+            const std::string name = bike->templateName;
+            engine::Resources::RegisterPrefab(
+                std::string(MotorTemplates::folder) + name, [name] { return BuildRaceBike(name); });
         }
     }
-    MotorTemplates::Register(missing);
 }
 
 // The race audio is kept across scenes: made by the first race, found by the later ones.
@@ -79,16 +115,23 @@ void BuildInput()
     Spawn<InputController>("InputController");
 }
 
-void BuildRoad()
+void BuildRoad(const RaceMaterials& look, Location location)
 {
-    Spawn<TerrainManager>("TerrainManager");
+    DressRoad(*Spawn<TerrainManager>("TerrainManager"), look, location);
 }
 
-// The pool is built when the manager starts, on the segment the race manager chooses.
-void BuildTraffic()
+// The pool is built when the manager starts, on the segment the race manager chooses; its cars are
+// dressed once it is.
+void BuildTraffic(const RaceMaterials& look)
 {
     MainTrafficManager::Instance()->FillDefaultContent();
-    Spawn<TrafficManager>("TrafficManager");
+    TrafficManager* traffic = Spawn<TrafficManager>("TrafficManager");
+    Spawn<RaceCarDresser>("RaceCarDresser", [&](RaceCarDresser& dresser) {
+        dresser.traffic = traffic;
+        dresser.body = look.carBody;
+        dresser.glass = look.carGlass;
+        dresser.shadow = look.shadow;
+    });
 }
 
 // The race manager spawns the player's bike when it wakes; the bike, the road, the traffic and
@@ -107,39 +150,66 @@ void BuildHud()
     Spawn<InGameHUDManager>("InGameHUDManager");
 }
 
-void BuildCamera(MotorMover* bike)
+// The main camera, made before the bike (which finds its shaker when it wakes): also the sky
+// camera, bent by the curved road; the free-flying head of the crash flight, parked.
+GameObject* BuildCamera()
 {
     GameObject* object = GameObject::Create("Main Camera");
     object->SetTag("MainCamera");
     engine::Camera* camera = object->AddComponent<engine::Camera>();
     camera->SetFieldOfView(60.0f);
-    FollowCamera* follow = object->AddComponent<FollowCamera>();
-    if (bike != nullptr) {
-        follow->target = bike->transform();
-        follow->LateUpdate();
-    }
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(600.0f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    object->AddComponent<CameraShaker>();
+    object->AddComponent<engine::CurvedWorldController>();
+#if defined(LANESPLIT_DEV)
+    object->AddComponent<TakeScreenshot>();
+#endif
+    GameObject* head = GameObject::Create("Head");
+    head->SetTag("Head");
+    head->transform()->SetPosition({0.0f, 5.0f, -1000.0f});
+    head->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+    return object;
 }
 
-void BuildSun(bool night)
+// The camera behind the bike before the first frame, the curved road pivoting on the bike.
+void PlaceCamera(GameObject& camera, MotorMover* bike)
 {
-    GameObject* object = GameObject::Create("Sun");
-    object->transform()->SetEulerAngles({night ? 20.0f : 50.0f, -30.0f, 0.0f});
-    engine::Light* sun = object->AddComponent<engine::Light>();
-    sun->SetType(engine::LightType::Directional);
-    sun->SetColor(night ? engine::Color(0.55f, 0.62f, 0.85f, 1.0f) : engine::Color(1.0f, 0.96f, 0.88f, 1.0f));
-    sun->SetIntensity(night ? 0.35f : 1.1f);
+    auto* bend = camera.GetComponent<engine::CurvedWorldController>();
+    if (bike != nullptr) {
+        if (const CameraMover* rig = bike->GetComponent<CameraMover>(); rig != nullptr && rig->parentTrans) {
+            camera.transform()->SetPosition(rig->parentTrans->position());
+            camera.transform()->SetRotation(rig->parentTrans->rotation());
+        }
+        bend->SetPivot(bike->transform());
+    }
+    Spawn<CurvedRoadManager>("CurvedRoad", [&](CurvedRoadManager& curves) { curves.bendController = bend; });
+}
+
+void BuildEffects(MotorMover* bike)
+{
+    Spawn<EffectManager>("Effects", [](EffectManager& effects) { RaceEffectContent::SetUp(effects); });
+    if (bike != nullptr) {
+        RaceEffectContent::AddScrapePos(*bike->gameObject());
+    }
 }
 
 void BuildRaceScene(engine::Scene& scene)
 {
+    const Location location = LocationOfRaceScene(scene.name());
+    const RaceMaterials look(location);
+    SetWeatherGroups(look, location);
     BuildAudio();
     BuildInput();
-    BuildRoad();
-    BuildTraffic();
+    GameObject* camera = BuildCamera();
+    BuildSky(*camera, scene.name().ends_with("Night"));
+    BuildRoad(look, location);
+    BuildTraffic(look);
     MotorMover* bike = BuildRace();
+    PlaceCamera(*camera, bike);
+    BuildEffects(bike);
     BuildHud();
-    BuildCamera(bike);
-    BuildSun(scene.name().ends_with("Night"));
 }
 
 void BuildMenuPlaceholder(engine::Scene&)
@@ -306,6 +376,7 @@ void AddRaceCommands(ScriptRunner& script)
 
 void RegisterRaceScenes()
 {
+    TimeTrailManager::RegisterTemplates();
     for (std::string_view name : kRaceSceneNames) {
         engine::SceneManager::AddToBuild(std::string(name), BuildRaceScene);
     }

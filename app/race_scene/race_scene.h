@@ -2,7 +2,9 @@
 // The race scenes, one per location and time of day, and the placeholder of the menu scene the
 // app flow returns to. Each race scene holds the race's components, wired together: the race
 // audio, the race input, the endless road, the traffic manager with its pool, the race manager
-// (which spawns the player's bike), the HUD manager, a follow camera and the sun.
+// (which spawns the player's bike with its camera rig and kick), the HUD manager, the race camera,
+// the race effects, the curved road, and the look of the location (race_look.h): the dressed road
+// and cars, the sky, the sun, the lens flare and the weather's material groups.
 
 #include <array>
 #include <string_view>
@@ -16,7 +18,8 @@ inline constexpr std::array<std::string_view, 8> kRaceSceneNames{"CityMapDay", "
 // The menu scene's placeholder: one object of this name and a camera, until the menu is built.
 inline constexpr std::string_view kMenuPlaceholderName = "MenuPlaceholder";
 
-// Adds every race scene and the menu placeholder ("_MENU") to the current Runtime's build list.
+// Adds every race scene and the menu placeholder ("_MENU") to the current Runtime's build list, and
+// registers the time trial's templates.
 void RegisterRaceScenes();
 
 class ScriptRunner;

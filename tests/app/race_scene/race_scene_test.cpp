@@ -1,20 +1,28 @@
 #include "app/race_scene/race_scene.h"
 
-#include "app/race_scene/follow_camera.h"
+#include "app/race_scene/race_look.h"
+
 #include "app/script_runner.h"
 
 #include "game/ride/App/MainManager.h"
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Bike/RaceStandIn.h"
+#include "game/ride/Camera/CameraMover.h"
+#include "game/ride/Camera/CameraShaker.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/PlayerStats.h"
+#include "game/ride/Effects/EffectManager.h"
 #include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
+#include "game/ride/Kick/Kick.h"
 #include "game/ride/Race/GameManager.h"
+#include "game/ride/Road/CurvedRoadManager.h"
 #include "game/ride/Road/TerrainManager.h"
 #include "game/ride/Traffic/TrafficManager.h"
 #include "game/ride/Traffic/TrafficMover.h"
+#include "game/ride/Weather/SceneObjectHolder.h"
+#include "game/ride/Weather/WeatherManager.h"
 #include "tests/game/support/RideTest.h"
 
 #include "engine/core/game_object.h"
@@ -25,9 +33,12 @@
 #include "engine/core/transform.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/render_settings.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +76,9 @@ TEST_F(RaceSceneTest, EveryRaceSceneHoldsTheRaceWiredToItsBikeAndRuns)
     GameStateManager::gameMode = GameMode::Endless;
     for (std::string_view name : kRaceSceneNames) {
         SCOPED_TRACE(std::string(name));
+        // As the race start chooses the scene.
+        GameStateManager::location = LocationOfRaceScene(name);
+        GameStateManager::timeOfDay = name.ends_with("Night") ? TimeOfDay::Night : TimeOfDay::Noon;
         Load(name);
         GameManager* race = GameManager::Current();
         ASSERT_NE(race, nullptr);
@@ -82,7 +96,35 @@ TEST_F(RaceSceneTest, EveryRaceSceneHoldsTheRaceWiredToItsBikeAndRuns)
         EXPECT_FALSE(traffic->trafficVehicles.empty());
         engine::Camera* camera = engine::Camera::main();
         ASSERT_NE(camera, nullptr);
-        EXPECT_EQ(camera->GetComponent<FollowCamera>()->target.get(), bike->transform());
+        // The race camera: the rig on the bike steering the main camera, which shakes; the head
+        // of the crash flight; the kick; the race effects with the bike's scrape point; the
+        // curved road; the weather's groups and the objects it steers.
+        const CameraMover* rig = bike->GetComponent<CameraMover>();
+        ASSERT_NE(rig, nullptr);
+        EXPECT_EQ(rig->cameraTrans.get(), camera->transform());
+        EXPECT_NE(rig->headRigid.get(), nullptr);
+        EXPECT_EQ(bike->cameraShaker.get(), camera->GetComponent<CameraShaker>());
+        const Kick* kick = bike->GetComponent<Kick>();
+        ASSERT_NE(kick, nullptr);
+        EXPECT_TRUE(kick->kickModelLeft && kick->kickModelRight);
+        EXPECT_NE(bike->transform()->Find(EffectManager::ScrapePosName), nullptr);
+        EXPECT_EQ(engine::Object::FindObjectsOfType<EffectManager>().size(), 1u);
+        EXPECT_EQ(engine::Object::FindObjectsOfType<CurvedRoadManager>().size(), 1u);
+        const WeatherManager* weather = WeatherManager::Instance();
+        EXPECT_EQ(weather->affectedMaterialsCars.size(), 1u);
+        const SceneObjectHolder* holder = engine::Object::FindObjectOfType<SceneObjectHolder>();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->skyCamera.get(), camera->gameObject());
+        // A preset of the race's time of day, applied to the scene: fog and the echo group.
+        const std::vector<Weather>& presets
+            = name.ends_with("Night") ? weather->nightWeatherList : weather->weatherList;
+        EXPECT_TRUE(std::any_of(presets.begin(), presets.end(), [&](const Weather& w) {
+            return w.weatherName == weather->activeWeather.weatherName;
+        })) << weather->activeWeather.weatherName;
+        EXPECT_EQ(engine::RenderSettings::fogColor(), weather->activeWeather.fogColor);
+        ASSERT_EQ(weather->affectedMaterialsEchoLogin.size(), 1u);
+        EXPECT_FLOAT_EQ(weather->affectedMaterialsEchoLogin[0]->GetVector(WeatherManager::EchoRgba).x,
+            weather->activeWeather.diffuseColor.r);
         const engine::GameObject* sunObject = engine::GameObject::Find("Sun");
         ASSERT_NE(sunObject, nullptr);
         const engine::Light* sun = sunObject->GetComponent<engine::Light>();
