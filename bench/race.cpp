@@ -1,15 +1,24 @@
 // A whole race frame at 1280x720 in an offscreen window, with the software rasteriser on 8
-// threads: the small race scene of the picture tests (the bike on the endless road, a full traffic
-// pool, the curved road, weather, lighting and the race effects; an evening race in rain, the
-// heaviest effects) run through the frame loop: logic, the physics step and the render, each frame
-// ended with glFinish so the rasteriser's work is counted. "cpu_ms" is the CPU time of a frame over
-// every thread of the process; heap allocations per frame are reported as a counter.
+// threads: the game's highway race scene loaded through the scene manager (the bike on the endless
+// road, a full traffic pool, the curved road, weather, lighting and the race effects; an evening
+// race in rain, the heaviest effects) run through the frame loop: logic, the physics step and the render,
+// each frame ended with glFinish so the rasteriser's work is counted. "cpu_ms" is the CPU time of a frame
+// over every thread of the process; heap allocations per frame are reported as a counter.
+#include "app/race_scene/race_scene.h"
 #include "bench/support/alloc_counter.h"
 #include "bench/support/process_cpu.h"
+#include "game/ride/Bike/MotorMover.h"
+#include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/RaceRecords.h"
-#include "tests/game/ride/Effects/RaceScene.h"
+#include "game/ride/Hud/InGameHUDManager.h"
+#include "game/ride/Race/GameManager.h"
+#include "game/ride/Traffic/TrafficManager.h"
+#include "game/ride/Weather/WeatherManager.h"
 
+#include "engine/core/object.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/window.h"
 
@@ -19,6 +28,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,10 +39,11 @@ constexpr double kFrame = 1.0 / 60.0;
 struct RaceSession {
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<engine::Window> window;
-    std::unique_ptr<lanesplit::testing::RaceScene> scene;
+    MotorMover* bike = nullptr;
+    TrafficManager* traffic = nullptr;
     std::string error;
 
-    explicit RaceSession(const lanesplit::testing::RaceSceneOptions& options)
+    RaceSession()
     {
         setenv("MESA_GL_VERSION_OVERRIDE", "3.3", 0);
         setenv("LP_NUM_THREADS", "8", 0);
@@ -48,13 +59,32 @@ struct RaceSession {
             return;
         }
         engine::GetOrAddSubsystem<engine::SceneRenderer>();
-        scene = std::make_unique<lanesplit::testing::RaceScene>(options);
-        Frame();
-        scene->StartTraffic(15);
+        lanesplit::RegisterRaceScenes();
+        GameStateManager::gameMode = GameMode::Endless;
+        GameStateManager::location = Location::Highway;
+        GameStateManager::timeOfDay = TimeOfDay::Evening;
+        // Only the evening presets that may rain; loaded again from the next seed until it rains.
+        std::erase_if(WeatherManager::Instance()->eveningWeatherList,
+            [](const Weather& weather) { return !weather.hasWeatherEffects; });
+        for (int32_t seed = 1; seed <= 40 && !GameStateManager::isRaining; ++seed) {
+            engine::SceneManager::LoadScene("CityMapDay");
+            engine::Random::InitState(seed);
+            Frame();
+            Frame();
+        }
+        GameManager* race = GameManager::Current();
+        if (race == nullptr || race->motorMover() == nullptr || !GameStateManager::isRaining) {
+            error = "the race did not start in rain";
+            return;
+        }
+        bike = race->motorMover();
+        traffic = engine::Object::FindObjectOfType<TrafficManager>();
+        InGameHUDManager::Current()->StartGame();
+        traffic->forceRespawn = true;
+        traffic->targetTrafficVehicleCount = 15;
     }
     ~RaceSession()
     {
-        scene.reset();
         runtime.reset();
         window.reset();
         ride_records::RestoreRaceRecords();
@@ -70,13 +100,12 @@ struct RaceSession {
 
 void BM_RaceFrame(benchmark::State& state)
 {
-    RaceSession session(
-        lanesplit::testing::RaceSceneOptions{Location::Highway, TimeOfDay::Evening, true, false});
-    if (!session.window) {
-        state.SkipWithError(("no offscreen window: " + session.error).c_str());
+    RaceSession session;
+    if (!session.window || session.bike == nullptr) {
+        state.SkipWithError(("no race: " + session.error).c_str());
         return;
     }
-    MotorMover* bike = session.scene->bike;
+    MotorMover* bike = session.bike;
     for (int i = 0; i < 120; ++i) {
         bike->curSpeed = 150.0f * 0.4f;
         session.Frame(); // shader builds, uploads, the traffic filling in, first-frame growth
@@ -95,7 +124,7 @@ void BM_RaceFrame(benchmark::State& state)
     state.counters["cpu_ms"] = frames > 0 ? cpu * 1000.0 / static_cast<double>(frames) : 0.0;
     state.counters["draws"] = stats.drawCalls;
     state.counters["particles"] = stats.particles;
-    state.counters["active_cars"] = session.scene->traffic->activeTrafficVehicleCount;
+    state.counters["active_cars"] = session.traffic->activeTrafficVehicleCount;
     state.counters["allocs_per_frame"]
         = frames > 0 ? static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames) : 0.0;
 }

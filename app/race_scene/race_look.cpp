@@ -73,8 +73,10 @@ float PropHeight(Location location)
 
 void DressTunnel(GameObject& tunnel, float length, const RaceMaterials& materials)
 {
-    Part(tunnel, PrimitiveType::Cube, "WallLeft", {-10.5f, 3.5f, 0.0f}, {1.0f, 7.0f, length}, materials.tunnel);
-    Part(tunnel, PrimitiveType::Cube, "WallRight", {10.5f, 3.5f, 0.0f}, {1.0f, 7.0f, length}, materials.tunnel);
+    Part(tunnel, PrimitiveType::Cube, "WallLeft", {-10.5f, 3.5f, 0.0f}, {1.0f, 7.0f, length},
+        materials.tunnel);
+    Part(tunnel, PrimitiveType::Cube, "WallRight", {10.5f, 3.5f, 0.0f}, {1.0f, 7.0f, length},
+        materials.tunnel);
     Part(tunnel, PrimitiveType::Cube, "Roof", {0.0f, 7.5f, 0.0f}, {22.0f, 1.0f, length}, materials.tunnel);
 }
 
@@ -163,7 +165,8 @@ void DressRoad(TerrainManager& road, const RaceMaterials& materials, Location lo
         if (&part == road.tunnelObject.get()) {
             DressTunnel(part, road.tunnelHalfLength * 2.0f, materials);
         } else if (&part == road.trainObject.get()) {
-            Part(part, PrimitiveType::Cube, "Wagons", {0.0f, 1.5f, 0.0f}, {3.0f, 3.0f, 80.0f}, materials.tunnel);
+            Part(part, PrimitiveType::Cube, "Wagons", {0.0f, 1.5f, 0.0f}, {3.0f, 3.0f, 80.0f},
+                materials.tunnel);
         } else {
             DressRoadPart(part, length, materials, location);
         }
@@ -182,7 +185,8 @@ void BuildSky(GameObject& skyCamera, bool night)
     sun->transform()->SetEulerAngles({night ? 20.0f : 50.0f, -30.0f, 0.0f});
     auto* light = sun->AddComponent<engine::Light>();
     light->SetType(engine::LightType::Directional);
-    light->SetColor(night ? engine::Color(0.55f, 0.62f, 0.85f, 1.0f) : engine::Color(1.0f, 0.96f, 0.88f, 1.0f));
+    light->SetColor(
+        night ? engine::Color(0.55f, 0.62f, 0.85f, 1.0f) : engine::Color(1.0f, 0.96f, 0.88f, 1.0f));
     light->SetIntensity(night ? 0.35f : 1.1f);
     GameObject* flare = GameObject::Create("LensFlare");
     flare->AddComponent<engine::LensFlare>()->SetColor({1.0f, 0.92f, 0.75f, 1.0f});
@@ -211,8 +215,8 @@ void RaceCarDresser::Update()
         const float w = car->halfWidth * 2.0f;
         const float l = car->frontLength * 2.0f;
         Part(*car->gameObject(), PrimitiveType::Cube, "Body", {0.0f, 0.55f, 0.0f}, {w, 0.8f, l}, body);
-        Part(*car->gameObject(), PrimitiveType::Cube, "Cabin", {0.0f, 1.2f, -0.1f * l}, {w * 0.9f, 0.55f, l * 0.5f},
-            glass);
+        Part(*car->gameObject(), PrimitiveType::Cube, "Cabin", {0.0f, 1.2f, -0.1f * l},
+            {w * 0.9f, 0.55f, l * 0.5f}, glass);
         for (engine::Transform* spot : {car->shadow.get(), car->shadowHigh.get()}) {
             if (spot != nullptr && spot->Find("Shade") == nullptr) {
                 GameObject* shade = Part(*spot->gameObject(), PrimitiveType::Quad, "Shade", Vector3::zero,
