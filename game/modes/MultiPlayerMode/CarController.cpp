@@ -190,7 +190,8 @@ void CarController::CheckCollision()
     const engine::Rigidbody* body = _rigidbody.get();
     const engine::Vector3 now = body != nullptr ? body->position() : p;
     const float d = engine::Vector3::Distance(previousPosition, now);
-    const engine::Vector3 sum = p + (p - previousPosition) + engine::Vector3{0.0f, 0.0f, 1.0f};
+    // The sweep looks along the step's motion and forward, wherever the bike is on the road.
+    const engine::Vector3 sum = (p - previousPosition) + engine::Vector3{0.0f, 0.0f, 1.0f};
     const engine::Vector3 direction = sum.magnitude() < 0.00001f ? engine::Vector3::zero : sum.normalized();
     std::array<engine::RaycastHit, 16> hits{};
     const int32_t count = d > 0.0f && direction != engine::Vector3::zero
