@@ -8,6 +8,7 @@
 #include "framework/Core/Patterns/SingletonScene.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ class Sprite;
 } // namespace engine
 
 struct BikeRaceInfo {
-    engine::Ref<engine::Sprite> Flag;
+    std::shared_ptr<engine::Sprite> Flag;
     // Shown as plain text: a name is never read as markup.
     std::string PlayerName;
     int32_t Position = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "framework/Core/Patterns/SingletonGlobal.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,5 +37,5 @@ public:
     std::vector<engine::Ref<engine::GameObject>> _bikes;
     // Holds each rider template once, however many bots are spawned.
     std::vector<engine::Ref<engine::GameObject>> _drivers;
-    std::vector<engine::Ref<engine::Sprite>> avatarIcons;
+    std::vector<std::shared_ptr<engine::Sprite>> avatarIcons;
 };

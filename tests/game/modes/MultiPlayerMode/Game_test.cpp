@@ -9,6 +9,7 @@
 #include "game/modes/MultiPlayerMode/CarRaceIA.h"
 #include "game/modes/MultiPlayerMode/Checkpoint.h"
 #include "game/modes/MultiPlayerMode/DualModeManager.h"
+#include "game/modes/MultiPlayerMode/ProgressBar.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Screens/GameScreens.h"
@@ -144,6 +145,39 @@ TEST_F(VersusRaceTest, TheGridPlacesTheBotsAheadAndThePlayerLast)
     // Each kind is loaded once and the rider template is held once.
     EXPECT_EQ(BikeTemplateList::Instance()->_bikes.size(), 4u);
     EXPECT_EQ(BikeTemplateList::Instance()->getDrivers().size(), 1u);
+}
+
+TEST_F(VersusRaceTest, TheProgressBarHasAnArrowPerBotAtItsShareOfTheCourse)
+{
+    StartRace();
+    GameObject* bar = GameObject::Create("Bar");
+    auto* progress = bar->AddComponent<ProgressBar>();
+    GameObject* start = GameObject::Create("Start");
+    GameObject* end = GameObject::Create("End");
+    end->transform()->SetLocalPosition({120.0f, 0.0f, 0.0f});
+    GameObject* arrow = GameObject::Create("Arrow");
+    arrow->transform()->SetParent(bar->transform(), false);
+    progress->_arrowIA = arrow->AddComponent<ProgressBarArrow>();
+    progress->_inicio = start;
+    progress->_fin = end;
+    progress->Init();
+    ASSERT_EQ(progress->arrows().size(), 5u);
+    EXPECT_FALSE(arrow->activeSelf());
+    Frame();
+    const std::vector<CarController*> bots = Bots();
+    for (size_t k = 0; k < bots.size(); ++k) {
+        SCOPED_TRACE(k);
+        const ProgressBarArrow* shown = progress->arrows()[k].get();
+        EXPECT_EQ(shown->Bike(), bots[k]->gameObject());
+        EXPECT_NEAR(shown->transform()->localPosition().x,
+            bots[k]->transform()->position().z / kFinish * 120.0f, 0.5f);
+    }
+    // Opened again in another mode: the arrows go and none come back.
+    GameStateManager::gameMode = GameMode::Endless;
+    progress->Init();
+    Frame();
+    EXPECT_TRUE(progress->arrows().empty());
+    EXPECT_EQ(bar->transform()->childCount(), 1);
 }
 
 TEST_F(VersusRaceTest, BotsChangeLaneStopForTrafficRubberBandFinishInOrderAndCelebrate)
