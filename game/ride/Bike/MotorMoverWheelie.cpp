@@ -4,6 +4,7 @@
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorSteps.h"
 #include "game/ride/Bike/RaceStandIn.h"
+#include "game/ride/Camera/CameraShaker.h"
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
@@ -113,9 +114,9 @@ void MotorMover::HandleWheelie()
         curWheelieValue -= 5.0f * t * t;
         if (curWheelieValue <= 0.101f) {
             curWheelieValue = 0.0f;
-            RaceStandIn* race = RaceStandIn::Instance();
-            ++race->fallShakeCount;
-            race->lastFallShake = maxWheelieValue;
+            if (cameraShaker) {
+                cameraShaker->FallShake(maxWheelieValue);
+            }
             AudioManager::Instance()->PlayWheelieEnd();
         }
     }

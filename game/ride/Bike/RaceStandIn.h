@@ -1,6 +1,6 @@
 #pragma once
 // What the player's bike and the race input need of the race manager, the HUD manager, the
-// traffic manager, the endless road and the camera rig, until those exist: their
+// traffic manager and the endless road, until those exist: their
 // flags as plain fields a scene or a test sets, and the calls the bike makes on them counted. One
 // per race scene (Instance finds it or makes one); it dies with the scene. Main thread only.
 
@@ -44,20 +44,12 @@ public:
     // Weather: the lens flare, when the race has one.
     engine::Ref<engine::Transform> lensFlare;
 
-    // Calls received from the bike: the camera shaker's landing shake, crash jolt and speed shake,
-    // and the crash.
-    int32_t fallShakeCount = 0;
-    float lastFallShake = 0.0f;
-    int32_t crashJoltCount = 0;
-    float lastCrashJoltKmh = 0.0f;
-    float lastSpeedShake = 0.0f;
+    // Calls received from the bike: the crash.
     int32_t crashCount = 0;
     // The race manager's close calls from traffic: how many, and whether the last car was on the
     // bike's left.
     int32_t closeCallCount = 0;
-    // The camera rig's pushes and resets, and the race manager's speed at the last crash (km/h).
-    int32_t cameraPushCount = 0;
-    int32_t cameraResetCount = 0;
+    // The race manager's speed at the last crash (km/h).
     float speedOnCrash = 0.0f;
     bool lastCloseCallIsLeft = false;
 };

@@ -98,8 +98,10 @@ void GameManager::ResetFields()
 void GameManager::Awake()
 {
     ResetFields();
-    if (GameStateManager::gameMode != GameMode::Police) {
-        SpawnBike();
+    if (GameStateManager::gameMode == GameMode::Police) {
+        InitLevelPolice();
+    } else {
+        SpawnBike("_Bikes/Ingame/");
     }
     GameStateManager::Reset();
     AudioManager::Instance()->FadeIn();
@@ -107,7 +109,7 @@ void GameManager::Awake()
     SetUpTraffic();
 }
 
-void GameManager::SpawnBike()
+void GameManager::SpawnBike(const char* folder)
 {
     MotorManager* catalogue = MotorManager::Instance();
     const int32_t index = GameStateManager::selectedMotorIndex;
@@ -119,15 +121,16 @@ void GameManager::SpawnBike()
     if (entry == nullptr) {
         return;
     }
-    const std::string path = "_Bikes/Ingame/" + entry->templateName;
+    const std::string path = folder + entry->templateName;
     const auto* source = engine::Resources::Load<engine::GameObject>(path);
     if (source == nullptr) {
         engine::Debug::LogError("GameManager: no bike template " + path);
         return;
     }
-    engine::GameObject* bike = engine::Object::Instantiate(source);
-    bike->transform()->SetPosition({Globals::driveOnLeft ? -kBikeLaneX : kBikeLaneX, 0.0f, 0.0f});
-    bike->transform()->SetRotation(engine::Quaternion::identity);
+    // Placed as it is copied, so the bike wakes at its start point.
+    engine::GameObject* bike = engine::Object::Instantiate(source,
+        engine::Vector3{Globals::driveOnLeft ? -kBikeLaneX : kBikeLaneX, 0.0f, 0.0f},
+        engine::Quaternion::identity);
     _motorMover = bike->GetComponent<MotorMover>();
 }
 

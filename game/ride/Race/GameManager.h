@@ -31,6 +31,8 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    // The police chase's frame (GameManagerPolice.cpp).
+    void Update() override;
 
     MotorMover* motorMover() const { return _motorMover.get(); }
     float GetScore() const { return score; }
@@ -83,6 +85,35 @@ public:
     // before the race wakes.
     std::shared_ptr<CampaignLevelData> currentLevel;
 
+    // --- Police chase (GameManagerPolice.cpp). ---
+    void InitLevelPolice();
+    void SpawnPlayer();
+    // A police unit was knocked out.
+    void CrashPolice();
+    void AddPointKnock(int32_t value);
+    void UpdateStar(int32_t pointPlayer);
+    void UpdateTimeSpawnPoliceCar();
+    void UpdatePointDistance(float value);
+    // The wanted level, 1 to 5, of a point total.
+    static int32_t WantedLevel(int32_t points);
+    int32_t currentPoliceCount() const { return currentPoliceCount_; }
+    void SetCurrentPoliceCount(int32_t value) { currentPoliceCount_ = value; }
+    int32_t starPlayer() const { return starPlayer_; }
+    void SetStarPlayer(int32_t value) { starPlayer_ = value; }
+    int32_t pointKnock() const { return pointKnock_; }
+    void SetPointKnock(int32_t value) { pointKnock_ = value; }
+
+    bool targetRightPlayer = true;
+    int32_t pointDistance = 0;
+    float firstDelaySpawnPolice = 5.0f;
+    float delaySpawnPoliceMoto = 3.5f;
+    float timerSpawnPoliceMoto = 0.0f;
+    float firstDelaySpawnPoliceCar = 15.0f;
+    float delaySpawnPoliceCar = 12.0f;
+    float currentDelaySpawnPoliceCar = 12.0f;
+    float timerSpawnPoliceCar = 0.0f;
+    bool isStartLevelPolice = false;
+
     // The points of a near miss at `kmh` with the combo already counted, before the wheelie and
     // opposite-lane doublings.
     static int32_t CloseCallPoints(float kmh, int32_t combo);
@@ -91,7 +122,8 @@ public:
 
 private:
     void ResetFields();
-    void SpawnBike();
+    // The selected bike's template from `folder`, at the start point.
+    void SpawnBike(const char* folder);
     void SetUpFinish();
     // The time trial's manager from its template, as a child of this object.
     void SetUpTimeTrial();
@@ -107,4 +139,10 @@ private:
     // The HUD manager's game-over routine and result screens.
     static void HandleGameOver();
     static void ShowGameOverScreen();
+    void SpawnPoliceMoto();
+    void SpawnPoliceCar();
+
+    int32_t currentPoliceCount_ = 0;
+    int32_t starPlayer_ = 0;
+    int32_t pointKnock_ = 0;
 };

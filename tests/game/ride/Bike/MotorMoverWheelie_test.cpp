@@ -130,10 +130,9 @@ TEST_F(WheelieTest, ReleasingWhileWheelingRecordsOneQuestStepAndTheFrontComesDow
         lastDrop = drop;
         previous = bike->curWheelieValue;
     }
-    EXPECT_EQ(race->fallShakeCount, 1);
-    EXPECT_FLOAT_EQ(race->lastFallShake, top);
+    EXPECT_NEAR(TakeJolt(0.1f), top, 1e-2f) << "the landing shake for the wheelie's top angle";
     Frames(20);
-    EXPECT_EQ(race->fallShakeCount, 1) << "the landing shake comes once";
+    EXPECT_LT(TakeJolt(0.1f), 0.0f) << "the landing shake comes once";
 }
 
 TEST_F(WheelieTest, WheelingLeansMoreAndAcceleratesHarder)
