@@ -51,11 +51,13 @@ void RunOne(std::string_view text)
             "refused weather data changed the presets");
         Check(weather->eveningWeatherList.empty() && weather->nightWeatherList.empty(),
             "refused weather data changed the presets");
-        Check(engine::Resources::LoadAll<engine::Material>("_Skybox").empty(), "refused weather data left skies");
+        Check(engine::Resources::LoadAll<engine::Material>("_Skybox").empty(),
+            "refused weather data left skies");
         return;
     }
     weather->affectedMaterialsCommon = {std::make_shared<engine::Material>("Standard")};
-    for (const auto* list : {&weather->weatherList, &weather->eveningWeatherList, &weather->nightWeatherList}) {
+    for (const auto* list :
+        {&weather->weatherList, &weather->eveningWeatherList, &weather->nightWeatherList}) {
         for (const Weather& preset : *list) {
             const auto side = static_cast<int32_t>(preset.sunOrientation);
             Check(side >= 0 && side <= 2, "accepted a sun side outside 0 to 2");
@@ -65,9 +67,11 @@ void RunOne(std::string_view text)
         for (Location location : {Location::Highway, Location::Desert, Location::City, Location::Winter}) {
             GameStateManager::timeOfDay = time;
             GameStateManager::location = location;
+            GameStateManager::Reset(); // as every race starts
             weather->SetRandomWeather();
             Check(!(GameStateManager::isRaining && GameStateManager::isSnowing), "rain and snow at once");
-            Check(location != Location::City || !GameStateManager::isLensFlareActive, "a lens flare in the city");
+            Check(location != Location::City || !GameStateManager::isLensFlareActive,
+                "a lens flare in the city");
         }
     }
     runtime->RunFrame(0.02);

@@ -67,7 +67,8 @@ std::optional<std::string> PresetProblem(const Weather& weather, const char* lis
 {
     const std::string where = std::string(list) + "[" + std::to_string(index) + "]";
     const auto side = static_cast<int32_t>(weather.sunOrientation);
-    if (side < static_cast<int32_t>(SunOrientation::Left) || side > static_cast<int32_t>(SunOrientation::Right)) {
+    if (side < static_cast<int32_t>(SunOrientation::Left)
+        || side > static_cast<int32_t>(SunOrientation::Right)) {
         return where + ": sunOrientation " + std::to_string(side) + " is not 0, 1 or 2";
     }
     for (const engine::Color& color : {weather.fogColor, weather.ambientColor, weather.diffuseColor,
@@ -140,7 +141,8 @@ void ColorGroup(const std::vector<std::shared_ptr<engine::Material>>& materials,
 
 void WeatherManager::Awake()
 {
-    if (!weatherList.empty() || !eveningWeatherList.empty() || !nightWeatherList.empty() || weatherFile.empty()) {
+    if (!weatherList.empty() || !eveningWeatherList.empty() || !nightWeatherList.empty()
+        || weatherFile.empty()) {
         return;
     }
     const std::filesystem::path file = engine::io::ContentFolder() / weatherFile;
@@ -148,7 +150,8 @@ void WeatherManager::Awake()
     if (!text) {
         engine::Debug::LogError("The weather " + file.string() + " cannot be read; no presets");
     } else if (std::optional<std::string> problem = ReadWeatherData(*text)) {
-        engine::Debug::LogError("The weather " + file.string() + " is not usable: " + *problem + "; no presets");
+        engine::Debug::LogError(
+            "The weather " + file.string() + " is not usable: " + *problem + "; no presets");
     }
 }
 
@@ -216,7 +219,8 @@ void WeatherManager::SetRandomWeather()
         return;
     }
     // A copy: the steps below may not see the list change under them.
-    const Weather weather = (*list)[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(list->size())))];
+    const Weather weather
+        = (*list)[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(list->size())))];
     SetSkybox(weather);
     SetLightTransform(weather);
     SetColors(weather);
@@ -233,7 +237,8 @@ void WeatherManager::SetSkybox(const Weather& weather)
             camera->SetBackgroundColor(weather.bottomColor);
         }
     }
-    const auto* material = engine::Resources::Load<engine::Material>(std::string(SkyboxPrefix) + weather.weatherName);
+    const auto* material
+        = engine::Resources::Load<engine::Material>(std::string(SkyboxPrefix) + weather.weatherName);
     if (material == nullptr) {
         engine::Debug::Log("Skybox material not found for weather: " + weather.weatherName);
         return;

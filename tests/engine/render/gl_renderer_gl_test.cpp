@@ -92,7 +92,8 @@ TEST_F(EchoTintTest, GoldenTheEchoGroupFollowsTheDiffuseColourOfTwoPresets)
         EXPECT_NEAR(noonAt[c], base[c] * noonTint[c] * 255.0f, 2.0f);
         EXPECT_NEAR(nightAt[c], base[c] * nightTint[c] * 255.0f, 2.0f);
         // The two pictures differ as the two diffuse colours do.
-        EXPECT_NEAR(static_cast<float>(nightAt[c]) / static_cast<float>(noonAt[c]), nightTint[c] / noonTint[c], 0.02f);
+        EXPECT_NEAR(static_cast<float>(nightAt[c]) / static_cast<float>(noonAt[c]),
+            nightTint[c] / noonTint[c], 0.02f);
     }
     EXPECT_EQ(PlainPixel(nightFrame), plainPixel);
 }

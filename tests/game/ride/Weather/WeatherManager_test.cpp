@@ -3,6 +3,8 @@
 #include "game/ride/Bike/RaceStandIn.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
+#include "game/ride/Race/GameManager.h"
+#include "game/ride/Screens/GameScreens.h"
 
 #include "engine/core/quaternion.h"
 #include "engine/graphics/render_settings.h"
@@ -10,6 +12,7 @@
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
 #include "tests/game/ride/Weather/WeatherFixture.h"
+#include "tests/game/support/RecordingGameScreens.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -97,13 +100,33 @@ TEST_F(WeatherManagerTest, ARaceGetsAPresetOfItsTimeOfDayAppliedToTheWholeScene)
         const char* preset;
         float grey;
     };
-    for (const Case& c : {Case{TimeOfDay::Evening, "Evening", 0.55f}, Case{TimeOfDay::Night, "Night", 0.35f}}) {
+    for (const Case& c :
+        {Case{TimeOfDay::Evening, "Evening", 0.55f}, Case{TimeOfDay::Night, "Night", 0.35f}}) {
         SCOPED_TRACE(c.preset);
         GameStateManager::timeOfDay = c.time;
         weather->SetRandomWeather();
         EXPECT_EQ(weather->activeWeather.weatherName, c.preset);
         EXPECT_EQ(car->color(), (engine::Color{c.grey, c.grey, c.grey, 1.0f}));
     }
+}
+
+TEST_F(WeatherManagerTest, TheRaceManagerAppliesAPresetBeforeTheRacesFirstFrame)
+{
+    Skies({"Noon"});
+    weather->weatherList = {Preset("Noon", kDiffuse)};
+    auto common = Lit("Common");
+    weather->affectedMaterialsCommon = {common};
+    lanesplit::testing::RecordingGameScreens::Install();
+    GameScreens::Open<IGameplayUI>();
+    GameStateManager::selectedMotorIndex = -1; // no bike: only the weather matters here
+    engine::GameObject* object = engine::GameObject::Create("GameManager");
+    object->SetActive(false);
+    object->AddComponent<GameManager>();
+    object->SetActive(true);
+    EXPECT_EQ(weather->activeWeather.weatherName, ""); // not while the race is being built
+    Frame();
+    EXPECT_EQ(weather->activeWeather.weatherName, "Noon");
+    EXPECT_EQ(common->color(), kDiffuse);
 }
 
 TEST_F(WeatherManagerTest, TheSunTurnsTenDegreesTowardsItsSideAndNotAtAllInTheMiddle)
@@ -118,7 +141,8 @@ TEST_F(WeatherManagerTest, TheSunTurnsTenDegreesTowardsItsSideAndNotAtAllInTheMi
         sun->transform()->SetEulerAngles({50.0f, 30.0f, 0.0f});
         const engine::Quaternion before = sun->transform()->rotation();
         weather->SetLightTransform(Preset("Any", kDiffuse, c.side));
-        const engine::Quaternion expected = before * engine::Quaternion::AngleAxis(c.turn, engine::Vector3::up);
+        const engine::Quaternion expected
+            = before * engine::Quaternion::AngleAxis(c.turn, engine::Vector3::up);
         EXPECT_NEAR(engine::Quaternion::Angle(sun->transform()->rotation(), expected), 0.0f, 0.05f);
     }
 }
@@ -206,7 +230,8 @@ TEST_F(WeatherManagerTest, RainOrSnowFallsInAboutOneRaceOfFourWhereAllowed)
         constexpr int kRaces = 800;
         for (int i = 0; i < kRaces; ++i) {
             GameStateManager::isRaining = GameStateManager::isSnowing = true;
-            weather->SetRateWeatherEffect(Preset("Any", kDiffuse, SunOrientation::Middle, true, c.presetEffects));
+            weather->SetRateWeatherEffect(
+                Preset("Any", kDiffuse, SunOrientation::Middle, true, c.presetEffects));
             EXPECT_FALSE(GameStateManager::isRaining && GameStateManager::isSnowing);
             rain += GameStateManager::isRaining ? 1 : 0;
             snow += GameStateManager::isSnowing ? 1 : 0;
@@ -227,7 +252,8 @@ TEST_F(WeatherManagerTest, TheContentPresetsAndSkiesLoadAndEveryPresetHasItsSky)
         engine::io::FilePath::Absolute(engine::io::ContentFolder() / "data/weather.json"));
     ASSERT_TRUE(text.has_value());
     ASSERT_EQ(weather->ReadWeatherData(*text), std::nullopt);
-    for (const auto* list : {&weather->weatherList, &weather->eveningWeatherList, &weather->nightWeatherList}) {
+    for (const auto* list :
+        {&weather->weatherList, &weather->eveningWeatherList, &weather->nightWeatherList}) {
         EXPECT_FALSE(list->empty());
         for (const Weather& preset : *list) {
             SCOPED_TRACE(preset.weatherName);
@@ -237,8 +263,10 @@ TEST_F(WeatherManagerTest, TheContentPresetsAndSkiesLoadAndEveryPresetHasItsSky)
         }
     }
     // Some preset of each time of day lets rain or snow fall.
-    for (const auto* list : {&weather->weatherList, &weather->eveningWeatherList, &weather->nightWeatherList}) {
-        EXPECT_TRUE(std::any_of(list->begin(), list->end(), [](const Weather& w) { return w.hasWeatherEffects; }));
+    for (const auto* list :
+        {&weather->weatherList, &weather->eveningWeatherList, &weather->nightWeatherList}) {
+        EXPECT_TRUE(
+            std::any_of(list->begin(), list->end(), [](const Weather& w) { return w.hasWeatherEffects; }));
     }
 }
 
@@ -250,8 +278,10 @@ TEST_F(WeatherManagerTest, RefusedWeatherDataChangesNothingAndSaysWhy)
         const char* problem;
     };
     for (const Case& c : {Case{R"({"weatherList": [)", "parse"},
-             Case{R"({"weatherList": [{"sunOrientation": 3}]})", "weatherList[0]: sunOrientation 3 is not 0, 1 or 2"},
-             Case{R"({"nightWeatherList": [{}, {"fogColor": {"r": null}}]})", "nightWeatherList[1]: a colour is not a number"},
+             Case{R"({"weatherList": [{"sunOrientation": 3}]})",
+                 "weatherList[0]: sunOrientation 3 is not 0, 1 or 2"},
+             Case{R"({"nightWeatherList": [{}, {"fogColor": {"r": null}}]})",
+                 "nightWeatherList[1]: a colour is not a number"},
              Case{R"({"skies": [{"name": ""}]})", "skies[0]: the sky has no name"},
              Case{R"({"skies": [{"name": "A", "exponent": 0}]})", "skies[0]: the exponent is not above 0"},
              Case{R"({"weatherList": {"a": 1}})", "weatherList"}}) {
