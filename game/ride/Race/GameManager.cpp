@@ -3,6 +3,7 @@
 #include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/modes/LevelsData/CampaignModeManager.h"
 #include "game/modes/MultiPlayerMode/DualModeManager.h"
+#include "game/modes/MultiPlayerMode/Game.h"
 #include "game/modes/TimeTrialMode/TimeTrailManager.h"
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorMover.h"
@@ -151,6 +152,9 @@ void GameManager::SetUpFinish()
         if (mode == GameMode::Dual && dualLineTemplate) {
             engine::GameObject* placed = engine::Object::Instantiate(dualLineTemplate.get());
             placed->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+            if (Game* race = placed->GetComponentInChildren<Game>()) {
+                race->Init();
+            }
         }
         return;
     }
