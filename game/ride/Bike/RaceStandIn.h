@@ -36,6 +36,10 @@ public:
     std::string lastCloseCallText;
     CloseCallLocation lastCloseCallLocation = CloseCallLocation::Center;
     bool lastCloseCallIsWheelieColor = false;
+    // Race manager's police chase: the points for units knocked out and for distance, which a
+    // police race's result pays for.
+    int32_t pointKnock = 0;
+    int32_t pointDistance = 0;
     // Traffic manager: the layout of the road under the bike.
     TrafficSegment activeTrafficSegment{};
     // Endless road: the bike is inside a tunnel, and inside its dark part.

@@ -52,6 +52,7 @@ void InGameHUDManager::Awake()
 
 void InGameHUDManager::Start()
 {
+    countRevive = 0;
     OpenMainMenu();
 }
 

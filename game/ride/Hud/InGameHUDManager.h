@@ -3,7 +3,9 @@
 // screen, runs the countdown that starts and resumes the race, feeds the screen every physics
 // step (score, distance, speed, speed needle, wheelie gauge, score-boost banner, the time trial's
 // clock and its ticking sound), animates the floating near-miss labels and handles the pause and
-// crash overlays. Main thread only.
+// crash overlays. It also owns the end of a run: respawn, the revive offer, and the result with its
+// money, experience, level-up, best scores, lifetime statistics and result screen
+// (InGameHUDManagerResults.cpp). Main thread only.
 
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Data/GameTypes.h"
@@ -17,8 +19,9 @@
 #include <string>
 
 namespace engine {
+class ParticleSystem;
 class UIRichText;
-}
+} // namespace engine
 
 class InGameHUDManager : public Zarvo::SingletonScene<InGameHUDManager> {
 public:
@@ -50,6 +53,15 @@ public:
     void CancelTutHighSpeed() { CancelTutorials(); }
     void CancelTutOvertake() { CancelTutorials(); }
 
+    // The end of a run: a crash, the time trial's time-up or the endless idle rule ask for it; the
+    // game-over routine respawns the bike, offers a revive or shows the result.
+    void HandleGameOver();
+    // Computes, credits and shows the result of the run, once per race.
+    void ShowGameOverScreen();
+    // The revive offer's advert was watched, or the offer was declined.
+    void OnContinueYesClicked();
+    void OnContinueNoClicked();
+
     engine::Color wheelieNormalColor{1.0f, 0.9455225f, 0.2547169f, 1.0f};
     engine::Color wheelieChargingColor{1.0f, 1.0f, 1.0f, 1.0f};
     MotorMover::WheelieState oldWheelieState = MotorMover::WheelieState::Charging;
@@ -65,13 +77,76 @@ public:
     bool isPanelPauseActive = false;
     bool isPanelGameOverActive = false;
     std::string extentionStr = "_Android";
+    // Celebration particles switched on at the result (the scene's sparkle).
+    engine::Ref<engine::ParticleSystem> sparkles;
+
+    // Gold per kilometre, near miss, second fast and second in the opposite lane (scene-settable).
+    float moneyEarnedPerMiles = 75.0f;
+    float moneyEarnedPerOvetake = 10.0f;
+    float moneyEarnedPerSpeed = 5.0f;
+    float moneyEarnedPerOpposite = 8.5f;
+    bool isGameOverAvailable = true;
+    int32_t handleGameOverCount = 0;
+    bool isHandlingGameOver = false;
+    // Revive offers made in this race.
+    int32_t countRevive = 0;
+    int32_t targetGameOverDistanceMoney = 0;
+    int32_t targetGameOverOvertakeMoney = 0;
+    int32_t targetGameOverHighSpeedMoney = 0;
+    int32_t targetGameOverOppositeMoney = 0;
+    int32_t targetGameOverTotalMoney = 0;
+    bool hasEveningBonusMoney = false;
+    bool hasNightBonusMoney = false;
+    int32_t targetGameOverTotalMoneyWithEvening = 0;
+    int32_t targetGameOverTotalMoneyWithNight = 0;
+    // Gold credited in endless and time-trial results.
+    int32_t targetGameOverTotalMoneyFinal = 0;
+    int32_t levelBefore = 0;
+    int32_t expBefore = 0;
+    int32_t expToNextLevel = 0;
+    bool isLevelUp = false;
+    int32_t expAnimateTo = 0;
+    int32_t levelAfter = 0;
+    int32_t expAfter = 0;
+    int32_t expToNextNextLevel = 0;
 
     // The clock tick's volume while the time trial's clock is critical: silent under the pause
     // panel, else min(1, (1 - timeLeft / 10) × 2).
     static float ClockTickVolume(float timeLeft, bool paused);
 
+    // The experience a run's score gives: twice the score in versus races, three times elsewhere,
+    // plus 100000 while fewer than three results have been shown (`countBackHome` counts this one).
+    static int32_t ExpGained(int32_t score, bool versus, int32_t countBackHome);
+    // The share of the versus level's gold for a place: 100 % for the winner, 10 % less per place,
+    // at least 10 %; rounded to the nearest, halves to even.
+    static int32_t VersusGold(int32_t reward, int32_t place);
+
 private:
     void CancelTutorials();
+    engine::Routine HandleGameOverInner();
+    void ShowContinuePopup();
+    engine::Routine OpenReviveLater();
+    void ContinueGame();
+    void ComputeMoney();
+    void ComputeExperience(int32_t score);
+    void ShowResultOfMode(int32_t score);
+    void ShowCareerResult();
+    void OpenCareerWin();
+    void ShowDualResult(int32_t score);
+    void ShowPoliceResult();
+    void RunWinFlow();
+    void OpenWinScreen();
+    // Credits gold won on a result screen, counts it in the lifetime gold, and stores and flushes
+    // the player's data.
+    static void CreditGold(int32_t amount);
+    static void SavePlayer();
+
+    // The run's values kept for the screens that open later: the shown distance, the score and
+    // the experience gained.
+    float shownDistance_ = 0.0f;
+    int32_t resultScore_ = 0;
+    int32_t expGained_ = 0;
+
     void FeedTimeTrial(float timeLeft, bool running);
     engine::Routine MoveCloseCall(engine::UIRichText* label);
 };

@@ -514,10 +514,14 @@ void GameManager::CloseCall(bool isLeft)
 
 void GameManager::HandleGameOver()
 {
-    RaceStandIn::Instance()->handleGameOverCount += 1;
+    if (InGameHUDManager* hud = InGameHUDManager::Current()) {
+        hud->HandleGameOver();
+    }
 }
 
 void GameManager::ShowGameOverScreen()
 {
-    RaceStandIn::Instance()->showGameOverScreenCount += 1;
+    if (InGameHUDManager* hud = InGameHUDManager::Current()) {
+        hud->ShowGameOverScreen();
+    }
 }

@@ -17,6 +17,7 @@
 #include <memory>
 
 class CampaignLevelInfo;
+class VersusRaceInfo;
 class MotorMover;
 
 class GameManager : public Zarvo::SingletonScene<GameManager> {
@@ -83,6 +84,9 @@ public:
     // until the campaign and the versus ladder provide them.
     std::shared_ptr<CampaignLevelInfo> currentLevel;
     float dualDistanceTarget = 1000.0f;
+    // The versus ladder and standings read by a versus race's result, until the versus mode
+    // provides them.
+    std::shared_ptr<VersusRaceInfo> versusRace;
 
     // The points of a near miss at `kmh` with the combo already counted, before the wheelie and
     // opposite-lane doublings.

@@ -4,6 +4,7 @@
 #include "game/ride/Bike/RaceStandIn.h"
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
+#include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
 #include "game/ride/Race/CampaignLevelInfo.h"
 #include "tests/game/support/RecordingGameScreens.h"
@@ -55,6 +56,8 @@ protected:
         object->SetActive(false);
         GameManager* manager = object->AddComponent<GameManager>();
         manager->currentLevel = std::move(level);
+        // The HUD manager that takes the run's end, on the same object so the two go together.
+        hud_ = object->AddComponent<InGameHUDManager>();
         object->SetActive(true);
         manager->_motorMover = bike_;
         manager->isOnFirstCountdown = false;
@@ -77,6 +80,7 @@ protected:
 
     RecordingGameScreens* screens_ = nullptr;
     engine::Ref<MotorMover> bike_;
+    engine::Ref<InGameHUDManager> hud_;
 };
 
 TEST_F(GameManagerTest, SetsUpTheClockTheFinishAndTheRoadBorders)
@@ -204,9 +208,9 @@ TEST_F(GameManagerTest, TheTimeTrialClockRunsOutOnceAndKeepsRunningWhileCrashed)
     EXPECT_TRUE(Globals::needToShowTutorialTimeLeft);
     Frames(5);
     EXPECT_EQ(Count("OpenTimeUp"), 1);
-    EXPECT_EQ(RaceStandIn::Instance()->handleGameOverCount, 0);
+    EXPECT_TRUE(hud_->isGameOverAvailable);
     Frames(90); // 1.8 s after the time-up
-    EXPECT_EQ(RaceStandIn::Instance()->handleGameOverCount, 1);
+    EXPECT_FALSE(hud_->isGameOverAvailable); // the game over was asked for
 
     manager->timeLeft = 1.0f; // a revive gave time back, the bike lies crashed
     Frames(10);
@@ -218,14 +222,13 @@ TEST_F(GameManagerTest, TheIdleRuleFiresAfter180SecondsWithoutThrottleOnlyWithMa
     for (ThrottleType throttle : {ThrottleType::Manual, ThrottleType::Auto}) {
         SCOPED_TRACE(engine::EnumName(throttle));
         ControllerStates::throttleType = throttle;
-        RaceStandIn::Instance()->handleGameOverCount = 0;
         GameManager* manager = StartRace(GameMode::Endless);
         InputController::Instance()->gasPressed = false;
         Ride(0.0f);
         Frames(8990); // 179.8 s
-        EXPECT_EQ(RaceStandIn::Instance()->handleGameOverCount, 0);
+        EXPECT_TRUE(hud_->isGameOverAvailable);
         Frames(20);
-        EXPECT_EQ(RaceStandIn::Instance()->handleGameOverCount > 0, throttle == ThrottleType::Manual);
+        EXPECT_EQ(hud_->isGameOverAvailable, throttle != ThrottleType::Manual);
         if (throttle == ThrottleType::Manual) {
             EXPECT_GE(manager->endlessNonThrottleTime, 200.0f);
         }
@@ -244,7 +247,8 @@ TEST_F(GameManagerTest, AVersusFinishCountsOnceAndShowsTheResultHalfASecondLater
     EXPECT_EQ(GameStateManager::motorState, MotorState::Blinking);
     manager->FinishDual();
     Frames(30);
-    EXPECT_EQ(RaceStandIn::Instance()->showGameOverScreenCount, 1);
+    EXPECT_TRUE(hud_->isPanelGameOverActive);
+    EXPECT_EQ(Count("Open WinDualUI"), 1);
     EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
 }
 
