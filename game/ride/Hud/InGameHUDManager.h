@@ -35,6 +35,7 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void OnDisable() override;
 
     MotorMover* motorMover() const;
 
@@ -45,9 +46,18 @@ public:
     void StartGame();
     void AnimateCloseCall(engine::Color ccColor, const std::string& ccText, CloseCallLocation ccl,
         bool startAtBottom, bool hasSecondsText);
+    // The lightning flash: the in-race screen's white image over a brief rise of the scene's
+    // ambient light. The race effects start the routine itself at each lightning.
+    void AnimateThunder();
+    engine::Routine AnimateThunderInner();
     void StartCrashEffect();
     void OnPauseButtonClicked();
     void OnContinueButtonClicked();
+    // The ways out of the race through the app flow.
+    void OnHomeButtonClicked(bool selectMode);
+    void OnRestartButtonClicked();
+    void OnNextGameButtonClicked();
+    void OnNextMissionButtonClicked();
     void OnGearUpButtonClicked();
     void OnGearDownButtonClicked();
     void CancelTutHighSpeed() { CancelTutorials(); }
@@ -140,6 +150,17 @@ private:
     // the player's data.
     static void CreditGold(int32_t amount);
     static void SavePlayer();
+
+    // The lightning flash: its ambient light from before it, and what it set last, so that a
+    // change from elsewhere (the tunnel's fade) is taken as the new base. A flash started over
+    // another takes over its base; `thunderRun_` tells the older one to stop.
+    void TakeAmbientChange(engine::Color& flash);
+    void SetFlashAmbient(const engine::Color& flash);
+    void EndFlash();
+    bool thunderActive_ = false;
+    engine::Color thunderBase_;
+    engine::Color thunderWritten_;
+    uint32_t thunderRun_ = 0;
 
     // The run's values kept for the screens that open later: the shown distance, the score and
     // the experience gained.

@@ -38,8 +38,8 @@ constexpr int32_t kGoldPerKick = 500;
 
 int32_t Clamped(int64_t value)
 {
-    return static_cast<int32_t>(std::clamp<int64_t>(
-        value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // A float truncated towards zero, held inside the 32-bit range.
@@ -48,8 +48,8 @@ int32_t Truncated(double value)
     if (!std::isfinite(value)) {
         return 0;
     }
-    return Clamped(static_cast<int64_t>(
-        std::clamp(value, double{std::numeric_limits<int32_t>::min()}, double{std::numeric_limits<int32_t>::max()})));
+    return Clamped(static_cast<int64_t>(std::clamp(
+        value, double{std::numeric_limits<int32_t>::min()}, double{std::numeric_limits<int32_t>::max()})));
 }
 
 // The bonus percentage of a location theme; a theme the table does not hold gives none.
@@ -306,8 +306,8 @@ void InGameHUDManager::ComputeMoney()
         } else if (location == Location::Highway && time == TimeOfDay::Night) {
             hasEveningBonusMoney = true;
             targetGameOverTotalMoneyWithEvening = Truncated(total + total * ThemeBonus(3) / 100.0f);
-            targetGameOverTotalMoneyFinal = Clamped(
-                int64_t{targetGameOverTotalMoneyWithEvening} + int64_t{targetGameOverTotalMoneyWithEvening} * 20 / 100);
+            targetGameOverTotalMoneyFinal = Clamped(int64_t{targetGameOverTotalMoneyWithEvening}
+                + int64_t{targetGameOverTotalMoneyWithEvening} * 20 / 100);
         }
     }
     if (mode == GameMode::Endless || mode == GameMode::TimeTrial) {
@@ -377,7 +377,8 @@ void InGameHUDManager::ShowGameOverScreen()
     ShowResultOfMode(s);
 
     PlayerStats::lifetimePlayCount += 1;
-    PlayerStats::lifetimePlayTime = Clamped(int64_t{PlayerStats::lifetimePlayTime} + Truncated(race->gamePlayTime));
+    PlayerStats::lifetimePlayTime
+        = Clamped(int64_t{PlayerStats::lifetimePlayTime} + Truncated(race->gamePlayTime));
     PlayerStats::lifetimeDistanceTraveled += race->distanceInMeters * 0.001f;
     PlayerStats::lifetimeOpposingLaneTimer += race->totalOpposingLaneTimer;
     PlayerStats::lifetimeWheelieTimer += race->totalWheelieTimer;
@@ -404,7 +405,8 @@ void InGameHUDManager::ShowResultOfMode(int32_t score)
         ShowCareerResult();
         break;
     case GameMode::Endless: {
-        int32_t& best = twoWay ? PlayerStats::localMaxScoreEndlessTwoWay : PlayerStats::localMaxScoreEndlessOneWay;
+        int32_t& best
+            = twoWay ? PlayerStats::localMaxScoreEndlessTwoWay : PlayerStats::localMaxScoreEndlessOneWay;
         best = std::max(best, score);
         RunWinFlow();
         break;
@@ -442,8 +444,9 @@ void InGameHUDManager::ShowCareerResult()
         return;
     }
     stars->ShowStarPoints(static_cast<int32_t>(race->starMission), shownDistance_,
-        level != nullptr ? level->DistanceKm : 0.0f, level != nullptr ? level->MissionDescription : std::string(),
-        race->InitValue, race->TargetValue, engine::Action<>(this, &InGameHUDManager::OpenCareerWin));
+        level != nullptr ? level->DistanceKm : 0.0f,
+        level != nullptr ? level->MissionDescription : std::string(), race->InitValue, race->TargetValue,
+        engine::Action<>(this, &InGameHUDManager::OpenCareerWin));
 }
 
 void InGameHUDManager::OpenCareerWin()
@@ -458,8 +461,8 @@ void InGameHUDManager::OpenCareerWin()
             SavePlayer(); // the level-up screen has credited its gems
         }
     } else {
-        engine::Debug::Log("Game Over, Exp before: " + std::to_string(expBefore) + ", after: "
-            + std::to_string(expAfter) + ", to next: " + std::to_string(expToNextLevel));
+        engine::Debug::Log("Game Over, Exp before: " + std::to_string(expBefore)
+            + ", after: " + std::to_string(expAfter) + ", to next: " + std::to_string(expToNextLevel));
     }
     const CampaignLevelInfo* level = race->currentLevel.get();
     if (IWinMissionUI* win = GameScreens::Open<IWinMissionUI>()) {
@@ -506,8 +509,8 @@ void InGameHUDManager::ShowPoliceResult()
 void InGameHUDManager::RunWinFlow()
 {
     if (!isLevelUp) {
-        engine::Debug::Log("Game Over, Exp before: " + std::to_string(expBefore) + ", after: "
-            + std::to_string(expAfter) + ", to next: " + std::to_string(expToNextLevel));
+        engine::Debug::Log("Game Over, Exp before: " + std::to_string(expBefore)
+            + ", after: " + std::to_string(expAfter) + ", to next: " + std::to_string(expToNextLevel));
         OpenWinScreen();
         return;
     }

@@ -29,8 +29,8 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -154,16 +154,16 @@ TEST_F(InGameHUDManagerResultsTest, MoneyPartsAndTheTimeOfDayOrLocationBonus)
                  338, 338},
              Case{GameMode::TimeTrial, DifficultyMode::TwoWay, Location::City, TimeOfDay::Noon, 670, 1200,
                  1510, 89, 3469, 3469},
-             Case{GameMode::Dual, DifficultyMode::TwoWay, Location::Desert, TimeOfDay::Noon, 67, 120, 151,
-                 89, 427, 491},
-             Case{GameMode::Dual, DifficultyMode::TwoWay, Location::Winter, TimeOfDay::Noon, 67, 120, 151,
-                 89, 427, 512},
+             Case{GameMode::Dual, DifficultyMode::TwoWay, Location::Desert, TimeOfDay::Noon, 67, 120, 151, 89,
+                 427, 491},
+             Case{GameMode::Dual, DifficultyMode::TwoWay, Location::Winter, TimeOfDay::Noon, 67, 120, 151, 89,
+                 427, 512},
              // 50 % gives 640, then 20 % more in whole gold.
              Case{GameMode::Dual, DifficultyMode::TwoWay, Location::Highway, TimeOfDay::Night, 67, 120, 151,
                  89, 427, 768},
          }) {
-        SCOPED_TRACE(engine::EnumName(c.mode) + " " + engine::EnumName(c.location) + " "
-            + engine::EnumName(c.time));
+        SCOPED_TRACE(
+            engine::EnumName(c.mode) + " " + engine::EnumName(c.location) + " " + engine::EnumName(c.time));
         GameData::bonusTheme = {0, 15, 20, 50};
         GameData::SetCountBackHome(5);
         GameStateManager::difficultyMode = c.street;
@@ -265,7 +265,8 @@ TEST_F(InGameHUDManagerResultsTest, TheFirstResultsLevelUpOnceAndTheWinScreenWai
     EXPECT_EQ(GameData::GetLevel(GameMode::TimeTrial), timeTrials + 1);
     EXPECT_EQ(SaveHelper::LoadInt("NumPlayTimeTrial", -1), 1);
     EXPECT_EQ(PlayerStats::localMaxScoreTimeTrialTwoWay, 10);
-    EXPECT_THAT(screens_->calls(), ::testing::Contains("LevelUpUI.InitData(1, 100030, 50000, 5330, 20, action)"));
+    EXPECT_THAT(
+        screens_->calls(), ::testing::Contains("LevelUpUI.InitData(1, 100030, 50000, 5330, 20, action)"));
     EXPECT_EQ(Count("Open WinUI"), 0);
     EXPECT_EQ(PlayerStats::totalGold, 0);
 
@@ -291,11 +292,12 @@ TEST_F(InGameHUDManagerResultsTest, TheGameOverRoutineRespawnsEndsOrOffersAReviv
         bool respawns;
         const char* screen; // what opens at the end, if anything
     };
-    for (const Case& c : {Case{GameMode::Relax, true, 3.0, true, nullptr},
-             Case{GameMode::Dual, true, 3.0, true, nullptr}, Case{GameMode::Career, false, 3.0, true, nullptr},
-             Case{GameMode::Career, true, 0.0, false, "Open StarPointResultUI"},
-             Case{GameMode::Police, true, 2.0, false, "Open WinPoliceUI"},
-             Case{GameMode::Endless, true, 2.0, false, "Open SecondChangeUI"}}) {
+    for (const Case& c :
+        {Case{GameMode::Relax, true, 3.0, true, nullptr}, Case{GameMode::Dual, true, 3.0, true, nullptr},
+            Case{GameMode::Career, false, 3.0, true, nullptr},
+            Case{GameMode::Career, true, 0.0, false, "Open StarPointResultUI"},
+            Case{GameMode::Police, true, 2.0, false, "Open WinPoliceUI"},
+            Case{GameMode::Endless, true, 2.0, false, "Open SecondChangeUI"}}) {
         SCOPED_TRACE(engine::EnumName(c.mode));
         GameData::SetIsCompletedFirstLevelGame(c.firstLevelDone);
         StartRace(c.mode);
@@ -409,7 +411,8 @@ TEST_F(InGameHUDManagerResultsTest, ACareerResultIsComputedOnceWhenACrashLandsIn
     Seconds(2.0); // the finish's 1.75 s
     EXPECT_TRUE(hud_->isPanelGameOverActive);
     EXPECT_EQ(Count("Open StarPointResultUI"), 1);
-    EXPECT_THAT(screens_->calls(), ::testing::Contains(::testing::StartsWith("StarPointResultUI.ShowStarPoints(3, ")));
+    EXPECT_THAT(screens_->calls(),
+        ::testing::Contains(::testing::StartsWith("StarPointResultUI.ShowStarPoints(3, ")));
     EXPECT_EQ(PlayerStats::totalGold, 0); // credited when the star screen closes
     ASSERT_TRUE(screens_->RunAction("StarPointResultUI.OnHide"));
     EXPECT_EQ(Count("WinMissionUI.SetData(Three"), 1);
@@ -443,7 +446,8 @@ TEST_F(InGameHUDManagerResultsTest, VersusGoldFollowsThePlaceAndRoundsHalvesToEv
     // The reward is read after the ladder has counted the race.
     EXPECT_THAT(versus_->calls, ::testing::ElementsAre("Add", "Difficulty"));
     EXPECT_THAT(screens_->calls(),
-        ::testing::IsSupersetOf({"TopbarUI.PlayAnim(0.8)", "Open WinDualUI", "WinDualUI.SetData(400, 1250, 01:02.50)"}));
+        ::testing::IsSupersetOf(
+            {"TopbarUI.PlayAnim(0.8)", "Open WinDualUI", "WinDualUI.SetData(400, 1250, 01:02.50)"}));
     EXPECT_EQ(PlayerStats::totalGold, 1250);
     EXPECT_EQ(PlayerStats::experience, before + 800); // twice the score in versus races
 }

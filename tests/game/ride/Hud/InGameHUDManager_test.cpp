@@ -3,24 +3,73 @@
 #include "game/ride/Analytics/TrackingData.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/GlobalGame.h"
+#include "game/ride/Hud/DailyQuestProgress.h"
+#include "game/ride/Hud/RaceAppFlow.h"
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Save/GameData.h"
 #include "tests/game/support/RecordingGameScreens.h"
 #include "tests/game/support/RideTest.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/render_settings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_rich_text.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using lanesplit::testing::RecordingGameScreens;
+
+// The daily quests' and the app flow's calls, written to one list.
+class RecordingQuests : public DailyQuestProgress {
+public:
+    explicit RecordingQuests(std::vector<std::string>& calls)
+        : calls_(calls)
+    {
+    }
+
+protected:
+    void Progress(Quest type, int32_t amount) override
+    {
+        calls_.push_back(
+            "Quest " + std::to_string(static_cast<int32_t>(type)) + " +" + std::to_string(amount));
+    }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+class RecordingFlow : public RaceAppFlow {
+public:
+    explicit RecordingFlow(std::vector<std::string>& calls)
+        : calls_(calls)
+    {
+    }
+    void OnMenu(bool isLoadScene, std::optional<bool> onSelectMode) override
+    {
+        calls_.push_back(std::string("OnMenu ") + (isLoadScene ? "load" : "stay") + " "
+            + (onSelectMode ? (*onSelectMode ? "select" : "home") : "none"));
+    }
+    void OnStartIngame(bool isLoading, EModeGame modeGame) override
+    {
+        calls_.push_back(
+            std::string("OnStartIngame ") + (isLoading ? "load " : "") + engine::EnumName(modeGame));
+    }
+    void OnNextLevelCampaign() override { calls_.push_back("OnNextLevelCampaign"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
 
 class InGameHUDManagerTest : public lanesplit::testing::RideTest {
 protected:
@@ -172,6 +221,127 @@ TEST_F(InGameHUDManagerTest, PauseActsOnlyOnARunningRacePastItsFirstCountdown)
     EXPECT_TRUE(GameScreens::Get<IGameplayUI>()->lblCountdown()->activeSelf());
     hud_->StartGame();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(InGameHUDManagerTest, EachModesFirstFrameAdvancesItsDailyQuest)
+{
+    struct Case {
+        GameMode mode;
+        const char* quest; // nullptr: none
+    };
+    for (const Case& c : {Case{GameMode::Career, "Quest 1 +1"}, Case{GameMode::Endless, "Quest 2 +1"},
+             Case{GameMode::TimeTrial, "Quest 3 +1"}, Case{GameMode::Police, "Quest 4 +1"},
+             Case{GameMode::Dual, "Quest 5 +1"}, Case{GameMode::Relax, nullptr}}) {
+        SCOPED_TRACE(engine::EnumName(c.mode));
+        std::vector<std::string> calls;
+        DailyQuestProgress::Install(std::make_unique<RecordingQuests>(calls));
+        StartRace(c.mode);
+        if (c.quest != nullptr) {
+            EXPECT_THAT(calls, ::testing::ElementsAre(c.quest));
+        } else {
+            EXPECT_THAT(calls, ::testing::IsEmpty());
+        }
+        Restart();
+    }
+}
+
+TEST_F(InGameHUDManagerTest, TheButtonsLeaveTheRaceThroughTheAppFlow)
+{
+    std::vector<std::string> calls;
+    RaceAppFlow::Install(std::make_unique<RecordingFlow>(calls));
+    StartRace(GameMode::Career);
+    hud_->OnHomeButtonClicked(true);
+    hud_->OnHomeButtonClicked(false);
+    hud_->OnRestartButtonClicked();
+    hud_->OnNextGameButtonClicked();
+    hud_->OnNextMissionButtonClicked();
+    EXPECT_THAT(calls,
+        ::testing::ElementsAre("OnMenu load select", "OnMenu load home", "OnStartIngame load None",
+            "OnStartIngame load None", "OnNextLevelCampaign"));
+}
+
+TEST_F(InGameHUDManagerTest, TheCountdownRunsOnUnscaledTimeAfterTheFirstStart)
+{
+    GlobalGame::SetIsCanStartGame(false);
+    StartRace(GameMode::TimeTrial);
+    engine::GameObject* label = GameScreens::Get<IGameplayUI>()->lblCountdown();
+    auto* animator = label->AddComponent<engine::Animator>();
+    hud_->StartCountdownAndRun(false, true);
+    EXPECT_EQ(animator->updateMode(), engine::AnimatorUpdateMode::Normal);
+    hud_->StartCountdownAndRun(false, false); // after a pause or a revive: runs while paused
+    EXPECT_EQ(animator->updateMode(), engine::AnimatorUpdateMode::UnscaledTime);
+    hud_->CancelTutOvertake();
+    EXPECT_EQ(animator->updateMode(), engine::AnimatorUpdateMode::UnscaledTime);
+    EXPECT_TRUE(log().Contains("State could not be found: CountDown")); // the tutorial's restart
+}
+
+class ThunderTest : public InGameHUDManagerTest {
+protected:
+    static constexpr engine::Color kBase{0.2f, 0.25f, 0.3f, 0.8f};
+
+    void SetUp() override
+    {
+        GlobalGame::SetIsCanStartGame(false);
+        StartRace(GameMode::Endless);
+        engine::RenderSettings::SetAmbientLight(kBase);
+        white_ = GameScreens::Get<IGameplayUI>()->imgWhiteThunder();
+        ASSERT_NE(white_, nullptr);
+    }
+    bool Flashing() const { return white_->gameObject()->activeSelf(); }
+    // Frames until the flash is over; false when it lasts more than 5 s.
+    bool RunOut()
+    {
+        for (int i = 0; i < 250; ++i) {
+            if (!Flashing()) {
+                return true;
+            }
+            Frame();
+        }
+        return !Flashing();
+    }
+
+    engine::Image* white_ = nullptr;
+};
+
+TEST_F(ThunderTest, AFlashBrightensTheLightAndGivesItBack)
+{
+    for (int flash = 0; flash < 6; ++flash) { // single and double flashes both come up
+        hud_->AnimateThunder();
+        EXPECT_TRUE(Flashing());
+        Frame();
+        const engine::Color lit = engine::RenderSettings::ambientLight();
+        EXPECT_GT(lit.r, kBase.r);
+        EXPECT_EQ(lit.a, 1.0f);
+        EXPECT_GT(white_->color().a, 0.0f);
+        ASSERT_TRUE(RunOut());
+        EXPECT_LT(white_->color().a, 0.01f);
+        EXPECT_EQ(engine::RenderSettings::ambientLight(), kBase);
+    }
+}
+
+TEST_F(ThunderTest, OverlappingFlashesAndATunnelFadeLeaveTheRightLight)
+{
+    hud_->AnimateThunder();
+    Frames(2);
+    hud_->AnimateThunder(); // a second lightning over the first
+    ASSERT_TRUE(RunOut());
+    EXPECT_EQ(engine::RenderSettings::ambientLight(), kBase);
+
+    // The tunnel's fade sets its own light while the flash runs: the flash ends on that light.
+    const engine::Color tunnel{0.04f, 0.05f, 0.06f, 0.8f};
+    hud_->AnimateThunder();
+    Frames(3);
+    engine::RenderSettings::SetAmbientLight(tunnel);
+    Frame();
+    EXPECT_GE(engine::RenderSettings::ambientLight().r, tunnel.r);
+    ASSERT_TRUE(RunOut());
+    EXPECT_EQ(engine::RenderSettings::ambientLight(), tunnel);
+
+    // A flash cut short by the end of the scene gives the light back too.
+    hud_->AnimateThunder();
+    Frames(2);
+    hud_->gameObject()->SetActive(false);
+    EXPECT_EQ(engine::RenderSettings::ambientLight(), tunnel);
 }
 
 } // namespace
