@@ -27,9 +27,8 @@ void GUIDrawer::OnGUI()
     const engine::Color tint = engine::GUI::color();
     engine::GUI::SetColor(currentColor);
     engine::GUI::SetDepth(-1);
-    engine::GUI::DrawTexture(
-        engine::Rect(0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
-            static_cast<float>(engine::Screen::height())),
+    engine::GUI::DrawTexture(engine::Rect(0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
+                                 static_cast<float>(engine::Screen::height())),
         texture.get());
     engine::GUI::SetColor(tint);
 }

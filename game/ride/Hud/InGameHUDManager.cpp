@@ -149,6 +149,7 @@ void InGameHUDManager::StartGame()
     GameManager* race = GameManager::Current();
     if (race != nullptr && race->isOnFirstCountdown) {
         race->isOnFirstCountdown = false;
+        race->LinkStandIn();
     }
     if (!TrackingData::IngameIsEnded) {
         return; // a revive's countdown: the run is already tracked

@@ -359,6 +359,7 @@ void InGameHUDManager::ShowGameOverScreen()
     }
     GameScreens::HideAll();
     isPanelGameOverActive = true;
+    RaceStandIn::Instance()->isPanelGameOverActive = true;
     ComputeMoney();
     levelBefore = PlayerStats::level;
     expBefore = PlayerStats::experience;

@@ -6,6 +6,7 @@
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
+#include "game/ride/Hud/DailyQuestProgress.h"
 #include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
 #include "game/ride/Motor/MotorManager.h"
@@ -100,6 +101,15 @@ void GameManager::Awake()
     AudioManager::Instance()->FadeIn();
     SetUpFinish();
     SetUpTraffic();
+    LinkStandIn();
+}
+
+void GameManager::LinkStandIn() const
+{
+    RaceStandIn* link = RaceStandIn::Instance();
+    link->motorMover = _motorMover;
+    link->isFirstCountdown = isOnFirstCountdown;
+    link->isLevelCompleted = isLevelCompleted;
 }
 
 void GameManager::SpawnBike()
@@ -250,6 +260,7 @@ void GameManager::StepRunning(float dt)
 
 void GameManager::FixedUpdate()
 {
+    LinkStandIn();
     const float dt = engine::Time::fixedDeltaTime();
     const bool running = GameStateManager::gameState == GameState::Running;
     if (running) {
@@ -405,6 +416,7 @@ void GameManager::FinishMission()
     }
     PlayWinMusic();
     isLevelCompleted = true;
+    LinkStandIn();
     GameStateManager::motorState = MotorState::Blinking;
     CampaignLevelInfo* level = currentLevel.get();
     if (level != nullptr && level->GetTypeMission() == ETypeMission::TimeLimit
@@ -432,6 +444,7 @@ void GameManager::FinishDual()
     }
     PlayWinMusic();
     isLevelCompleted = true;
+    LinkStandIn();
     GameStateManager::motorState = MotorState::Blinking;
     StartRoutine(FinishDualLater());
 }
@@ -492,24 +505,30 @@ void GameManager::CloseCall(bool isLeft)
     }
     score += static_cast<float>(p);
 
-    RaceStandIn* hud = RaceStandIn::Instance();
+    InGameHUDManager* hud = InGameHUDManager::Current();
     const CloseCallLocation side = isLeft ? CloseCallLocation::Left : CloseCallLocation::Right;
     switch (mode) {
     case GameMode::Career:
-        hud->lastCloseCallText = "+ Near Miss";
+        DailyQuestProgress::ProgressQuest(DailyQuestProgress::Quest::OvertakeVehicles, 1);
+        if (hud != nullptr) {
+            hud->AnimateCloseCall(hud->textGreenColor, "+ Near Miss", side, false, false);
+        }
         break;
     case GameMode::TimeTrial:
-        hud->lastCloseCallText = "+0.1s";
+        if (hud != nullptr) {
+            hud->AnimateCloseCall(hud->textGreenColor, "+0.1s", side, false, false);
+        }
         break;
     case GameMode::Endless:
-        hud->lastCloseCallText = "+" + std::to_string(p);
+        if (hud != nullptr) {
+            const bool wheelie = scoreBoostState == ScoreBoostState::Wheelie;
+            hud->AnimateCloseCall(wheelie ? hud->textWheelieColor : hud->textGreenColor,
+                "+" + std::to_string(p), side, wheelie, false);
+        }
         break;
     default:
-        return;
+        break;
     }
-    hud->lastCloseCallLocation = side;
-    hud->lastCloseCallIsWheelieColor
-        = mode == GameMode::Endless && scoreBoostState == ScoreBoostState::Wheelie;
 }
 
 void GameManager::HandleGameOver()

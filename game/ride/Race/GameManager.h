@@ -40,6 +40,8 @@ public:
     // The finish of a career and of a versus race; each acts once.
     void FinishMission();
     void FinishDual();
+    // Writes the race's flags where the bike, the input and the traffic read them (RaceStandIn).
+    void LinkStandIn() const;
 
     // Set in the race scene.
     engine::Ref<engine::GameObject> finishLineTemplate;

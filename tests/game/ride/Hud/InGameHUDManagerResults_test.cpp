@@ -4,6 +4,7 @@
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/GlobalGame.h"
+#include "game/ride/Data/Globals.h"
 #include "game/ride/Data/PlayerStats.h"
 #include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
@@ -135,6 +136,31 @@ protected:
     engine::Ref<GameManager> race_;
     engine::Ref<InGameHUDManager> hud_;
 };
+
+TEST_F(InGameHUDManagerResultsTest, TheBikesCrashEndsTheRunAndTheRaceFlagsReachTheBikesLink)
+{
+    GameData::SetIsCompletedFirstLevelGame(true);
+    Globals::showBloodEffects = true;
+    StartRace(GameMode::Police);
+    const RaceStandIn* link = RaceStandIn::Instance();
+    EXPECT_EQ(link->motorMover.get(), bike_.get());
+    EXPECT_FALSE(link->isFirstCountdown); // the first countdown ended in StartRace
+    bike_->curSpeed = 60.0f;
+    bike_->Crash();
+    EXPECT_TRUE(bike_->isCrashed);
+    EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
+    EXPECT_FALSE(hud_->isGameOverAvailable);
+    EXPECT_EQ(Count("GameplayUI.SetActiveBreaker(True)"), 1);
+    EXPECT_EQ(Count("GameplayUI.SetActiveBlood(True)"), 1);
+    EXPECT_FLOAT_EQ(race_->speedOnCrash, 60.0f * GameStateManager::msToKmhFactor);
+    EXPECT_EQ(link->crashCount, 0); // counted only where the scene has no HUD manager
+    Seconds(2.1);
+    EXPECT_TRUE(link->isPanelGameOverActive);
+    EXPECT_EQ(Count("GameplayUI.SetActiveBreaker(False)"), 1);
+
+    race_->FinishDual();
+    EXPECT_TRUE(link->isLevelCompleted);
+}
 
 TEST_F(InGameHUDManagerResultsTest, MoneyPartsAndTheTimeOfDayOrLocationBonus)
 {

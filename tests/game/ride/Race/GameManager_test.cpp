@@ -1,7 +1,6 @@
 #include "game/ride/Race/GameManager.h"
 
 #include "game/ride/Bike/MotorMover.h"
-#include "game/ride/Bike/RaceStandIn.h"
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Hud/InGameHUDManager.h"
@@ -12,6 +11,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/ui_rich_text.h"
 
 #include <gmock/gmock.h>
 
@@ -121,9 +121,14 @@ TEST_F(GameManagerTest, NearMissPointsFollowSpeedComboWheelieAndLane)
     EXPECT_EQ(manager->comboTimer, 3.5f);
     EXPECT_FLOAT_EQ(manager->timeLeft, 100.1f);
     EXPECT_EQ(manager->score, 5760.0f); // 960 doubled while wheeling, tripled in the opposite lane
-    const RaceStandIn* hud = RaceStandIn::Instance();
-    EXPECT_EQ(hud->lastCloseCallText, "+5760");
-    EXPECT_EQ(hud->lastCloseCallLocation, CloseCallLocation::Left);
+    // The floating text goes to the HUD manager's next label, on the side the car passed.
+    const auto label = [this] {
+        return GameScreens::Get<IGameplayUI>()
+            ->closeCallTexts()[static_cast<size_t>(hud_->curCloseCallTextNo)];
+    };
+    EXPECT_EQ(label()->text(), "+5760");
+    EXPECT_EQ(label()->transform()->localPosition().x, -215.0f);
+    EXPECT_EQ(label()->color().g, hud_->textGreenColor.g);
     EXPECT_EQ(Count("SetComboValue(20)"), 1);
 
     struct TextCase {
@@ -134,9 +139,16 @@ TEST_F(GameManagerTest, NearMissPointsFollowSpeedComboWheelieAndLane)
         {TextCase{GameMode::Career, "+ Near Miss"}, TextCase{GameMode::TimeTrial, "+0.1s"}}) {
         GameStateManager::gameMode = c.mode;
         manager->CloseCall(false);
-        EXPECT_EQ(RaceStandIn::Instance()->lastCloseCallText, c.text);
-        EXPECT_EQ(RaceStandIn::Instance()->lastCloseCallLocation, CloseCallLocation::Right);
+        EXPECT_EQ(label()->text(), c.text);
+        EXPECT_EQ(label()->transform()->localPosition().x, 215.0f);
     }
+    // Wheeling in an endless race: the points' label starts low, in the wheelie colour.
+    GameStateManager::gameMode = GameMode::Endless;
+    manager->scoreBoostState = ScoreBoostState::Wheelie;
+    manager->CloseCall(true);
+    EXPECT_EQ(label()->transform()->localPosition().y, -280.0f);
+    EXPECT_EQ(label()->color().b, hud_->textWheelieColor.b);
+
     GameStateManager::gameMode = GameMode::Relax;
     const int32_t before = manager->overtakeCount;
     manager->CloseCall(true);
