@@ -150,6 +150,8 @@ private:
     // the player's data.
     static void CreditGold(int32_t amount);
     static void SavePlayer();
+    // The experience line of a result without a level-up.
+    void LogExperience() const;
 
     // The lightning flash: its ambient light from before it, and what it set last, so that a
     // change from elsewhere (the tunnel's fade) is taken as the new base. A flash started over

@@ -103,6 +103,12 @@ int32_t InGameHUDManager::VersusGold(int32_t reward, int32_t place)
     return Truncated(std::nearbyint(static_cast<double>(share * static_cast<float>(reward))));
 }
 
+void InGameHUDManager::LogExperience() const
+{
+    engine::Debug::Log("Game Over, Exp before: " + std::to_string(expBefore)
+        + ", after: " + std::to_string(expAfter) + ", to next: " + std::to_string(expToNextLevel));
+}
+
 void InGameHUDManager::SavePlayer()
 {
     SaveManager::SavePlayerStats();
@@ -462,8 +468,7 @@ void InGameHUDManager::OpenCareerWin()
             SavePlayer(); // the level-up screen has credited its gems
         }
     } else {
-        engine::Debug::Log("Game Over, Exp before: " + std::to_string(expBefore)
-            + ", after: " + std::to_string(expAfter) + ", to next: " + std::to_string(expToNextLevel));
+        LogExperience();
     }
     const CampaignLevelInfo* level = race->currentLevel.get();
     if (IWinMissionUI* win = GameScreens::Open<IWinMissionUI>()) {
@@ -510,8 +515,7 @@ void InGameHUDManager::ShowPoliceResult()
 void InGameHUDManager::RunWinFlow()
 {
     if (!isLevelUp) {
-        engine::Debug::Log("Game Over, Exp before: " + std::to_string(expBefore)
-            + ", after: " + std::to_string(expAfter) + ", to next: " + std::to_string(expToNextLevel));
+        LogExperience();
         OpenWinScreen();
         return;
     }
