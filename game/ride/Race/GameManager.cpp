@@ -107,7 +107,9 @@ void GameManager::Awake()
 void GameManager::LinkStandIn() const
 {
     RaceStandIn* link = RaceStandIn::Instance();
-    link->motorMover = _motorMover;
+    if (_motorMover) {
+        link->motorMover = _motorMover;
+    }
     link->isFirstCountdown = isOnFirstCountdown;
     link->isLevelCompleted = isLevelCompleted;
 }
