@@ -7,6 +7,7 @@
 #include "engine/graphics/immediate_gui.h"
 
 #include <algorithm>
+#include <cstdint>
 
 void GUIDrawer::Start()
 {
@@ -24,11 +25,14 @@ void GUIDrawer::Update()
 
 void GUIDrawer::OnGUI()
 {
+    // The tint and depth are the immediate-mode state of the frame: given back for other drawers.
     const engine::Color tint = engine::GUI::color();
+    const int32_t depth = engine::GUI::depth();
     engine::GUI::SetColor(currentColor);
     engine::GUI::SetDepth(-1);
     engine::GUI::DrawTexture(engine::Rect(0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
                                  static_cast<float>(engine::Screen::height())),
         texture.get());
     engine::GUI::SetColor(tint);
+    engine::GUI::SetDepth(depth);
 }

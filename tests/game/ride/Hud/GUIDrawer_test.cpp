@@ -37,7 +37,8 @@ TEST_F(GUIDrawerTest, FadesItsFullScreenTextureInFrontAndRemovesItselfASecondAft
     EXPECT_EQ(drawn.position.width, static_cast<float>(engine::Screen::width()));
     EXPECT_EQ(drawn.position.height, static_cast<float>(engine::Screen::height()));
     EXPECT_NEAR(drawn.color.a, drawer->currentColor.a, 1e-3f);
-    EXPECT_EQ(engine::GUI::color(), engine::Color::white); // the tint is not left to other drawers
+    EXPECT_EQ(engine::GUI::color(), engine::Color::white); // the tint and depth are not left to others
+    EXPECT_EQ(engine::GUI::depth(), 0);
 
     Frames(75); // 2.5 s: the fade is over and holds its end colour
     EXPECT_EQ(drawer->currentColor, drawer->endColor);
