@@ -20,6 +20,7 @@
 #include "engine/render/window.h"
 #include "platform/common/callback_thread.h"
 #ifdef LANESPLIT_DEV
+#include "game/ride/Cheats/CheatGameConsole.h"
 #include "platform/console/console.h"
 #endif
 
@@ -245,6 +246,7 @@ int main(int argc, char** argv)
     // terminal or --console asks for it.
     platform::console::Start(options.console);
     lanesplit::AddStandInCommands(*engine::GetOrAddSubsystem<platform::console::Console>());
+    CheatGameConsole::AddCommands(*engine::GetOrAddSubsystem<platform::console::Console>());
 #endif
 
     // The renderer draws every camera, even in a scene with nothing else to draw.

@@ -1,7 +1,8 @@
 // One physics step of a race: a kinematic bike, 60 kinematic traffic cars with triggers and 4 road
 // parts, then the same with 20 dynamic bodies tumbling about (kicked cars, crates). The objects move
 // as the game moves them (outside the timing); only PhysicsWorld::Step is timed. Reports the mean
-// and the 99th percentile of a step, and the heap allocations per steady-state step.
+// and the 99th percentile of a step, and the heap allocations per steady-state step. Last, the
+// pool's parking of cars, step included.
 #include "bench/support/alloc_counter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -162,5 +163,34 @@ void BM_StepWith20DynamicBodiesAdded(benchmark::State& state)
     RunRace(state, 20);
 }
 BENCHMARK(BM_StepWith20DynamicBodiesAdded)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Pooled traffic: every step one car is parked (deactivated) and the one parked the step before
+// comes back ahead of the bike, with the step between. Fails when the steady state allocates.
+void BM_ParkAndReturnACarEveryStep(benchmark::State& state)
+{
+    engine::Runtime runtime(engine::RuntimeOptions{.seed = 1});
+    runtime.log().SetConsoleEnabled(false);
+    Race race = BuildRace(0);
+    engine::PhysicsWorld* world = engine::GetOrAddSubsystem<engine::PhysicsWorld>();
+    size_t next = 0;
+    GameObject* parked = nullptr;
+    auto cycle = [&] {
+        Drive(race);
+        if (parked != nullptr) {
+            const Vector3 bike = race.bike->transform()->position();
+            parked->transform()->SetPosition(Vector3(parked->transform()->position().x, 0, bike.z + 250.0f));
+            parked->SetActive(true);
+        }
+        parked = race.cars[next];
+        next = (next + 1) % race.cars.size();
+        parked->SetActive(false);
+        world->Step();
+    };
+    for (int i = 0; i < 500; ++i) {
+        cycle();
+    }
+    bench::RunWithoutAllocating(state, "step", cycle);
+}
+BENCHMARK(BM_ParkAndReturnACarEveryStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -138,7 +138,8 @@ bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(
 
 bool PhysicsWorld::Impl::PairAllowed(const ColliderRecord* a, const ColliderRecord* b, bool trigger) const
 {
-    if (a->removed || b->removed || a->placement == Placement::None || b->placement == Placement::None) {
+    if (a->removed || b->removed || a->placement == Placement::None || b->placement == Placement::None
+        || Hidden(*a) || Hidden(*b)) {
         return false;
     }
     if (a->body != nullptr && a->body == b->body) {
@@ -230,7 +231,7 @@ void PhysicsWorld::Impl::SweepKinematicBodies()
 {
     sweepHits.clear();
     for (auto& body : bodies) {
-        if (body->removed || !body->kinematic) {
+        if (body->removed || body->parked || !body->kinematic) {
             continue;
         }
         for (std::vector<ColliderRecord*>* list : {&body->children, &body->attached}) {
@@ -433,8 +434,8 @@ void PhysicsWorld::Impl::CompactPairs()
 // broadphase of the step still holds.
 void PhysicsWorld::Impl::DetectTriggers()
 {
-    const bool moved = std::any_of(
-        bodies.begin(), bodies.end(), [](const auto& b) { return !b->removed && !b->kinematic && b->awake; });
+    const bool moved = std::any_of(bodies.begin(), bodies.end(),
+        [](const auto& b) { return !b->removed && !b->parked && !b->kinematic && b->awake; });
     if (moved) {
         world.updateAabbs();
         broadphase.calculateOverlappingPairs(&dispatcher);

@@ -362,6 +362,9 @@ void PhysicsWorld::Impl::RefreshBodyFilter(BodyRecord& b)
     }
     b.group = group;
     b.mask = mask;
+    if (b.parked) {
+        return; // stays filtered out; shown with these when it comes back
+    }
     ReaddBody(b);
 }
 
@@ -461,8 +464,253 @@ void PhysicsWorld::Impl::PurgeRemoved()
     if (busy != 0) {
         return;
     }
+    PurgeParked();
     std::erase_if(colliders, [](const auto& rec) { return rec->removed; });
     std::erase_if(bodies, [](const auto& body) { return body->removed; });
+}
+
+// --- parking -----------------------------------------------------------------------------
+
+namespace {
+
+// Pairs a proxy with everything its box overlaps, as the broadphase does for a proxy that moved.
+struct ProxyPairer final : btDbvt::ICollide {
+    btDbvtBroadphase* broadphase = nullptr;
+    btDbvtProxy* proxy = nullptr;
+    void Process(const btDbvtNode* leaf) override
+    {
+        auto* other = static_cast<btDbvtProxy*>(leaf->data);
+        if (other != proxy) {
+            btDbvtProxy* first = proxy < other ? proxy : other;
+            btDbvtProxy* second = proxy < other ? other : proxy;
+            broadphase->m_paircache->addOverlappingPair(first, second);
+        }
+    }
+};
+
+} // namespace
+
+// A collider leaves with its body when that body's object is going inactive, not destroyed.
+bool PhysicsWorld::Impl::ParksWithBody(const Collider* collider, const BodyRecord* body)
+{
+    if (body->removed || body->handle->object == nullptr) {
+        return false;
+    }
+    const Rigidbody* rb = body->rb;
+    return !collider->destroyed() && !collider->gameObject()->destroyed() && !rb->destroyed()
+        && !rb->gameObject()->destroyed() && !rb->gameObject()->activeInHierarchy();
+}
+
+void PhysicsWorld::Impl::HideObject(btCollisionObject& object)
+{
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (proxy == nullptr) {
+        return;
+    }
+    proxy->m_collisionFilterGroup = 0;
+    proxy->m_collisionFilterMask = 0;
+    broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, &dispatcher);
+}
+
+void PhysicsWorld::Impl::ShowObject(btCollisionObject& object, int group, int mask)
+{
+    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+    if (proxy == nullptr) {
+        return;
+    }
+    proxy->m_collisionFilterGroup = group;
+    proxy->m_collisionFilterMask = mask;
+    world.updateSingleAabb(&object);
+    // The broadphase pairs a proxy only when its box moves: pair it now, where it stands.
+    ProxyPairer pairer;
+    pairer.broadphase = &broadphase;
+    pairer.proxy = proxy;
+    const btDbvtVolume volume = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+    for (btDbvt& set : broadphase.m_sets) {
+        set.collideTV(set.m_root, volume, pairer);
+    }
+}
+
+void PhysicsWorld::Impl::ParkCollider(ColliderRecord& rec)
+{
+    // Out of queries first, then the exits, then out of the broadphase.
+    rec.parked = true;
+    ++parkedColliders;
+    rec.collider->record_ = nullptr;
+    if (rec.placement == Placement::Wheel) {
+        static_cast<WheelCollider*>(rec.collider)->grounded_ = false;
+    }
+    EndPairsOf(&rec);
+    if (rec.object != nullptr) {
+        HideObject(*rec.object);
+    }
+}
+
+void PhysicsWorld::Impl::Park(BodyRecord& b)
+{
+    b.parked = true;
+    ++parkedBodies;
+    for (std::vector<ColliderRecord*>* list : {&b.children, &b.attached, &b.wheels}) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            ColliderRecord& rec = *(*list)[i];
+            if (!rec.parked && !rec.removed) {
+                ParkCollider(rec);
+            }
+        }
+    }
+    if (b.removed || !b.parked) {
+        return; // an exit callback destroyed or woke it again
+    }
+    HideObject(*b.body);
+    b.body->setLinearVelocity(btVector3(0, 0, 0));
+    b.body->setAngularVelocity(btVector3(0, 0, 0));
+    if (!b.kinematic) {
+        b.body->forceActivationState(DISABLE_SIMULATION);
+    }
+    b.moved = false;
+}
+
+// Back where its object now stands, as if it had just been added: the same pose, mass, filter and
+// velocities a new record would get, with no sweep from where it was parked.
+void PhysicsWorld::Impl::Unpark(BodyRecord& b)
+{
+    b.parked = false;
+    --parkedBodies;
+    Rigidbody* rb = b.rb;
+    Vector3 position;
+    Quaternion rotation;
+    rb->transform()->GetPositionAndRotation(position, rotation);
+    const btTransform pose = Pose(position, rotation);
+    b.body->setWorldTransform(pose * Offset(b.com));
+    b.body->setInterpolationWorldTransform(pose * Offset(b.com));
+    b.writtenPosition = position;
+    b.writtenRotation = rotation;
+    b.written = true;
+    b.moved = false;
+    b.dampingStep = -1.0f;
+    if (b.kinematic != rb->isKinematic_) {
+        b.kinematic = rb->isKinematic_;
+        UpdateMass(b);
+        ReaddBody(b);
+    } else {
+        UpdateMass(b);
+        ConfigureBody(b);
+        AfterAdd(b);
+        ShowObject(*b.body, b.group, b.mask);
+    }
+    b.body->setLinearVelocity(b.kinematic ? btVector3(0, 0, 0) : ToBt(rb->velocity_));
+    b.body->setAngularVelocity(b.kinematic ? btVector3(0, 0, 0) : ToBt(rb->angularVelocity_));
+    PlaceAttachments(b, pose);
+    for (std::vector<ColliderRecord*>* list : {&b.children, &b.attached}) {
+        for (ColliderRecord* rec : *list) {
+            rec->sweepFrom = rec->world;
+            rec->stepped = false;
+            if (!rec->parked && rec->object != nullptr) {
+                ShowObject(*rec->object, 1 << (rec->layer & 31), LayerMaskOf(rec->layer));
+            }
+        }
+    }
+}
+
+void PhysicsWorld::Impl::UnparkCollider(ColliderRecord& rec)
+{
+    rec.parked = false;
+    --parkedColliders;
+    if (rec.body->parked) {
+        return; // shown with its body
+    }
+    rec.world = ObjectPose(*rec.body) * rec.relative;
+    rec.sweepFrom = rec.world;
+    rec.stepped = false;
+    if (rec.object != nullptr) {
+        rec.object->setWorldTransform(rec.world);
+        ShowObject(*rec.object, 1 << (rec.layer & 31), LayerMaskOf(rec.layer));
+    }
+    SyncCollider(rec);
+}
+
+BodyRecord* PhysicsWorld::Impl::FindParkedBody(const Rigidbody* rb) const
+{
+    if (parkedBodies == 0) {
+        return nullptr;
+    }
+    for (const auto& b : bodies) {
+        if (b->parked && !b->removed && b->handle == rb->handle()) {
+            return b.get();
+        }
+    }
+    return nullptr;
+}
+
+ColliderRecord* PhysicsWorld::Impl::FindParkedCollider(const Collider* collider) const
+{
+    if (parkedColliders == 0) {
+        return nullptr;
+    }
+    for (const auto& b : bodies) {
+        if (b->removed) {
+            continue;
+        }
+        for (const std::vector<ColliderRecord*>* list : {&b->children, &b->attached, &b->wheels}) {
+            for (ColliderRecord* rec : *list) {
+                if (rec->parked && rec->handle == collider->handle()) {
+                    return rec;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+// A parked collider that will not come back with its body: out of the body for good.
+void PhysicsWorld::Impl::DropParked(ColliderRecord& rec)
+{
+    rec.parked = false;
+    rec.removed = true;
+    --parkedColliders;
+    Unplace(rec);
+}
+
+// A parked body whose component is gone: its records go, as a removal would take them.
+void PhysicsWorld::Impl::DropBody(BodyRecord& b)
+{
+    b.parked = false;
+    --parkedBodies;
+    b.removed = true;
+    if (b.inWorld) {
+        world.removeRigidBody(b.body.get());
+        b.inWorld = false;
+    }
+    for (std::vector<ColliderRecord*>* list : {&b.children, &b.attached, &b.wheels}) {
+        while (!list->empty()) {
+            ColliderRecord& rec = *list->back();
+            const bool parked = rec.parked;
+            Unplace(rec); // takes it off the list
+            if (parked) {
+                rec.parked = false;
+                rec.removed = true;
+                --parkedColliders;
+            }
+            // A collider back before its body stays registered: the next sync places it alone.
+        }
+    }
+}
+
+void PhysicsWorld::Impl::PurgeParked()
+{
+    if (parkedBodies == 0 && parkedColliders == 0) {
+        return;
+    }
+    for (auto& b : bodies) {
+        if (b->parked && b->handle->object == nullptr) {
+            DropBody(*b);
+        }
+    }
+    for (auto& rec : colliders) {
+        if (rec->parked && rec->handle->object == nullptr) {
+            DropParked(*rec);
+        }
+    }
 }
 
 // --- sync and step ---------------------------------------------------------------------------
@@ -471,7 +719,7 @@ void PhysicsWorld::Impl::RefreshAllFilters()
 {
     filtersDirty = false;
     for (auto& rec : colliders) {
-        if (!rec->removed && rec->object != nullptr) {
+        if (!rec->removed && rec->object != nullptr && !Hidden(*rec)) {
             world.removeCollisionObject(rec->object.get());
             AddObject(*rec);
         }
@@ -494,37 +742,52 @@ void PhysicsWorld::Impl::Sync(bool forStep, float dt)
         if (rec.removed) {
             continue;
         }
-        const Collider* c = rec.collider;
-        const Collider::WorldShape shape = c->worldShape();
-        if (rec.placement == Placement::None || c->transform()->parent() != rec.parent
-            || c->gameObject()->layer() != rec.layer || c->isTrigger() != rec.isTrigger
-            || !SameSize(shape, rec.shape)) {
-            Replace(rec);
+        if (rec.parked) {
+            // Its body came back without it: it leaves the body for good.
+            if (rec.body == nullptr || !rec.body->parked) {
+                DropParked(rec);
+            }
             continue;
         }
-        rec.shape.center = shape.center;
-        rec.shape.rotation = shape.rotation;
-        if (rec.placement == Placement::Static) {
-            rec.world = Pose(shape.center, shape.rotation);
-            rec.object->setWorldTransform(rec.world);
-        } else if (rec.placement == Placement::Child || rec.placement == Placement::Attached) {
-            btTransform relative;
-            if (!PoseOnBody(rec, relative)) {
-                Replace(rec);
-                continue;
-            }
-            if (!SameTransform(relative, rec.relative)) {
-                rec.relative = relative;
-                rec.movedOnBody = true;
-            }
+        if (rec.body != nullptr && rec.body->parked) {
+            continue; // checked when its body comes back
         }
+        SyncCollider(rec);
     }
     for (size_t i = 0; i < bodies.size(); ++i) {
         BodyRecord& b = *bodies[i];
-        if (b.removed) {
+        if (b.removed || b.parked) {
             continue;
         }
         SyncBody(b, forStep, dt);
+    }
+}
+
+void PhysicsWorld::Impl::SyncCollider(ColliderRecord& rec)
+{
+    const Collider* c = rec.collider;
+    const Collider::WorldShape shape = c->worldShape();
+    if (rec.placement == Placement::None || c->transform()->parent() != rec.parent
+        || c->gameObject()->layer() != rec.layer || c->isTrigger() != rec.isTrigger
+        || !SameSize(shape, rec.shape)) {
+        Replace(rec);
+        return;
+    }
+    rec.shape.center = shape.center;
+    rec.shape.rotation = shape.rotation;
+    if (rec.placement == Placement::Static) {
+        rec.world = Pose(shape.center, shape.rotation);
+        rec.object->setWorldTransform(rec.world);
+    } else if (rec.placement == Placement::Child || rec.placement == Placement::Attached) {
+        btTransform relative;
+        if (!PoseOnBody(rec, relative)) {
+            Replace(rec);
+            return;
+        }
+        if (!SameTransform(relative, rec.relative)) {
+            rec.relative = relative;
+            rec.movedOnBody = true;
+        }
     }
 }
 
@@ -637,7 +900,7 @@ void PhysicsWorld::Impl::WriteBack()
 {
     for (auto& bp : bodies) {
         BodyRecord& b = *bp;
-        if (b.removed) {
+        if (b.removed || b.parked) {
             continue;
         }
         Transform* t = b.rb->transform();
@@ -723,7 +986,7 @@ void PhysicsWorld::SetGravity(const Vector3& value)
 {
     impl_->world.setGravity(ToBt(value));
     for (auto& body : impl_->bodies) {
-        if (!body->removed && !body->kinematic && body->rb->useGravity_) {
+        if (!body->removed && !body->parked && !body->kinematic && body->rb->useGravity_) {
             body->body->activate(true);
         }
     }
@@ -768,9 +1031,15 @@ void PhysicsWorld::AddCollider(Collider* collider)
     if (collider->record_ != nullptr) {
         return;
     }
+    if (ColliderRecord* parked = impl_->FindParkedCollider(collider)) {
+        collider->record_ = parked;
+        impl_->UnparkCollider(*parked);
+        return;
+    }
     auto rec = std::make_unique<ColliderRecord>();
     rec->collider = collider;
     rec->id = collider->GetInstanceID();
+    rec->handle = collider->handle();
     ColliderRecord* raw = rec.get();
     impl_->colliders.push_back(std::move(rec));
     collider->record_ = raw;
@@ -781,6 +1050,10 @@ void PhysicsWorld::RemoveCollider(Collider* collider)
 {
     ColliderRecord* rec = collider->record_;
     if (rec == nullptr) {
+        return;
+    }
+    if (!rec->parked && rec->body != nullptr && Impl::ParksWithBody(collider, rec->body)) {
+        impl_->ParkCollider(*rec);
         return;
     }
     // Out of queries first, then the exits, then out of Bullet.
@@ -805,9 +1078,15 @@ void PhysicsWorld::AddRigidbody(Rigidbody* rb)
     if (rb->record_ != nullptr) {
         return;
     }
+    if (BodyRecord* parked = impl_->FindParkedBody(rb)) {
+        rb->record_ = parked;
+        impl_->Unpark(*parked);
+        return;
+    }
     auto record = std::make_unique<BodyRecord>();
     BodyRecord& b = *record;
     b.rb = rb;
+    b.handle = rb->handle();
     b.owner = Owner{&b, nullptr};
     b.kinematic = rb->isKinematic_;
     b.compound = std::make_unique<btCompoundShape>(true, 2);
@@ -840,7 +1119,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody* rb)
     const Transform* own = rb->transform();
     for (size_t i = 0; i < impl_->colliders.size(); ++i) {
         ColliderRecord& rec = *impl_->colliders[i];
-        if (rec.removed || !rec.collider->transform()->IsChildOf(own)) {
+        if (rec.removed || rec.parked || !rec.collider->transform()->IsChildOf(own)) {
             continue;
         }
         if (impl_->FindBody(rec.collider) == &b) {
@@ -858,6 +1137,10 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody* rb)
     rb->velocity_ = FromBt(b->body->getLinearVelocity());
     rb->angularVelocity_ = FromBt(b->body->getAngularVelocity());
     rb->record_ = nullptr;
+    if (!rb->destroyed() && !rb->gameObject()->destroyed() && !rb->gameObject()->activeInHierarchy()) {
+        impl_->Park(*b);
+        return;
+    }
     b->removed = true;
     std::vector<ColliderRecord*> moving;
     moving.insert(moving.end(), b->children.begin(), b->children.end());
@@ -869,6 +1152,12 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody* rb)
     }
     for (ColliderRecord* rec : moving) {
         impl_->Unplace(*rec);
+        if (rec->parked) {
+            // Inactive already: it goes with its body (its component may be gone).
+            rec->parked = false;
+            rec->removed = true;
+            --impl_->parkedColliders;
+        }
     }
     for (ColliderRecord* rec : moving) {
         const Collider* c = rec->collider;

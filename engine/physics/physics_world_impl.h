@@ -66,6 +66,10 @@ struct ColliderRecord {
     bool isTrigger = false;
     const Transform* parent = nullptr;
     bool removed = false;
+    // Inactive, kept whole for its component's return: out of every pass, its own object filtered
+    // out of the broadphase. Only colliders of a body are parked, with their body.
+    bool parked = false;
+    std::shared_ptr<ObjectHandle> handle; // the collider's, to tell it again once it comes back
     // Wheels: the ground found this step.
     bool wheelHit = false;
     float wheelDistance = 0.0f;
@@ -85,6 +89,10 @@ struct BodyRecord {
     bool kinematic = false;
     bool inWorld = false;
     bool removed = false;
+    // Inactive, kept whole with its Bullet objects (still in the world, filtered out of the
+    // broadphase, not simulated) until its component comes back or is destroyed.
+    bool parked = false;
+    std::shared_ptr<ObjectHandle> handle; // the rigid body's
     bool moved = false; // MovePosition / MoveRotation applied this step
     bool awake = false; // active at the start of this step
     int group = 0;
@@ -255,6 +263,8 @@ struct PhysicsWorld::Impl {
     // Registration order is iteration order.
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<BodyRecord>> bodies;
+    int32_t parkedColliders = 0;
+    int32_t parkedBodies = 0;
     uint32_t collide[32]{}; // bit j of collide[i]: layers i and j touch
     bool filtersDirty = false;
 
@@ -299,6 +309,25 @@ struct PhysicsWorld::Impl {
     void UpdateMass(BodyRecord& b);
     void ChooseShape(BodyRecord& b);
     void PurgeRemoved();
+    // Parking: an inactive body keeps its records and Bullet objects, so that its return
+    // rebuilds nothing.
+    static bool Hidden(const ColliderRecord& rec)
+    {
+        return rec.parked || (rec.body != nullptr && rec.body->parked);
+    }
+    static bool ParksWithBody(const Collider* collider, const BodyRecord* body);
+    void HideObject(btCollisionObject& object);
+    void ShowObject(btCollisionObject& object, int group, int mask);
+    void Park(BodyRecord& b);
+    void ParkCollider(ColliderRecord& rec);
+    void Unpark(BodyRecord& b);
+    void UnparkCollider(ColliderRecord& rec);
+    BodyRecord* FindParkedBody(const Rigidbody* rb) const;
+    ColliderRecord* FindParkedCollider(const Collider* collider) const;
+    void DropParked(ColliderRecord& rec);
+    void DropBody(BodyRecord& b);
+    void PurgeParked();
+    void SyncCollider(ColliderRecord& rec);
     void RefreshAllFilters();
     void Sync(bool forStep, float dt);
     void SyncBody(BodyRecord& b, bool forStep, float dt);

@@ -200,7 +200,7 @@ private:
 bool PhysicsWorld::Impl::Visible(const ColliderRecord* rec) const
 {
     if (rec == nullptr || rec->removed || rec->placement == Placement::None
-        || rec->placement == Placement::Wheel) {
+        || rec->placement == Placement::Wheel || Hidden(*rec)) {
         return false;
     }
     if (queryExclude != nullptr && rec->body == queryExclude) {

@@ -30,7 +30,7 @@ void PhysicsWorld::Impl::ApplyWheels(float dt)
 {
     for (auto& bp : bodies) {
         BodyRecord& b = *bp;
-        if (b.removed || b.wheels.empty()) {
+        if (b.removed || b.parked || b.wheels.empty()) {
             continue;
         }
         int grounded = 0;

@@ -1,5 +1,9 @@
 #include "tests/fuzz/fuzz_support.h"
 
+#include "engine/io/preferences.h"
+
+#include <charconv>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -142,6 +146,45 @@ std::string Printable(std::string_view text, size_t limit)
         out += "...";
     }
     return out;
+}
+
+namespace {
+
+void PutPreference(engine::io::PreferencesStore& store, std::string_view line)
+{
+    char kind = 's';
+    if (line.size() >= 2 && (line[0] == 'i' || line[0] == 'f') && line[1] == ':') {
+        kind = line[0];
+        line.remove_prefix(2);
+    }
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
+        return;
+    }
+    const std::string_view key = line.substr(0, equals);
+    const std::string_view value = line.substr(equals + 1);
+    if (kind == 'i') {
+        int32_t number = 0;
+        std::from_chars(value.data(), value.data() + value.size(), number);
+        store.SetInt(key, number);
+    } else if (kind == 'f') {
+        float number = 0.0f;
+        std::from_chars(value.data(), value.data() + value.size(), number);
+        store.SetFloat(key, number);
+    } else {
+        store.SetString(key, value);
+    }
+}
+
+} // namespace
+
+void PutPreferences(engine::io::PreferencesStore& store, std::string_view lines)
+{
+    while (!lines.empty()) {
+        const size_t end = lines.find('\n');
+        PutPreference(store, lines.substr(0, end));
+        lines = end == std::string_view::npos ? std::string_view{} : lines.substr(end + 1);
+    }
 }
 
 } // namespace lanesplit::fuzz

@@ -14,6 +14,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine::io {
+class PreferencesStore;
+}
+
 namespace lanesplit::fuzz {
 
 // The process's folders: `data` is the data folder; `root` holds it and nothing else the game
@@ -55,6 +59,10 @@ std::array<std::string_view, N> Split(const uint8_t* data, size_t size)
     parts[N - 1] = rest;
     return parts;
 }
+
+// Stored preferences from text, one entry a line: "key=text" stores a text, "i:key=number" an
+// integer and "f:key=number" a float; a line without "=" is skipped.
+void PutPreferences(engine::io::PreferencesStore& store, std::string_view lines);
 
 // Writes `bytes` to `path` as they are (no backup, no sync: the harness's own files).
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);

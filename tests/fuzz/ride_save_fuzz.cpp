@@ -20,7 +20,6 @@
 #include "engine/core/runtime.h"
 #include "engine/io/preferences.h"
 
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,33 +31,6 @@ namespace {
 using lanesplit::fuzz::Check;
 using lanesplit::fuzz::Fail;
 using lanesplit::fuzz::Printable;
-
-// One line of the input into the store.
-void Put(engine::io::PreferencesStore& store, std::string_view line)
-{
-    char kind = 's';
-    if (line.size() >= 2 && (line[0] == 'i' || line[0] == 'f') && line[1] == ':') {
-        kind = line[0];
-        line.remove_prefix(2);
-    }
-    const size_t equals = line.find('=');
-    if (equals == std::string_view::npos) {
-        return;
-    }
-    const std::string_view key = line.substr(0, equals);
-    const std::string_view value = line.substr(equals + 1);
-    if (kind == 'i') {
-        int32_t number = 0;
-        std::from_chars(value.data(), value.data() + value.size(), number);
-        store.SetInt(key, number);
-    } else if (kind == 'f') {
-        float number = 0.0f;
-        std::from_chars(value.data(), value.data() + value.size(), number);
-        store.SetFloat(key, number);
-    } else {
-        store.SetString(key, value);
-    }
-}
 
 // Every group written from the records into an emptied store; the store's text. The selected bike
 // is left out: it is stored only while owned, so it is checked on its own.
@@ -113,12 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         std::unique_ptr<engine::Runtime> runtime = lanesplit::fuzz::FreshRuntime();
         auto& store = *engine::GetOrAddSubsystem<engine::io::PreferencesStore>();
-        std::string_view rest = lanesplit::fuzz::AsText(data, size);
-        while (!rest.empty()) {
-            const size_t end = rest.find('\n');
-            Put(store, rest.substr(0, end));
-            rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        }
+        lanesplit::fuzz::PutPreferences(store, lanesplit::fuzz::AsText(data, size));
 
         MotorManager::Instance();
         Globals::InitializeSettings();

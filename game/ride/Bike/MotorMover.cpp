@@ -3,6 +3,8 @@
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorSteps.h"
 #include "game/ride/Bike/RaceStandIn.h"
+#include "game/ride/Camera/CameraMover.h"
+#include "game/ride/Camera/CameraShaker.h"
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
@@ -90,6 +92,10 @@ void MotorMover::OnCreate()
 {
     isCrashed = false;
     trans = transform();
+    cameraMover = GetComponent<CameraMover>();
+    if (engine::Camera* camera = engine::Camera::main()) {
+        cameraShaker = camera->GetComponent<CameraShaker>();
+    }
     lastLocalPos = transform()->localPosition();
     wheelieState = WheelieState::Charging;
     oldGasPressed = oldBrakePressed = false;
@@ -210,7 +216,7 @@ void MotorMover::OnFrame()
             canPlayHit = true;
         }
     }
-    if (!HandleBorders()) {
+    if (!HandleBorders(true)) {
         return;
     }
     AudioManager* audio = AudioManager::Instance();
@@ -255,6 +261,12 @@ void MotorMover::OnFrame()
     HandleWheelie();
 
     self->SetLocalRotation(engine::Quaternion::Euler(-curWheelieValue, 0.0f, -curMotorRotation * 0.8f));
+    FinishFrame(tilt);
+}
+
+void MotorMover::FinishFrame(float tilt)
+{
+    engine::Transform* self = transform();
     if (wheeliePos) {
         Vector3 local = self->localPosition();
         local.y -= wheeliePos->position().y;
@@ -274,7 +286,9 @@ void MotorMover::OnFrame()
     } else {
         curShakeWithBrake = 0.0f;
     }
-    race->lastSpeedShake = curShakeWithBrake + kmh;
+    if (cameraShaker) {
+        cameraShaker->ShakeWithSpeed(curShakeWithBrake + kmh);
+    }
 
     if (curSpeed < Kmh(3.0f)) {
         isCrashed = true;
@@ -282,7 +296,7 @@ void MotorMover::OnFrame()
     }
 }
 
-bool MotorMover::HandleBorders()
+bool MotorMover::HandleBorders(bool mayCrash)
 {
     engine::Transform* self = transform();
     const Vector3 position = self->position();
@@ -292,7 +306,7 @@ bool MotorMover::HandleBorders()
     if (!overRight && position.x >= left) {
         return true;
     }
-    if (GetSpeedKmh() > GameStateManager::minOvertakeSpeed
+    if (mayCrash && GetSpeedKmh() > GameStateManager::minOvertakeSpeed
         && GameStateManager::motorState == MotorState::Going
         && GameStateManager::gameMode != GameMode::Dual) {
         Crash();
@@ -304,9 +318,9 @@ bool MotorMover::HandleBorders()
         AudioManager::Instance()->PlayCarImpact();
         curSpeed = Mathf::Max(baseSpeed, curSpeed - Kmh(13.0f));
         canPlayHit = false;
-        RaceStandIn* race = RaceStandIn::Instance();
-        ++race->crashJoltCount;
-        race->lastCrashJoltKmh = GetSpeedKmh();
+        if (cameraShaker) {
+            cameraShaker->CrashWithSpeed(GetSpeedKmh());
+        }
     }
     const float tilt = GetHorizontal();
     if (!GameStateManager::isInCrossroad) {

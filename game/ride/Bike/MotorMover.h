@@ -35,6 +35,8 @@ struct RendersMotor {
     std::vector<int32_t> index;
 };
 
+class CameraMover;
+class CameraShaker;
 class TrafficMover;
 class MotorMover : public engine::Behaviour {
 public:
@@ -210,6 +212,9 @@ public:
     engine::Ref<engine::Transform> handleWheelTrans;
     float handleRotateAmount = 0.0f;
     float curShakeWithBrake = 0.0f;
+    // The camera rig on the bike and the main camera's shaker, found when the bike is created.
+    engine::Ref<CameraMover> cameraMover;
+    engine::Ref<CameraShaker> cameraShaker;
     std::vector<engine::Ref<engine::Renderer>> allRenderers;
     bool isHorning = false;
     bool isCrashed = false;
@@ -265,14 +270,21 @@ protected:
     static bool GasPressed();
     static bool BrakePressed();
 
+    // Steps of OnFrame that the police bike's frame also runs.
+    void HandleWheelie();
+    void HandleEngineLoadAndSound();
+    void IdleDown();
+    // The end of a frame once the bike has moved and turned: the wheelie's height, the handlebar,
+    // the engine sound, the brake shake and the stall reset.
+    void FinishFrame(float tilt);
+    // Holds the bike inside the road borders: past one at speed it crashes when `mayCrash`, else
+    // it is pushed back. False when it crashed.
+    bool HandleBorders(bool mayCrash);
+
 private:
     void ComputeStats();
     void SetUpEngineSound();
     // Steps of OnFrame.
-    bool HandleBorders();
-    void HandleWheelie();
-    void HandleEngineLoadAndSound();
-    void IdleDown();
     void HandleDevelopmentKeys();
     // Steps of OnPhysicsStep.
     void HandleHands();

@@ -5,6 +5,8 @@
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Bike/MotorSteps.h"
 #include "game/ride/Bike/RaceStandIn.h"
+#include "game/ride/Camera/CameraMover.h"
+#include "game/ride/Camera/CameraShaker.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
 #include "game/ride/Data/PlayerStats.h"
@@ -73,9 +75,9 @@ void MotorMover::OnContact(engine::Collider* collider)
 
 void MotorMover::HitTrafficSlowly(TrafficMover* car, float speedDecreaseKmh)
 {
-    RaceStandIn* race = RaceStandIn::Instance();
-    ++race->crashJoltCount;
-    race->lastCrashJoltKmh = GetSpeedKmh();
+    if (cameraShaker) {
+        cameraShaker->CrashWithSpeed(GetSpeedKmh());
+    }
     AudioManager* audio = AudioManager::Instance();
     audio->PlayCarImpact();
     audio->PlayHorn(car->hornType);
@@ -104,9 +106,9 @@ void MotorMover::HitTrafficSlowly(TrafficMover* car, float speedDecreaseKmh)
 
 void MotorMover::HitBotAI()
 {
-    RaceStandIn* race = RaceStandIn::Instance();
-    ++race->crashJoltCount;
-    race->lastCrashJoltKmh = GetSpeedKmh();
+    if (cameraShaker) {
+        cameraShaker->CrashWithSpeed(GetSpeedKmh());
+    }
     AudioManager::Instance()->PlayCarImpact();
     hasHitVehicle = true;
     EndWheelie();
@@ -125,7 +127,9 @@ void MotorMover::Crash()
     } else {
         ++race->crashCount;
     }
-    ++race->cameraPushCount;
+    if (cameraMover) {
+        cameraMover->Push();
+    }
     if (GameManager* manager = GameManager::Current()) {
         manager->speedOnCrash = GetSpeedKmh();
     } else {
@@ -157,7 +161,9 @@ void MotorMover::ResetMotor(bool isResuming)
         position = {Globals::driveOnLeft ? -kStartX : kStartX, 0.0f, position.z};
         transform()->SetLocalPosition(position);
         lastLocalPos = position;
-        ++RaceStandIn::Instance()->cameraResetCount;
+        if (cameraMover) {
+            cameraMover->Reset();
+        }
         isCrashed = false;
     }
     if (!isResuming) {

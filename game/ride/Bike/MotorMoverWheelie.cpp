@@ -1,8 +1,10 @@
 #include "game/ride/Bike/MotorMover.h"
 
+#include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorSteps.h"
 #include "game/ride/Bike/RaceStandIn.h"
+#include "game/ride/Camera/CameraShaker.h"
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
@@ -61,7 +63,7 @@ void MotorMover::EndWheelie()
     } else if (wheelieState == WheelieState::Wheeling) {
         wheelieState = WheelieState::Charging;
         curWheelieCharge = 0.0f;
-        ++RaceStandIn::Instance()->wheelieQuestSteps;
+        DailyQuestManager::Instance()->ProgressQuest(QuestType::PerformWheelies, 1);
     }
 }
 
@@ -112,9 +114,9 @@ void MotorMover::HandleWheelie()
         curWheelieValue -= 5.0f * t * t;
         if (curWheelieValue <= 0.101f) {
             curWheelieValue = 0.0f;
-            RaceStandIn* race = RaceStandIn::Instance();
-            ++race->fallShakeCount;
-            race->lastFallShake = maxWheelieValue;
+            if (cameraShaker) {
+                cameraShaker->FallShake(maxWheelieValue);
+            }
             AudioManager::Instance()->PlayWheelieEnd();
         }
     }

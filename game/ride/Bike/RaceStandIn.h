@@ -1,12 +1,11 @@
 #pragma once
 // What the player's bike and the race input need of the race manager, the HUD manager, the
-// traffic manager, the endless road, the camera rig and the daily quests: their flags as plain
-// fields, and the calls the bike makes on them counted. The race manager and the HUD manager write
-// their flags here as they change (bike, countdown, finish, result shown), so a scene with them
-// drives the bike through this link; a test without them sets the fields itself. The bike's crash
-// and the traffic's close calls go to the real managers when the scene has them, and are counted
-// here otherwise. One per race scene (Instance finds it or makes one); it dies with the scene.
-// Main thread only.
+// traffic manager and the endless road: their flags as plain fields, and the calls the bike makes
+// on them counted. The race manager and the HUD manager write their flags here as they change
+// (bike, countdown, finish, result shown), so a scene with them drives the bike through this link;
+// a test without them sets the fields itself. The bike's crash and the traffic's close calls go to
+// the real managers when the scene has them, and are counted here otherwise. One per race scene
+// (Instance finds it or makes one); it dies with the scene. Main thread only.
 
 #include "game/ride/Bike/TrafficSegment.h"
 #include "game/ride/Data/GameTypes.h"
@@ -34,10 +33,6 @@ public:
     bool isFirstCountdown = false;
     // HUD manager: the result screen is shown.
     bool isPanelGameOverActive = false;
-    // Race manager's police chase: the points for units knocked out and for distance, which a
-    // police race's result pays for.
-    int32_t pointKnock = 0;
-    int32_t pointDistance = 0;
     // Traffic manager: the layout of the road under the bike.
     TrafficSegment activeTrafficSegment{};
     // Endless road: the bike is inside a tunnel, and inside its dark part.
@@ -46,21 +41,12 @@ public:
     // Weather: the lens flare, when the race has one.
     engine::Ref<engine::Transform> lensFlare;
 
-    // Calls received from the bike: the camera shaker's landing shake, crash jolt and speed shake,
-    // the crash, and the daily quests' wheelie steps.
-    int32_t fallShakeCount = 0;
-    float lastFallShake = 0.0f;
-    int32_t crashJoltCount = 0;
-    float lastCrashJoltKmh = 0.0f;
-    float lastSpeedShake = 0.0f;
+    // Calls received from the bike: the crash.
     int32_t crashCount = 0;
     // The race manager's close calls from traffic: how many, and whether the last car was on the
     // bike's left.
     int32_t closeCallCount = 0;
-    // The camera rig's pushes and resets, and the race manager's speed at the last crash (km/h).
-    int32_t cameraPushCount = 0;
-    int32_t cameraResetCount = 0;
+    // The race manager's speed at the last crash (km/h).
     float speedOnCrash = 0.0f;
     bool lastCloseCallIsLeft = false;
-    int32_t wheelieQuestSteps = 0;
 };

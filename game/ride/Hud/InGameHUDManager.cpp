@@ -1,11 +1,12 @@
 #include "game/ride/Hud/InGameHUDManager.h"
 
+#include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/ride/Analytics/TrackingData.h"
 #include "game/ride/Audio/AudioManager.h"
+#include "game/ride/Camera/CameraMover.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/GlobalGame.h"
 #include "game/ride/Data/Globals.h"
-#include "game/ride/Hud/DailyQuestProgress.h"
 #include "game/ride/Hud/RaceAppFlow.h"
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Save/GameData.h"
@@ -58,24 +59,28 @@ void InGameHUDManager::Awake()
 
 void InGameHUDManager::Start()
 {
+    if (MotorMover* bike = motorMover()) {
+        if (CameraMover* camera = bike->GetComponent<CameraMover>()) {
+            cameraMover = camera;
+        }
+    }
     countRevive = 0;
     OpenMainMenu();
-    using Quest = DailyQuestProgress::Quest;
     switch (GameStateManager::gameMode) {
     case GameMode::Career:
-        DailyQuestProgress::ProgressQuest(Quest::PlayCareer, 1);
+        DailyQuestManager::Instance()->ProgressQuest(QuestType::PlayCareer, 1);
         break;
     case GameMode::Endless:
-        DailyQuestProgress::ProgressQuest(Quest::PlayEndless, 1);
+        DailyQuestManager::Instance()->ProgressQuest(QuestType::PlayEndless, 1);
         break;
     case GameMode::TimeTrial:
-        DailyQuestProgress::ProgressQuest(Quest::PlayTimeTrials, 1);
+        DailyQuestManager::Instance()->ProgressQuest(QuestType::PlayTimeTrials, 1);
         break;
     case GameMode::Police:
-        DailyQuestProgress::ProgressQuest(Quest::PlayPolice, 1);
+        DailyQuestManager::Instance()->ProgressQuest(QuestType::PlayPolice, 1);
         break;
     case GameMode::Dual:
-        DailyQuestProgress::ProgressQuest(Quest::PlayRacing, 1);
+        DailyQuestManager::Instance()->ProgressQuest(QuestType::PlayRacing, 1);
         break;
     default:
         break;

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <string>
 
+class CameraMover;
+
 namespace engine {
 class ParticleSystem;
 class UIRichText;
@@ -77,6 +79,8 @@ public:
     MotorMover::WheelieState oldWheelieState = MotorMover::WheelieState::Charging;
     bool settingsInitialized = false;
     bool blinkMotorAfterCountdown = false;
+    // The bike's camera component, when it carries one.
+    engine::Ref<CameraMover> cameraMover;
     int32_t curCloseCallTextNo = 0;
     ScoreBoostState oldScoreBoostState = ScoreBoostState::None;
     engine::Color textOrangeColor{1.0f, 0.702f, 0.0f, 1.0f};

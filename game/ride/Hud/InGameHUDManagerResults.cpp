@@ -1,6 +1,7 @@
 // The end of a run: the game-over routine (respawn, revive offer or result), the revive, and the
 // result with its money, experience, level-up, best scores, lifetime statistics and result screen.
 
+#include "game/modes/LevelsData/CampaignLevelData.h"
 #include "game/ride/Analytics/TrackingData.h"
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorMover.h"
@@ -9,7 +10,6 @@
 #include "game/ride/Data/Globals.h"
 #include "game/ride/Data/PlayerStats.h"
 #include "game/ride/Hud/InGameHUDManager.h"
-#include "game/ride/Race/CampaignLevelInfo.h"
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Race/VersusRaceInfo.h"
 #include "game/ride/Save/GameData.h"
@@ -444,7 +444,7 @@ void InGameHUDManager::ShowCareerResult()
 {
     GameStateManager::isNewModeUnlocked = false;
     const GameManager* race = GameManager::Current();
-    const CampaignLevelInfo* level = race->currentLevel.get();
+    const CampaignLevelData* level = race->currentLevel.get();
     IStarPointResultUI* stars = GameScreens::Open<IStarPointResultUI>();
     if (stars == nullptr) {
         OpenCareerWin();
@@ -470,7 +470,7 @@ void InGameHUDManager::OpenCareerWin()
     } else {
         LogExperience();
     }
-    const CampaignLevelInfo* level = race->currentLevel.get();
+    const CampaignLevelData* level = race->currentLevel.get();
     if (IWinMissionUI* win = GameScreens::Open<IWinMissionUI>()) {
         win->SetData(race->starMission, race->InitValue, race->TargetValue, levelBefore, race->pointMission,
             race->rewardMission, shownDistance_, level != nullptr ? level->DistanceKm : 0.0f,
@@ -501,13 +501,13 @@ void InGameHUDManager::ShowDualResult(int32_t score)
 
 void InGameHUDManager::ShowPoliceResult()
 {
-    const RaceStandIn* chase = RaceStandIn::Instance();
-    const int64_t knock = int64_t{chase->pointKnock} * 4;
+    const GameManager* chase = GameManager::Current();
+    const int64_t knock = int64_t{chase->pointKnock()} * 4;
     const int64_t distance = int64_t{chase->pointDistance} * 4;
     const int32_t gold = Clamped(knock + distance);
     if (IWinPoliceUI* win = GameScreens::Open<IWinPoliceUI>()) {
-        win->SetData(levelBefore, gold, shownDistance_, chase->pointKnock / 100, static_cast<float>(distance),
-            static_cast<float>(knock));
+        win->SetData(levelBefore, gold, shownDistance_, chase->pointKnock() / 100,
+            static_cast<float>(distance), static_cast<float>(knock));
     }
     CreditGold(gold);
 }

@@ -1,17 +1,19 @@
 #include "game/ride/Race/GameManager.h"
 
+#include "game/modes/DailyQuest/DailyQuestManager.h"
+#include "game/modes/LevelsData/CampaignModeManager.h"
+#include "game/modes/MultiPlayerMode/DualModeManager.h"
+#include "game/modes/TimeTrialMode/TimeTrailManager.h"
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Bike/RaceStandIn.h"
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
-#include "game/ride/Hud/DailyQuestProgress.h"
 #include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
 #include "game/ride/Motor/MotorManager.h"
 #include "game/ride/Motor/MotorProperties.h"
-#include "game/ride/Race/CampaignLevelInfo.h"
 #include "game/ride/Screens/GameScreens.h"
 #include "game/ride/Traffic/TrafficManager.h"
 
@@ -94,8 +96,10 @@ void GameManager::ResetFields()
 void GameManager::Awake()
 {
     ResetFields();
-    if (GameStateManager::gameMode != GameMode::Police) {
-        SpawnBike();
+    if (GameStateManager::gameMode == GameMode::Police) {
+        InitLevelPolice();
+    } else {
+        SpawnBike("_Bikes/Ingame/");
     }
     GameStateManager::Reset();
     AudioManager::Instance()->FadeIn();
@@ -114,7 +118,7 @@ void GameManager::LinkStandIn() const
     link->isLevelCompleted = isLevelCompleted;
 }
 
-void GameManager::SpawnBike()
+void GameManager::SpawnBike(const char* folder)
 {
     MotorManager* catalogue = MotorManager::Instance();
     const int32_t index = GameStateManager::selectedMotorIndex;
@@ -126,24 +130,28 @@ void GameManager::SpawnBike()
     if (entry == nullptr) {
         return;
     }
-    const std::string path = "_Bikes/Ingame/" + entry->templateName;
+    const std::string path = folder + entry->templateName;
     const auto* source = engine::Resources::Load<engine::GameObject>(path);
     if (source == nullptr) {
         engine::Debug::LogError("GameManager: no bike template " + path);
         return;
     }
-    engine::GameObject* bike = engine::Object::Instantiate(source);
-    bike->transform()->SetPosition({Globals::driveOnLeft ? -kBikeLaneX : kBikeLaneX, 0.0f, 0.0f});
-    bike->transform()->SetRotation(engine::Quaternion::identity);
+    // Placed as it is copied, so the bike wakes at its start point.
+    engine::GameObject* bike = engine::Object::Instantiate(source,
+        engine::Vector3{Globals::driveOnLeft ? -kBikeLaneX : kBikeLaneX, 0.0f, 0.0f},
+        engine::Quaternion::identity);
     _motorMover = bike->GetComponent<MotorMover>();
 }
 
 void GameManager::SetUpFinish()
 {
     const GameMode mode = GameStateManager::gameMode;
+    if (mode == GameMode::Career && currentLevel == nullptr) {
+        currentLevel = CampaignModeManager::Instance()->GetCurrentLevelData();
+    }
     if (mode == GameMode::Dual || mode == GameMode::Career) {
         startDistanceToFinish = mode == GameMode::Dual
-            ? dualDistanceTarget
+            ? static_cast<float>(DualModeManager::Instance()->StartRace().DistanceTarget)
             : (currentLevel != nullptr ? currentLevel->DistanceKm * 1000.0f : 0.0f);
         distanceToFinish = startDistanceToFinish;
         if (const engine::GameObject* line = finishLineTemplate.get()) {
@@ -157,6 +165,26 @@ void GameManager::SetUpFinish()
         return;
     }
     timeLeft = 100.0f;
+    if (mode == GameMode::TimeTrial) {
+        SetUpTimeTrial();
+    }
+}
+
+void GameManager::SetUpTimeTrial()
+{
+    const auto* source = engine::Resources::Load<engine::GameObject>(TimeTrailManager::kTemplatePath);
+    if (source == nullptr) {
+        engine::Debug::LogError(
+            "GameManager: no time trial template " + std::string(TimeTrailManager::kTemplatePath));
+        return;
+    }
+    engine::GameObject* placed = engine::Object::Instantiate(source, transform());
+    placed->transform()->SetLocalPosition(engine::Vector3::zero);
+    placed->transform()->SetLocalRotation(engine::Quaternion::identity);
+    placed->SetName("TimeTrialManager");
+    if (auto* manager = placed->GetComponent<TimeTrailManager>()) {
+        manager->Initialized();
+    }
 }
 
 void GameManager::SetUpTraffic()
@@ -167,6 +195,11 @@ void GameManager::SetUpTraffic()
     const char* name
         = city ? (twoWay ? "City_TwoWay" : "City_OneWay") : (twoWay ? "Generic_TwoWay" : "Generic_OneWay");
     TrafficManager* traffic = TrafficManager::Instance();
+    if (GameStateManager::gameMode == GameMode::Dual) {
+        DualModeManager* dual = DualModeManager::Instance();
+        traffic->dualLevelTrafficDensity = dual->GetLevelDualMode().TrafficDensity;
+        traffic->dualLevelDifficulty = dual->LevelDifficulty();
+    }
     traffic->SetTrafficSegment(name);
     const TrafficSegment& segment = traffic->GetTrafficSegment();
     if (segment.lanes.empty()) {
@@ -335,7 +368,7 @@ void GameManager::MarkMission()
 
 void GameManager::StepMission(float dt, float v)
 {
-    CampaignLevelInfo* level = currentLevel.get();
+    CampaignLevelData* level = currentLevel.get();
     if (level == nullptr) {
         return;
     }
@@ -420,7 +453,7 @@ void GameManager::FinishMission()
     isLevelCompleted = true;
     LinkStandIn();
     GameStateManager::motorState = MotorState::Blinking;
-    CampaignLevelInfo* level = currentLevel.get();
+    CampaignLevelData* level = currentLevel.get();
     if (level != nullptr && level->GetTypeMission() == ETypeMission::TimeLimit
         && static_cast<int32_t>(timeLimitIngame) <= static_cast<int32_t>(level->TimeLimitSec)) {
         hasCompletedMissionSuccess = true;
@@ -511,7 +544,7 @@ void GameManager::CloseCall(bool isLeft)
     const CloseCallLocation side = isLeft ? CloseCallLocation::Left : CloseCallLocation::Right;
     switch (mode) {
     case GameMode::Career:
-        DailyQuestProgress::ProgressQuest(DailyQuestProgress::Quest::OvertakeVehicles, 1);
+        DailyQuestManager::Instance()->ProgressQuest(QuestType::OvertakeVehicles, 1);
         if (hud != nullptr) {
             hud->AnimateCloseCall(hud->textGreenColor, "+ Near Miss", side, false, false);
         }

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <memory>
 
-class CampaignLevelInfo;
+class CampaignLevelData;
 class VersusRaceInfo;
 class MotorMover;
 
@@ -32,6 +32,8 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    // The police chase's frame (GameManagerPolice.cpp).
+    void Update() override;
 
     MotorMover* motorMover() const { return _motorMover.get(); }
     float GetScore() const { return score; }
@@ -82,13 +84,41 @@ public:
     int32_t InitValue = 0;
     int32_t TargetValue = 0;
 
-    // The campaign level of a career race, and the finish distance of a versus race in metres,
-    // until the campaign and the versus ladder provide them.
-    std::shared_ptr<CampaignLevelInfo> currentLevel;
-    float dualDistanceTarget = 1000.0f;
-    // The versus ladder and standings read by a versus race's result, until the versus mode
-    // provides them.
+    // The campaign level of a career race: the campaign's current level unless one is handed in
+    // before the race wakes.
+    std::shared_ptr<CampaignLevelData> currentLevel;
+    // The versus standings and ladder read by a versus race's result, until the versus race's
+    // controller provides them.
     std::shared_ptr<VersusRaceInfo> versusRace;
+
+    // --- Police chase (GameManagerPolice.cpp). ---
+    void InitLevelPolice();
+    void SpawnPlayer();
+    // A police unit was knocked out.
+    void CrashPolice();
+    void AddPointKnock(int32_t value);
+    void UpdateStar(int32_t pointPlayer);
+    void UpdateTimeSpawnPoliceCar();
+    void UpdatePointDistance(float value);
+    // The wanted level, 1 to 5, of a point total.
+    static int32_t WantedLevel(int32_t points);
+    int32_t currentPoliceCount() const { return currentPoliceCount_; }
+    void SetCurrentPoliceCount(int32_t value) { currentPoliceCount_ = value; }
+    int32_t starPlayer() const { return starPlayer_; }
+    void SetStarPlayer(int32_t value) { starPlayer_ = value; }
+    int32_t pointKnock() const { return pointKnock_; }
+    void SetPointKnock(int32_t value) { pointKnock_ = value; }
+
+    bool targetRightPlayer = true;
+    int32_t pointDistance = 0;
+    float firstDelaySpawnPolice = 5.0f;
+    float delaySpawnPoliceMoto = 3.5f;
+    float timerSpawnPoliceMoto = 0.0f;
+    float firstDelaySpawnPoliceCar = 15.0f;
+    float delaySpawnPoliceCar = 12.0f;
+    float currentDelaySpawnPoliceCar = 12.0f;
+    float timerSpawnPoliceCar = 0.0f;
+    bool isStartLevelPolice = false;
 
     // The points of a near miss at `kmh` with the combo already counted, before the wheelie and
     // opposite-lane doublings.
@@ -98,8 +128,11 @@ public:
 
 private:
     void ResetFields();
-    void SpawnBike();
+    // The selected bike's template from `folder`, at the start point.
+    void SpawnBike(const char* folder);
     void SetUpFinish();
+    // The time trial's manager from its template, as a child of this object.
+    void SetUpTimeTrial();
     void SetUpTraffic();
     void StepRunning(float dt);
     void StepMission(float dt, float v);
@@ -112,4 +145,10 @@ private:
     // The HUD manager's game-over routine and result screens.
     static void HandleGameOver();
     static void ShowGameOverScreen();
+    void SpawnPoliceMoto();
+    void SpawnPoliceCar();
+
+    int32_t currentPoliceCount_ = 0;
+    int32_t starPlayer_ = 0;
+    int32_t pointKnock_ = 0;
 };

@@ -499,4 +499,5 @@ void GameData::RestoreDefaults()
     levelsUnlockMode.clear();
     levelUnlockTheme.clear();
     bonusTheme.clear();
+    Stages.clear();
 }

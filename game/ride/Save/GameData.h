@@ -13,7 +13,9 @@
 
 #include "framework/Core/EventManager/GameEvent.h"
 
+#include "engine/core/action.h"
 #include "engine/io/date_time.h"
+#include "engine/io/json_record.h"
 
 #include <cstdint>
 #include <memory>
@@ -148,6 +150,58 @@ public:
     static bool IsNewStage(int32_t stageId);
     static void SetIsNewStage(int32_t stageId, bool isAdd);
 
+    // The campaign progress kept in "campaign_data.json": per stage whether it is unlocked, its
+    // star count and per level whether it is unlocked and its best stars. Distinct from the
+    // catalogue's records of the same names (CampaignModeManager).
+    struct CampaignLevelData {
+        // The catalogue level's `Level`.
+        int32_t IDLevel = 0;
+        EStar star = EStar::None;
+        bool IsUnlocked = false;
+        LANESPLIT_RECORD(CampaignLevelData, IDLevel, star, IsUnlocked)
+    };
+    struct CampaignStageData {
+        int32_t IDStage = 0;
+        bool IsUnlocked = false;
+        // The sum of the stars of its levels.
+        int32_t NumStar = 0;
+        std::vector<CampaignLevelData> Levels;
+        // NumStar = the sum of the levels' stars.
+        void UpdateStars();
+        LANESPLIT_RECORD(CampaignStageData, IDStage, IsUnlocked, NumStar, Levels)
+    };
+    // The file's whole text: {"Stages": [...]}.
+    struct CampaignStageWrapper {
+        std::vector<CampaignStageData> Stages;
+        LANESPLIT_RECORD(CampaignStageWrapper, Stages)
+    };
+
+    // The progress list; empty until loaded or built by the campaign's first run.
+    static inline std::vector<CampaignStageData> Stages;
+    // The sum of NumStar over Stages.
+    static int32_t TotalStars();
+    // The data folder joined with "campaign_data.json".
+    static std::string SaveFilePath();
+    // Writes Stages (indented JSON) through an atomic replace. A file found damaged at that path
+    // is moved aside first; while it cannot be, nothing is written. False when nothing was saved.
+    static bool SaveToJson();
+    // Reads the file into Stages. A missing file changes nothing. A file that does not hold the
+    // progress record is kept aside as damaged and the previous good file (the atomic write's
+    // ".bak") is read instead and written back; with no good backup nothing changes. True when
+    // Stages now holds stored progress.
+    static bool LoadFromJson();
+    // The stage with that IDStage gets these levels, lock state and star count; a new stage record
+    // is appended when there is none.
+    static void SetDataCampaignStage(
+        int32_t idStage, bool isUnlocked, int32_t numGoldMedals, std::vector<CampaignLevelData> levels);
+    // Records a finished career run: the level keeps its best star and stays unlocked; a reached
+    // finish line unlocks and selects the next level; a full stage calls onCompletedAllLevel; when
+    // the stars open the next stage it is unlocked and, the first time or after the stage's last
+    // level, selected with onNewStage; then the file is saved. An unknown stage or level changes
+    // nothing.
+    static void SetDataCampaignLevel(int32_t stageId, int32_t levelId, EStar star, bool isLevelCompleted,
+        const engine::Action<>& onCompletedAllLevel = {}, const engine::Action<>& onNewStage = {});
+
     static int32_t SelectedMode();
     static void SetSelectedMode(int32_t value);
     static int32_t SelectedTheme();
@@ -180,7 +234,7 @@ public:
     static inline std::vector<int32_t> levelUnlockTheme;
     static inline std::vector<int32_t> bonusTheme;
 
-    // The tables empty again, as at process start.
+    // The tables and the campaign progress empty again, as at process start.
     static void RestoreDefaults();
 };
 

@@ -433,6 +433,188 @@ TEST_F(ContactsTest, ABodyPutInPlaceAfterItWasCreatedIsNotSweptFromWhereItWasCre
     EXPECT_THAT(car.recorder->events, ElementsAre("enter Gate@3"));
 }
 
+// --- Bodies going inactive and coming back ---------------------------------------------------------
+
+// A kinematic trigger car like a pooled traffic car, its rigid body added before or after its
+// collider, with a trigger sensor on a child object.
+struct ParkedCar {
+    GameObject* object;
+    Rigidbody* body;
+    BoxCollider* collider;
+    Recorder* recorder;
+    GameObject* sensor;
+    Recorder* sensorRecorder;
+};
+
+ParkedCar MakeParkedCar(bool colliderFirst)
+{
+    GameObject* object = GameObject::Create("Car");
+    object->transform()->SetPosition(Vector3(0, 0.5f, 0));
+    BoxCollider* collider = nullptr;
+    if (colliderFirst) {
+        collider = object->AddComponent<BoxCollider>();
+    }
+    auto* body = object->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    if (!colliderFirst) {
+        collider = object->AddComponent<BoxCollider>();
+    }
+    collider->SetSize(Vector3(2, 1, 4));
+    collider->SetIsTrigger(true);
+    auto* recorder = object->AddComponent<Recorder>();
+    GameObject* sensor = GameObject::Create("Sensor");
+    sensor->transform()->SetParent(object->transform(), false);
+    auto* sensorCollider = sensor->AddComponent<BoxCollider>();
+    sensorCollider->SetIsTrigger(true);
+    sensorCollider->SetSize(Vector3(0.5f, 0.5f, 0.5f));
+    auto* sensorRecorder = sensor->AddComponent<Recorder>();
+    return {object, body, collider, recorder, sensor, sensorRecorder};
+}
+
+// A ray down the car's right side, clear of the bike in its middle.
+bool RayHitsCar()
+{
+    RaycastHit hit;
+    return Physics::Raycast(Vector3(0.9f, 5, 0), Vector3(0, -1, 0), hit, 10.0f)
+        && hit.collider->gameObject()->name() == "Car";
+}
+
+class ContactsParkTest : public ContactsTest, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(ContactsParkTest, AParkedCarLeavesItsTriggersAndEntersAgainWhereItComesBack)
+{
+    ParkedCar car = MakeParkedCar(GetParam());
+    Vehicle bike = MakeKinematic("Bike", Vector3(0, 0.5f, 0), Vector3(0.6f, 1, 1), false);
+    Frames(2);
+    ASSERT_THAT(
+        bike.recorder->events, ElementsAre("enter Car@1", "enter Sensor@1", "stay Car@2", "stay Sensor@2"));
+    EXPECT_TRUE(RayHitsCar());
+
+    car.object->SetActive(false);
+    EXPECT_THAT(bike.recorder->events,
+        ElementsAre(
+            "enter Car@1", "enter Sensor@1", "stay Car@2", "stay Sensor@2", "exit Car@2", "exit Sensor@2"));
+    EXPECT_FALSE(RayHitsCar());
+    Frames(3);
+    EXPECT_EQ(bike.recorder->events.size(), 6u) << "a parked car touches nothing";
+    EXPECT_FALSE(RayHitsCar());
+
+    // Back where it stood: it is found there at once.
+    car.object->SetActive(true);
+    EXPECT_TRUE(RayHitsCar());
+    Frame();
+    EXPECT_THAT(std::vector<std::string>(bike.recorder->events.begin() + 6, bike.recorder->events.end()),
+        ElementsAre("enter Car@6", "enter Sensor@6"));
+    // The body hears its sensor's contacts too.
+    EXPECT_THAT(car.recorder->events,
+        ElementsAre(
+            "enter Bike@1", "enter Bike@1", "stay Bike@2", "stay Bike@2", "enter Bike@6", "enter Bike@6"));
+
+    // Parked again, then put ahead past a gate: it is not swept from where it was parked.
+    GameObject* gate = GameObject::Create("Gate");
+    gate->transform()->SetPosition(Vector3(0, 0.5f, 4));
+    gate->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    auto* gateRecorder = gate->AddComponent<Recorder>();
+    car.object->SetActive(false);
+    Frame();
+    car.object->SetActive(true);
+    car.object->transform()->SetPosition(Vector3(0, 0.5f, 8));
+    Frames(2);
+    EXPECT_TRUE(gateRecorder->events.empty());
+    EXPECT_EQ(bike.recorder->Count("enter"), 4);
+    EXPECT_EQ(bike.recorder->Count("exit"), 4);
+
+    // Once it has been through a step there, a drive back through the gate is swept.
+    car.object->transform()->SetPosition(Vector3(0, 0.5f, 0));
+    Frame();
+    EXPECT_THAT(gateRecorder->events, ElementsAre("enter Car@10", "enter Sensor@10"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ContactsParkTest, ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool>& order) { return order.param ? "ColliderFirst" : "BodyFirst"; });
+
+TEST_F(ContactsTest, AParkedCarComesBackAsItWasChangedWhileAway)
+{
+    ParkedCar car = MakeParkedCar(false);
+    Vehicle bike = MakeKinematic("Bike", Vector3(0, 0.5f, 0), Vector3(0.6f, 1, 1), false);
+    Frame();
+    car.object->SetActive(false);
+    car.collider->SetSize(Vector3(0.2f, 1, 0.2f));
+    car.collider->SetCenter(Vector3(0.9f, 0, 0)); // clear of the bike now
+    car.sensor->SetActive(false);
+    car.object->SetActive(true);
+    Frames(2);
+    EXPECT_EQ(car.recorder->Count("enter"), 2) << "only its own and its sensor's, before it was parked";
+    EXPECT_EQ(car.sensorRecorder->events.size(), 1u) << "the sensor stayed inactive";
+    EXPECT_EQ(bike.recorder->Count("enter"), 2);
+    EXPECT_TRUE(RayHitsCar());
+
+    car.sensor->SetActive(true);
+    Frame();
+    EXPECT_THAT(car.sensorRecorder->events, ElementsAre("enter Bike@1", "enter Bike@4"));
+    EXPECT_EQ(bike.recorder->Count("enter"), 3);
+}
+
+TEST_F(ContactsTest, APartOfAParkedCarDestroyedWhileAwayIsGoneWhenItComesBack)
+{
+    ParkedCar car = MakeParkedCar(false);
+    Vehicle bike = MakeKinematic("Bike", Vector3(0, 0.5f, 0), Vector3(0.6f, 1, 1), false);
+    Frame();
+    car.object->SetActive(false);
+    Object::DestroyImmediate(car.collider);
+    Object::DestroyImmediate(car.sensor);
+    Frames(2);
+    car.object->SetActive(true);
+    Frames(2);
+    EXPECT_FALSE(RayHitsCar());
+    EXPECT_EQ(bike.recorder->Count("enter"), 2) << "only the enters before it was parked";
+
+    // A whole car destroyed while parked leaves nothing in the world.
+    ParkedCar other = MakeParkedCar(true);
+    Frame();
+    other.object->SetActive(false);
+    Object::DestroyImmediate(other.object);
+    Frames(2);
+    EXPECT_FALSE(RayHitsCar());
+    EXPECT_EQ(bike.recorder->Count("enter"), 4);
+    EXPECT_EQ(bike.recorder->Count("exit"), 4);
+
+    // A car that lost its rigid body while parked comes back as a standing trigger.
+    ParkedCar third = MakeParkedCar(false);
+    Frame();
+    third.object->SetActive(false);
+    Object::DestroyImmediate(third.body);
+    Frames(2);
+    third.object->SetActive(true);
+    Frame();
+    EXPECT_TRUE(RayHitsCar());
+    EXPECT_EQ(third.collider->attachedRigidbody(), nullptr);
+    EXPECT_EQ(bike.recorder->Count("enter"), 8);
+    EXPECT_EQ(bike.recorder->Count("exit"), 6);
+}
+
+TEST_F(ContactsTest, AParkedCrateKeepsItsVelocityAndFallsOnWhenItComesBack)
+{
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition(Vector3(0, 10, 0));
+    auto* body = crate->AddComponent<Rigidbody>();
+    crate->AddComponent<BoxCollider>();
+    Frames(10);
+    const Vector3 velocity = body->velocity();
+    const Vector3 position = crate->transform()->position();
+    ASSERT_LT(velocity.y, -1.0f);
+
+    crate->SetActive(false);
+    Frames(5);
+    EXPECT_EQ(crate->transform()->position(), position);
+    EXPECT_EQ(body->velocity(), velocity);
+
+    crate->SetActive(true);
+    Frame();
+    EXPECT_NEAR(body->velocity().y, velocity.y - 9.81f * 0.02f, 1e-4f);
+    EXPECT_LT(crate->transform()->position().y, position.y);
+}
+
 // --- Trigger pairs against the shapes' exact overlap ----------------------------------------------
 
 enum class Solid : uint8_t {

@@ -2,10 +2,7 @@
 
 #include "game/ride/Utility/Utility.h"
 
-#include "framework/Core/Main/ConfigInit.h"
 #include "framework/Core/Main/Main.h"
-#include "framework/Core/Main/ModuleType.h"
-#include "framework/Core/Sound/ListSoundSO.h"
 #include "framework/Core/Sound/SoundManager.h"
 
 #include "engine/audio/audio_source.h"
@@ -14,12 +11,12 @@
 #include "engine/core/time.h"
 #include "tests/framework/support/FrameworkTest.h"
 #include "tests/game/support/RideTest.h"
+#include "tests/game/support/SoundModule.h"
 
 #include <gmock/gmock.h>
 
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -50,30 +47,12 @@ protected:
     // The framework's root with its sound module over a table of the click and one music.
     static Zarvo::SoundManager* StartSoundModule()
     {
-        Zarvo::Main::SGameFrameworkComponents().Clear();
-        auto table = std::make_shared<Zarvo::ListSoundSO>();
-        for (const auto& [id, type, seconds] : {std::tuple{"ui_click", Zarvo::SoundType::SFX, 0.2f},
-                 std::tuple{"music_gameplay_1", Zarvo::SoundType::MUSIC, 10.0f}}) {
-            Zarvo::SoundData row;
-            row.id = id;
-            row.audioClip = engine::MakeTone(id, 440.0f, seconds, engine::Waveform::Sine, 0.1f);
-            row.type = type;
-            table->_listSoundInfos.push_back(row);
-        }
-        Zarvo::testing::RootSetup setup;
-        setup.modules = Zarvo::ModuleType::PoolManager | Zarvo::ModuleType::SoundManager;
-        setup.configInit->data.listSoundSo = table;
-        Zarvo::testing::MakeRoot(setup);
-        return Zarvo::Main::Sound();
+        return lanesplit::testing::StartSoundModule({{"ui_click", Zarvo::SoundType::SFX, 0.2f},
+            {"music_gameplay_1", Zarvo::SoundType::MUSIC, 10.0f}});
     }
-    // The module's sounds by id, with whether each is paused.
     static std::vector<std::string> ModuleSounds(const Zarvo::SoundManager& sound)
     {
-        std::vector<std::string> sounds;
-        for (const auto& playing : sound.GetListSoundPlayings()) {
-            sounds.push_back(playing->SoundData.id + (playing->IsPaused ? " paused" : ""));
-        }
-        return sounds;
+        return lanesplit::testing::ModuleSounds(sound);
     }
 
     AudioManager* audio;

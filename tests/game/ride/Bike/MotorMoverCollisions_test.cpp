@@ -85,7 +85,7 @@ TEST_F(MotorMoverCollisionsTest, TrafficContactsCrashSlowTheBikeOrRemoveTheCar)
         Reset(c.bikeKmh);
         GameStateManager::gameMode = c.mode;
         Road();
-        const int jolts = race->crashJoltCount;
+        TakeCrashJolt();
         TrafficMover& car = Touch(c.carX, c.carZ, c.carKmh, c.opposite);
         EXPECT_EQ(bike->isCrashed, c.crash);
         EXPECT_EQ(race->crashCount, c.crash ? 1 : 0);
@@ -95,7 +95,7 @@ TEST_F(MotorMoverCollisionsTest, TrafficContactsCrashSlowTheBikeOrRemoveTheCar)
             EXPECT_TRUE(bike->hasHitVehicle);
             EXPECT_TRUE(car.hasBeenHit);
             EXPECT_EQ(bike->vehicleHitLocation, c.location);
-            EXPECT_EQ(race->crashJoltCount, jolts + 1);
+            EXPECT_NEAR(TakeCrashJolt(), c.bikeKmh, 1e-2f) << "a jolt for the speed before the hit";
         } else {
             EXPECT_FALSE(bike->hasHitVehicle);
             if (!c.crash) {
@@ -119,7 +119,7 @@ TEST_F(MotorMoverCollisionsTest, ACarEnteringTheBikesTriggerThroughPhysicsCrashe
         TrafficMover& car = Car(0);
         car.Activate(0, oncoming, {1.5f, 0.0f, 20.0f}, false);
         car.curSpeed = car.targetSpeed = 50.0f * 0.4f;
-        const int jolts = race->crashJoltCount;
+        TakeCrashJolt();
         const float taken = RunUntil(
             [&] {
                 if (!bike->isCrashed && !bike->hasHitVehicle) {
@@ -134,6 +134,7 @@ TEST_F(MotorMoverCollisionsTest, ACarEnteringTheBikesTriggerThroughPhysicsCrashe
         EXPECT_EQ(bike->isCrashed, oncoming);
         EXPECT_EQ(race->crashCount, oncoming ? 1 : 0);
         if (!oncoming) {
+            EXPECT_GE(TakeCrashJolt(), 0.0f);
             EXPECT_NEAR(Kmh(), 37.0f, 1e-3f);
             EXPECT_EQ(bike->vehicleHitLocation, MotorMover::HitLocation::Back);
             // Placed 0.1 behind the car's back; the car has driven on for at most one step since.
@@ -145,7 +146,7 @@ TEST_F(MotorMoverCollisionsTest, ACarEnteringTheBikesTriggerThroughPhysicsCrashe
             for (int i = 0; i < 30; ++i) {
                 Frame();
             }
-            EXPECT_EQ(race->crashJoltCount, jolts + 1);
+            EXPECT_LT(TakeCrashJolt(), 0.0f) << "one jolt";
             EXPECT_FALSE(bike->isCrashed);
         }
     }
@@ -185,7 +186,7 @@ TEST_F(MotorMoverCollisionsTest, ACrashStopsTheBikeHidesItAndCountsOnceUnlessThe
     EXPECT_EQ(PlayerStats::lifetimeCrashes, 5);
     EXPECT_TRUE(Globals::needToShowTutorialBrake);
     EXPECT_FALSE(renderer->enabled());
-    EXPECT_EQ(race->cameraPushCount, 1);
+    EXPECT_EQ(camera->transform()->parent(), head->transform()) << "the camera flies on the head";
     EXPECT_NEAR(race->speedOnCrash, 150.0f, 1e-3f);
 
     Reset();
@@ -208,7 +209,8 @@ TEST_F(MotorMoverCollisionsTest, AResetPutsTheBikeBackAndBlinksItForOnePointEigh
     EXPECT_FALSE(bike->isCrashed);
     EXPECT_NEAR(X(), 1.48092f, 1e-5f);
     EXPECT_FLOAT_EQ(Z(), 120.0f);
-    EXPECT_EQ(race->cameraResetCount, 1);
+    EXPECT_EQ(camera->transform()->parent(), nullptr) << "the camera is back from the flight";
+    EXPECT_EQ(head->transform()->position(), (engine::Vector3{0.0f, 5.0f, -1000.0f}));
     EXPECT_EQ(bike->curGear, 2);
     EXPECT_FLOAT_EQ(bike->curSpeed, bike->baseSpeed);
     EXPECT_TRUE(renderer->enabled());

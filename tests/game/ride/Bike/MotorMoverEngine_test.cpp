@@ -205,9 +205,7 @@ TEST_F(EngineTest, TorqueIsCutNearTheTopAndTheManualLimiterEngagesBelowTheLastGe
 
 TEST_F(EngineTest, TheEngineSoundStartsOnTheCatalogueEventAndFindsItsTemplateWithoutRegardToCase)
 {
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>();
+    engine::GameObject* cameraObject = camera->gameObject();
     engine::Resources::RegisterPrefab(
         "_BikeSounds/TestEngine", [] { return engine::GameObject::Create("TestEngine"); });
     audio->bikeSounds = {{"Engine_Other", "OtherEngine"}, {"ENGINE_test", "TestEngine"}};

@@ -1,18 +1,23 @@
 #pragma once
 // A race scene for the player's bike: a catalogue of one bike (stats 50 / 50 / 50), the race audio
-// without its content file, the race input and the race's stand-in links with a fixed segment. The
-// bike is spawned with authored sizes and gear ratios set here, so the tests do not depend on
-// content values.
+// without its content file, the race input, the race's stand-in links with a fixed segment, and
+// the race camera: a main camera with a shaker that keeps its jolts (damping 0) and a head object
+// for the crash flight. The bike is spawned with its camera rig (anchored on the bike) and with
+// authored sizes and gear ratios set here, so the tests do not depend on content values.
 
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Bike/RaceStandIn.h"
+#include "game/ride/Camera/CameraMover.h"
+#include "game/ride/Camera/CameraShaker.h"
 #include "game/ride/Input/InputController.h"
 #include "game/ride/Motor/MotorManager.h"
 #include "game/ride/Motor/MotorProperties.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/rigidbody.h"
 #include "tests/game/support/RideTest.h"
 
 #include <string>
@@ -55,7 +60,30 @@ protected:
 
         input = InputController::Instance();
         race = RaceStandIn::Instance();
+
+        engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        camera = cameraObject->AddComponent<engine::Camera>();
+        shaker = cameraObject->AddComponent<CameraShaker>();
+        shaker->damping = 0.0f;
+        head = engine::GameObject::Create("Head");
+        head->SetTag("Head");
+        head->transform()->SetPosition({0.0f, 5.0f, -1000.0f});
+        head->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
     }
+
+    // The shaker's last jolt of rotation `rotation` (0.2 a crash, 0.1 a landing): its strength (km/h
+    // of a crash, the wheelie angle of a landing), or -1 when there was none; cleared once read.
+    float TakeJolt(float rotation)
+    {
+        if (shaker->curRotationAmount != rotation) {
+            return -1.0f;
+        }
+        const float strength = shaker->curShakeAmount / 0.0005f;
+        shaker->curRotationAmount = shaker->curShakeAmount = 0.0f;
+        return strength;
+    }
+    float TakeCrashJolt() { return TakeJolt(0.2f); }
 
     // The bike at x, woken with the authored values; `author` may change them before it wakes.
     template <typename Author>
@@ -64,6 +92,8 @@ protected:
         engine::GameObject* object = engine::GameObject::Create("Motor");
         object->SetActive(false);
         object->transform()->SetPosition({x, 0.0f, 0.0f});
+        rig = object->AddComponent<CameraMover>();
+        rig->parentTrans = object->transform();
         bike = object->AddComponent<MotorMover>();
         bike->GearRatio = kGears;
         bike->halfWidth = kHalfWidth;
@@ -100,6 +130,10 @@ protected:
     AudioManager* audio = nullptr;
     InputController* input = nullptr;
     RaceStandIn* race = nullptr;
+    engine::Camera* camera = nullptr;
+    CameraShaker* shaker = nullptr;
+    engine::GameObject* head = nullptr;
+    CameraMover* rig = nullptr;
     MotorMover* bike = nullptr;
 };
 

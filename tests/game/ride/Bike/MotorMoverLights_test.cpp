@@ -198,9 +198,6 @@ TEST_F(LightsTest, TheNightReadoutColourAndTheSunLevelByTimeOfDay)
 
 TEST_F(LightsTest, TunnelShadowDimsTheSceneAtASpeedProportionalRate)
 {
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
     engine::RenderSettings::SetAmbientLight(engine::Color{0.5f, 0.5f, 0.5f, 1.0f});
     Spawn(0.0f);
     Frame();

@@ -1,5 +1,6 @@
 #include "game/ride/Bike/MotorMover.h"
 
+#include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
 
@@ -21,6 +22,15 @@ protected:
         ControllerStates::throttleType = ThrottleType::Auto;
         Spawn(0.0f);
         Frame();
+        // Today's quests hold the wheelie quest, not started.
+        DailyQuestManager::Instance()->activeQuests
+            = {{QuestType::PerformWheelies, "Perform 5 Wheelies", 5, 0, 2000, false}};
+    }
+
+    // The wheelies the daily quests have recorded.
+    static int32_t WheelieQuestSteps()
+    {
+        return DailyQuestManager::Instance()->ActiveQuests().front().Current;
     }
 
     void Charge()
@@ -79,7 +89,7 @@ TEST_F(WheelieTest, ReleasingBeforeTheLiftKeepsTheFullCharge)
     Frames(50);
     EXPECT_EQ(bike->wheelieState, State::Charged) << "the bike never lifts";
     EXPECT_FLOAT_EQ(bike->curWheelieValue, 0.0f);
-    EXPECT_EQ(race->wheelieQuestSteps, 0);
+    EXPECT_EQ(WheelieQuestSteps(), 0);
 }
 
 TEST_F(WheelieTest, AFullChargeLastsEightAndAThirdSecondsWithoutAQuestStep)
@@ -91,7 +101,7 @@ TEST_F(WheelieTest, AFullChargeLastsEightAndAThirdSecondsWithoutAQuestStep)
     EXPECT_NEAR(taken, 25.0f / 3.0f, 0.03f);
     EXPECT_EQ(bike->wheelieState, State::Charging);
     EXPECT_FLOAT_EQ(bike->curWheelieCharge, 0.0f);
-    EXPECT_EQ(race->wheelieQuestSteps, 0);
+    EXPECT_EQ(WheelieQuestSteps(), 0);
 }
 
 TEST_F(WheelieTest, ReleasingWhileWheelingRecordsOneQuestStepAndTheFrontComesDownOnce)
@@ -104,7 +114,7 @@ TEST_F(WheelieTest, ReleasingWhileWheelingRecordsOneQuestStepAndTheFrontComesDow
     bike->EndWheelie();
     EXPECT_EQ(bike->wheelieState, State::Charging);
     EXPECT_FLOAT_EQ(bike->curWheelieCharge, 0.0f);
-    EXPECT_EQ(race->wheelieQuestSteps, 1);
+    EXPECT_EQ(WheelieQuestSteps(), 1);
     const float top = bike->maxWheelieValue;
     EXPECT_GT(top, 30.0f);
 
@@ -120,10 +130,9 @@ TEST_F(WheelieTest, ReleasingWhileWheelingRecordsOneQuestStepAndTheFrontComesDow
         lastDrop = drop;
         previous = bike->curWheelieValue;
     }
-    EXPECT_EQ(race->fallShakeCount, 1);
-    EXPECT_FLOAT_EQ(race->lastFallShake, top);
+    EXPECT_NEAR(TakeJolt(0.1f), top, 1e-2f) << "the landing shake for the wheelie's top angle";
     Frames(20);
-    EXPECT_EQ(race->fallShakeCount, 1) << "the landing shake comes once";
+    EXPECT_LT(TakeJolt(0.1f), 0.0f) << "the landing shake comes once";
 }
 
 TEST_F(WheelieTest, WheelingLeansMoreAndAcceleratesHarder)
@@ -154,7 +163,7 @@ TEST_F(WheelieTest, ABorderContactEndsTheWheelie)
     bike->SetPos(GameStateManager::terrainRightBorder, 0.0f, Z());
     Frame();
     EXPECT_EQ(bike->wheelieState, State::Charging);
-    EXPECT_EQ(race->wheelieQuestSteps, 1);
+    EXPECT_EQ(WheelieQuestSteps(), 1);
     const float pitch = bike->curWheelieValue;
     Frame();
     EXPECT_LT(bike->curWheelieValue, pitch) << "the pitch then falls";

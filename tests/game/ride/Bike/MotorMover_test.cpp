@@ -129,14 +129,14 @@ TEST_F(MotorMoverTest, BorderContactCrashesAboveOneHundredAndPushesBackOtherwise
             << "placed at the border";
         EXPECT_NEAR(Kmh(), std::max(20.0f, c.kmh - 13.0f), 0.2f) << c.kmh;
         EXPECT_FALSE(bike->canPlayHit);
-        EXPECT_EQ(race->crashJoltCount, 1);
+        EXPECT_NEAR(TakeCrashJolt(), Kmh(), 0.2f) << "a crash jolt for the new speed";
         // Held there: no second drop, no throttle, no wheelie until well inside both borders.
         const float held = Kmh();
         bike->curWheelieCharge = 1.0f;
         bike->wheelieState = MotorMover::WheelieState::Charged;
         bike->SetPos(GameStateManager::terrainRightBorder + 0.5f, 0.0f, Z());
         Frames(10);
-        EXPECT_EQ(race->crashJoltCount, 1);
+        EXPECT_LT(TakeCrashJolt(), 0.0f) << "no second jolt";
         EXPECT_LE(Kmh(), held);
         bike->StartWheelie();
         EXPECT_EQ(bike->wheelieState, MotorMover::WheelieState::Charged);

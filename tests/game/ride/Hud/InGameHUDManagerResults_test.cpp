@@ -1,3 +1,4 @@
+#include "game/modes/LevelsData/CampaignLevelData.h"
 #include "game/ride/Analytics/TrackingData.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Bike/RaceStandIn.h"
@@ -8,7 +9,6 @@
 #include "game/ride/Data/PlayerStats.h"
 #include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
-#include "game/ride/Race/CampaignLevelInfo.h"
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Race/VersusRaceInfo.h"
 #include "game/ride/Save/GameData.h"
@@ -38,12 +38,15 @@ namespace {
 
 using lanesplit::testing::RecordingGameScreens;
 
-class FakeLevel : public CampaignLevelInfo {
-public:
-    ETypeMission GetTypeMission() const override { return ETypeMission::Overtakes; }
-    EStar SetStar(bool success) override { return success ? EStar::Three : EStar::One; }
-    int32_t CaculatorReward(EStar star) override { return static_cast<int32_t>(star) * 100; }
-};
+// An overtakes level of 1 km paying 300 gold at three stars.
+std::shared_ptr<CampaignLevelData> FakeLevel()
+{
+    auto level = std::make_shared<CampaignLevelData>();
+    level->DistanceKm = 1.0f;
+    level->Overtakes = 50;
+    level->Rewards = {Reward(EResourceType::Gold, 300)};
+    return level;
+}
 
 // A ladder whose level reward changes when a race is counted, so the test sees which one was read.
 class FakeVersus : public VersusRaceInfo {
@@ -81,7 +84,7 @@ protected:
         bike_ = bikeObject->AddComponent<MotorMover>();
         race_ = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         race_->_motorMover = bike_;
-        race_->currentLevel = std::make_shared<FakeLevel>();
+        race_->currentLevel = FakeLevel();
         race_->versusRace = versus_;
         hud_ = engine::GameObject::Create("InGameHUDManager")->AddComponent<InGameHUDManager>();
         Frame();
@@ -500,8 +503,8 @@ TEST_F(InGameHUDManagerResultsTest, APoliceResultPaysForTheChasePointsAndRelaxSh
 {
     GameData::SetCountBackHome(5);
     StartRace(GameMode::Police);
-    RaceStandIn::Instance()->pointKnock = 300;
-    RaceStandIn::Instance()->pointDistance = 250;
+    race_->SetPointKnock(300);
+    race_->pointDistance = 250;
     race_->distanceInMeters = 2000.0f;
     race_->score = 1000.0f;
     hud_->ShowGameOverScreen();

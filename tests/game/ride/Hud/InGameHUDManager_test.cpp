@@ -1,9 +1,10 @@
 #include "game/ride/Hud/InGameHUDManager.h"
 
+#include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/ride/Analytics/TrackingData.h"
+#include "game/ride/Camera/CameraMover.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/GlobalGame.h"
-#include "game/ride/Hud/DailyQuestProgress.h"
 #include "game/ride/Hud/RaceAppFlow.h"
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Save/GameData.h"
@@ -30,25 +31,7 @@ namespace {
 
 using lanesplit::testing::RecordingGameScreens;
 
-// The daily quests' and the app flow's calls, written to one list.
-class RecordingQuests : public DailyQuestProgress {
-public:
-    explicit RecordingQuests(std::vector<std::string>& calls)
-        : calls_(calls)
-    {
-    }
-
-protected:
-    void Progress(Quest type, int32_t amount) override
-    {
-        calls_.push_back(
-            "Quest " + std::to_string(static_cast<int32_t>(type)) + " +" + std::to_string(amount));
-    }
-
-private:
-    std::vector<std::string>& calls_;
-};
-
+// The app flow's calls, written to a list.
 class RecordingFlow : public RaceAppFlow {
 public:
     explicit RecordingFlow(std::vector<std::string>& calls)
@@ -85,6 +68,7 @@ protected:
         engine::GameObject* bikeObject = engine::GameObject::Create("Bike");
         bikeObject->SetActive(false);
         bike_ = bikeObject->AddComponent<MotorMover>();
+        camera_ = bikeObject->AddComponent<CameraMover>();
         race_ = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         race_->_motorMover = bike_;
         hud_ = engine::GameObject::Create("InGameHUDManager")->AddComponent<InGameHUDManager>();
@@ -99,6 +83,7 @@ protected:
 
     RecordingGameScreens* screens_ = nullptr;
     engine::Ref<MotorMover> bike_;
+    engine::Ref<CameraMover> camera_;
     engine::Ref<GameManager> race_;
     engine::Ref<InGameHUDManager> hud_;
 };
@@ -108,6 +93,7 @@ TEST_F(InGameHUDManagerTest, TheFirstFrameOpensTheScreenAndTheCountdownWaitsForT
     GlobalGame::SetIsCanStartGame(false);
     StartRace(GameMode::Career);
     EXPECT_TRUE(hud_->settingsInitialized);
+    EXPECT_EQ(hud_->cameraMover.get(), camera_.get()); // the bike's camera, found before the first frame
     EXPECT_EQ(Count("ShowChallengeUI"), 1);
     EXPECT_EQ(Count("ActivateButtons"), 1);
     IGameplayUI* gameplay = GameScreens::Get<IGameplayUI>();
@@ -227,19 +213,23 @@ TEST_F(InGameHUDManagerTest, EachModesFirstFrameAdvancesItsDailyQuest)
 {
     struct Case {
         GameMode mode;
-        const char* quest; // nullptr: none
+        QuestType quest; // DailyLogin: none
     };
-    for (const Case& c : {Case{GameMode::Career, "Quest 1 +1"}, Case{GameMode::Endless, "Quest 2 +1"},
-             Case{GameMode::TimeTrial, "Quest 3 +1"}, Case{GameMode::Police, "Quest 4 +1"},
-             Case{GameMode::Dual, "Quest 5 +1"}, Case{GameMode::Relax, nullptr}}) {
+    for (const Case& c :
+        {Case{GameMode::Career, QuestType::PlayCareer}, Case{GameMode::Endless, QuestType::PlayEndless},
+            Case{GameMode::TimeTrial, QuestType::PlayTimeTrials},
+            Case{GameMode::Police, QuestType::PlayPolice}, Case{GameMode::Dual, QuestType::PlayRacing},
+            Case{GameMode::Relax, QuestType::DailyLogin}}) {
         SCOPED_TRACE(engine::EnumName(c.mode));
-        std::vector<std::string> calls;
-        DailyQuestProgress::Install(std::make_unique<RecordingQuests>(calls));
+        DailyQuestManager* quests = DailyQuestManager::Instance();
+        quests->activeQuests.clear();
+        for (QuestType type : {QuestType::PlayCareer, QuestType::PlayEndless, QuestType::PlayTimeTrials,
+                 QuestType::PlayPolice, QuestType::PlayRacing}) {
+            quests->activeQuests.push_back(QuestData{type, "", 3, 0, 100, false});
+        }
         StartRace(c.mode);
-        if (c.quest != nullptr) {
-            EXPECT_THAT(calls, ::testing::ElementsAre(c.quest));
-        } else {
-            EXPECT_THAT(calls, ::testing::IsEmpty());
+        for (const QuestData& quest : quests->activeQuests) {
+            EXPECT_EQ(quest.Current, quest.Type == c.quest ? 1 : 0) << engine::EnumName(quest.Type);
         }
         Restart();
     }

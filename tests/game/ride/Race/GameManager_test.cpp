@@ -1,11 +1,15 @@
 #include "game/ride/Race/GameManager.h"
 
+#include "game/modes/DailyQuest/DailyQuestManager.h"
+#include "game/modes/LevelsData/CampaignLevelData.h"
+#include "game/modes/LevelsData/CampaignModeManager.h"
+#include "game/modes/MultiPlayerMode/DualModeManager.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
-#include "game/ride/Race/CampaignLevelInfo.h"
+#include "game/ride/Traffic/TrafficManager.h"
 #include "tests/game/support/RecordingGameScreens.h"
 #include "tests/game/support/RideTest.h"
 
@@ -22,26 +26,32 @@ namespace {
 
 using lanesplit::testing::RecordingGameScreens;
 
-// A campaign level with a fixed mission; a fulfilled mission earns three stars and 300 gold, a
-// failed one one star and 100.
-class FakeLevel : public CampaignLevelInfo {
-public:
-    explicit FakeLevel(ETypeMission mission)
-        : mission_(mission)
-    {
+// A campaign level of `mission` with a placeholder target of 1 and 300 gold at three stars.
+std::shared_ptr<CampaignLevelData> FakeLevel(ETypeMission mission)
+{
+    auto level = std::make_shared<CampaignLevelData>();
+    level->Rewards = {Reward(EResourceType::Gold, 300)};
+    switch (mission) {
+    case ETypeMission::TopSpeed:
+        level->TopSpeedKmh = 1.0f;
+        break;
+    case ETypeMission::TimeLimit:
+        level->TimeLimitSec = 1.0f;
+        break;
+    case ETypeMission::Overtakes:
+        level->Overtakes = 1;
+        break;
+    case ETypeMission::Wheelies:
+        level->Wheelies = 1;
+        break;
     }
-    ETypeMission GetTypeMission() const override { return mission_; }
-    EStar SetStar(bool success) override { return success ? EStar::Three : EStar::One; }
-    int32_t CaculatorReward(EStar star) override { return static_cast<int32_t>(star) * 100; }
-
-private:
-    ETypeMission mission_;
-};
+    return level;
+}
 
 class GameManagerTest : public lanesplit::testing::RideTest {
 protected:
     // A race of `mode` with a stand-in bike that only holds its speed, lane and wheelie state.
-    GameManager* StartRace(GameMode mode, std::shared_ptr<CampaignLevelInfo> level = nullptr)
+    GameManager* StartRace(GameMode mode, std::shared_ptr<CampaignLevelData> level = nullptr)
     {
         if (screens_ == nullptr) {
             screens_ = &RecordingGameScreens::Install();
@@ -91,7 +101,7 @@ TEST_F(GameManagerTest, SetsUpTheClockTheFinishAndTheRoadBorders)
     EXPECT_EQ(endless->comboTimer, 3.5f);
     EXPECT_GT(GameStateManager::terrainRightBorder, GameStateManager::terrainLeftBorder);
 
-    auto level = std::make_shared<FakeLevel>(ETypeMission::Overtakes);
+    auto level = FakeLevel(ETypeMission::Overtakes);
     level->DistanceKm = 2.5f;
     engine::Object::DestroyImmediate(endless->gameObject());
     GameManager* career = StartRace(GameMode::Career, level);
@@ -153,6 +163,19 @@ TEST_F(GameManagerTest, NearMissPointsFollowSpeedComboWheelieAndLane)
     const int32_t before = manager->overtakeCount;
     manager->CloseCall(true);
     EXPECT_EQ(manager->overtakeCount, before); // relax races ignore near misses
+}
+
+TEST_F(GameManagerTest, OnlyCareerNearMissesAdvanceTheNearMissQuest)
+{
+    DailyQuestManager* quests = DailyQuestManager::Instance();
+    quests->activeQuests = {{QuestType::OvertakeVehicles, "Near Miss 100 Vehicles", 100, 0, 2000, false}};
+    GameManager* manager = StartRace(GameMode::Career);
+    for (const GameMode mode : {GameMode::Career, GameMode::Endless, GameMode::TimeTrial, GameMode::Dual,
+             GameMode::Police, GameMode::Relax, GameMode::Career}) {
+        GameStateManager::gameMode = mode;
+        manager->CloseCall(true);
+    }
+    EXPECT_EQ(quests->ActiveQuests().front().Current, 2);
 }
 
 TEST_F(GameManagerTest, ScoresEachStepByTheCubicFormulaAndItsBoostClass)
@@ -248,12 +271,35 @@ TEST_F(GameManagerTest, TheIdleRuleFiresAfter180SecondsWithoutThrottleOnlyWithMa
     }
 }
 
+TEST_F(GameManagerTest, AVersusRaceTakesItsFinishAndTrafficFromTheStoredLadderLevel)
+{
+    DualModeManager::Instance()->SetLevelDifficulty(9); // level 10: 4659 m, density 22
+    GameManager* manager = StartRace(GameMode::Dual);
+    EXPECT_EQ(manager->startDistanceToFinish, 4659.0f);
+    EXPECT_EQ(manager->distanceToFinish, 4659.0f);
+    EXPECT_EQ(DualModeManager::Instance()->RacedLevel().Level, 10);
+    TrafficManager* traffic = TrafficManager::Instance();
+    traffic->SetupNumVehiclesInTraffic();
+    EXPECT_EQ(traffic->numOfTrafficVehicles, 22 / 5);
+
+    // Outside the ladder the finish, the traffic and the raced level are of one drawn level.
+    engine::Object::DestroyImmediate(manager->gameObject());
+    DualModeManager::Instance()->SetLevelDifficulty(-1);
+    manager = StartRace(GameMode::Dual);
+    const DualModeData& raced = DualModeManager::Instance()->RacedLevel();
+    EXPECT_GE(raced.Level, 26);
+    EXPECT_EQ(manager->startDistanceToFinish, static_cast<float>(raced.DistanceTarget));
+    EXPECT_EQ(traffic->dualLevelTrafficDensity, raced.TrafficDensity);
+    EXPECT_EQ(traffic->dualLevelDifficulty, -1);
+}
+
 TEST_F(GameManagerTest, AVersusFinishCountsOnceAndShowsTheResultHalfASecondLater)
 {
     GameManager* manager = StartRace(GameMode::Dual);
-    EXPECT_EQ(manager->startDistanceToFinish, manager->dualDistanceTarget);
+    // A fresh install races the ladder's first level, 3000 m long.
+    EXPECT_EQ(manager->startDistanceToFinish, 3000.0f);
     Ride(100.0f);
-    bike_->transform()->SetPosition({0.0f, 0.0f, manager->dualDistanceTarget + 1.0f});
+    bike_->transform()->SetPosition({0.0f, 0.0f, 3001.0f});
     Frame();
     EXPECT_TRUE(manager->isLevelCompleted);
     EXPECT_EQ(GameStateManager::motorState, MotorState::Blinking);
@@ -273,7 +319,7 @@ TEST_F(GameManagerTest, ATimeLimitMissionIsJudgedOnTruncatedSecondsAtTheFinish)
     };
     for (const Case& c : {Case{60.9f, true, EStar::Three}, Case{61.0f, false, EStar::One}}) {
         SCOPED_TRACE(c.played);
-        auto level = std::make_shared<FakeLevel>(ETypeMission::TimeLimit);
+        auto level = FakeLevel(ETypeMission::TimeLimit);
         level->TimeLimitSec = 60.0f;
         level->MissionDescription = "Beat the clock";
         GameManager* manager = StartRace(GameMode::Career, level);
@@ -283,7 +329,7 @@ TEST_F(GameManagerTest, ATimeLimitMissionIsJudgedOnTruncatedSecondsAtTheFinish)
         manager->FinishMission(); // a second finish grants nothing more
         EXPECT_EQ(manager->hasCompletedMissionSuccess, c.success);
         EXPECT_EQ(manager->starMission, c.star);
-        EXPECT_EQ(manager->rewardMission, static_cast<int32_t>(c.star) * 100);
+        EXPECT_EQ(manager->rewardMission, c.star == EStar::Three ? 300 : 150);
         EXPECT_EQ(Count("ShowMissionDone"), 1);
         EXPECT_TRUE(log().Contains(std::string("Finish Mission: Beat the clock - Point: 0 - Reward: ")
             + std::to_string(manager->rewardMission) + " - Medal: " + engine::EnumName(c.star)
@@ -294,7 +340,7 @@ TEST_F(GameManagerTest, ATimeLimitMissionIsJudgedOnTruncatedSecondsAtTheFinish)
 
 TEST_F(GameManagerTest, OvertakeAndWheelieMissionsShowProgressAndAreFulfilled)
 {
-    auto overtakes = std::make_shared<FakeLevel>(ETypeMission::Overtakes);
+    auto overtakes = FakeLevel(ETypeMission::Overtakes);
     overtakes->Overtakes = 2;
     overtakes->DistanceKm = 10.0f;
     GameManager* manager = StartRace(GameMode::Career, overtakes);
@@ -309,7 +355,7 @@ TEST_F(GameManagerTest, OvertakeAndWheelieMissionsShowProgressAndAreFulfilled)
     EXPECT_EQ(Count("SetCompleted"), 1);
     engine::Object::DestroyImmediate(manager->gameObject());
 
-    auto wheelies = std::make_shared<FakeLevel>(ETypeMission::Wheelies);
+    auto wheelies = FakeLevel(ETypeMission::Wheelies);
     wheelies->Wheelies = 2;
     wheelies->DistanceKm = 10.0f;
     manager = StartRace(GameMode::Career, wheelies);
@@ -325,7 +371,7 @@ TEST_F(GameManagerTest, OvertakeAndWheelieMissionsShowProgressAndAreFulfilled)
 
 TEST_F(GameManagerTest, ATopSpeedMissionWithAHoldTimeNeedsTheSpeedHeldWithoutABreak)
 {
-    auto level = std::make_shared<FakeLevel>(ETypeMission::TopSpeed);
+    auto level = FakeLevel(ETypeMission::TopSpeed);
     level->TopSpeedKmh = 150.0f;
     level->MaintainSec = 1.0f;
     level->DistanceKm = 10.0f;
@@ -343,6 +389,16 @@ TEST_F(GameManagerTest, ATopSpeedMissionWithAHoldTimeNeedsTheSpeedHeldWithoutABr
     Frame();
     EXPECT_EQ(manager->InitValue, 1);
     EXPECT_EQ(manager->TargetValue, 1);
+}
+
+TEST_F(GameManagerTest, ACareerRaceWithoutAGivenLevelRidesTheCampaignSelection)
+{
+    CampaignModeManager* campaign = CampaignModeManager::Instance();
+    campaign->currentCampaignIndex = 1;
+    campaign->currentLevelCampaignIndex = 3; // "Ride 4 KM in 90 seconds"
+    GameManager* manager = StartRace(GameMode::Career);
+    EXPECT_EQ(manager->currentLevel, campaign->GetLevelData(1, 3));
+    EXPECT_EQ(manager->startDistanceToFinish, 4000.0f);
 }
 
 } // namespace

@@ -1,0 +1,355 @@
+#include "game/modes/Police/Police.h"
+
+#include "game/modes/Police/PoliceDriverStandIn.h"
+#include "game/modes/Police/TriggerSideMoto.h"
+#include "game/ride/Race/GameManager.h"
+#include "tests/game/modes/Police/PoliceFixture.h"
+
+#include "engine/core/object.h"
+#include "engine/io/resources.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+
+#include <cmath>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+namespace lanesplit::testing {
+namespace {
+
+class PoliceUnitTest : public PoliceTest {
+protected:
+    static constexpr int32_t kPlayerLayer = 9;
+
+    struct Car : engine::Behaviour, IPoliceCarUnit {
+        void InitPoliceCar(MotorMover*) override { }
+    };
+
+    PoliceUnitTest()
+    {
+        engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
+        manager = managerObject->AddComponent<GameManager>();
+        manager->isOnFirstCountdown = false;
+        SpawnPlayer(0.0f);
+        player->gameObject()->SetLayer(kPlayerLayer);
+        player->gameObject()->AddComponent<engine::BoxCollider>()->SetSize({0.4f, 2.0f, 3.0f});
+        manager->_motorMover = player;
+        manager->SetCurrentPoliceCount(1);
+    }
+
+    // A police unit at (x, 0, z) with its driver held still (the test sets its values).
+    Police* SpawnUnit(float x, float z = 0.0f)
+    {
+        engine::GameObject* object = engine::GameObject::Create("PoliceMoto");
+        object->transform()->SetPosition({x, 0.0f, z});
+        unit = object->AddComponent<Police>();
+        driver = object->AddComponent<PoliceDriverStandIn>();
+        driver->SetEnabled(false);
+        unit->aiPoliceMoto = driver;
+        engine::GameObject* sensorObject = engine::GameObject::Create("AttackSensor");
+        sensorObject->transform()->SetParent(object->transform(), false);
+        auto* attackSensor = sensorObject->AddComponent<SideUnitHandle>();
+        attackSensor->layerTarget = 1 << kPlayerLayer;
+        unit->sideUnitHandle = attackSensor;
+        engine::GameObject* triggerObject = engine::GameObject::Create("SideTrigger");
+        triggerObject->transform()->SetParent(object->transform(), false);
+        unit->triggerSidePlayer = triggerObject->AddComponent<TriggerSideMoto>();
+        engine::GameObject* crashObject = engine::GameObject::Create("CrashTrigger");
+        crashObject->transform()->SetParent(object->transform(), false);
+        unit->checkPoliceCrash = crashObject->AddComponent<CheckPoliceCrash>();
+        engine::GameObject* riderObject = engine::GameObject::Create("Rider");
+        riderObject->transform()->SetParent(object->transform(), false);
+        auto* unitRider = riderObject->AddComponent<RiderAnimationHandle>();
+        unitRider->riderAnimator = MakeRiderAnimator(riderObject);
+        unit->animatorRider = unitRider;
+        unit->InitPolice(player, true);
+        driver->InitAI(player, unit, true);
+        driver->curSpeed = player->curSpeed;
+        return unit;
+    }
+    static bool Alive(const engine::Ref<Police>& ref) { return static_cast<bool>(ref); }
+
+    GameManager* manager = nullptr;
+    Police* unit = nullptr;
+    PoliceDriverStandIn* driver = nullptr;
+};
+
+TEST_F(PoliceUnitTest, HitPointsFollowTheWantedLevel)
+{
+    struct Case {
+        int32_t stars;
+        float r;
+        int32_t hp;
+    };
+    for (const Case& c : {Case{1, 0.29f, 2}, Case{1, 0.3f, 1}, Case{2, 0.49f, 2}, Case{2, 0.5f, 1},
+             Case{3, 0.29f, 1}, Case{3, 0.3f, 2}, Case{4, 0.49f, 2}, Case{4, 0.5f, 3}, Case{5, 0.29f, 2},
+             Case{5, 0.3f, 3}, Case{0, 0.1f, 3}, Case{6, 0.9f, 3}}) {
+        EXPECT_EQ(Police::HitPointsFor(c.stars, c.r, 3), c.hp) << c.stars << " " << c.r;
+    }
+    manager->SetStarPlayer(5);
+    int two = 0;
+    for (int i = 0; i < 200; ++i) {
+        two += SpawnUnit(5.0f, 50.0f)->Hp == 2 ? 1 : 0;
+        engine::Object::DestroyImmediate(unit->gameObject());
+    }
+    EXPECT_GT(two, 30); // about 30 % need two blows
+    EXPECT_LT(two, 90);
+}
+
+TEST_F(PoliceUnitTest, TheLastBlowKillsItOnceAndItIsRemovedASecondLater)
+{
+    manager->SetStarPlayer(0);
+    engine::Ref<Police> ref = SpawnUnit(5.0f);
+    ASSERT_EQ(unit->Hp, 3);
+    unit->TakeDamage(true);
+    unit->TakeDamage(true);
+    EXPECT_EQ(unit->Hp, 1);
+    EXPECT_FALSE(unit->isDead);
+    unit->TakeDamage(false); // struck toward the player's right: drifts right
+    EXPECT_TRUE(unit->isDead);
+    EXPECT_FALSE(unit->isLeft);
+    EXPECT_EQ(manager->currentPoliceCount(), 0);
+    EXPECT_EQ(manager->pointKnock(), 100);
+
+    // A blow to the dying unit changes nothing; a police car now does not count it again.
+    unit->TakeDamage(true);
+    EXPECT_EQ(unit->Hp, 0);
+    manager->SetCurrentPoliceCount(1);
+    unit->CrashWithCarPolice();
+    EXPECT_EQ(manager->currentPoliceCount(), 1);
+    EXPECT_EQ(manager->pointKnock(), 100);
+
+    Frames(45);
+    EXPECT_TRUE(Alive(ref));
+    Frames(10);
+    EXPECT_FALSE(Alive(ref));
+}
+
+TEST_F(PoliceUnitTest, ADeadUnitRidesOnFasterAndDriftsAwayFromTheBlow)
+{
+    SpawnUnit(3.0f);
+    unit->Hp = 1;
+    Frame();
+    const float x = unit->GetPosX();
+    const float z = unit->GetPosZ();
+    unit->TakeDamage(false);
+    Frame();
+    EXPECT_NEAR(unit->GetPosX() - x, 0.1f, 1e-4f);
+    EXPECT_NEAR(unit->curSpeed, driver->curSpeed + 3.5f, 1e-4f);
+    EXPECT_NEAR(unit->GetPosZ() - z, unit->curSpeed * static_cast<float>(kFrame), 1e-3f);
+}
+
+TEST_F(PoliceUnitTest, APoliceCarAheadOfThePlayersRearStopsTheUnit)
+{
+    struct Case {
+        float unitZ;
+        bool crashes;
+    };
+    for (const Case& c : {Case{-2.5f, true}, Case{-3.5f, false}}) {
+        manager->SetCurrentPoliceCount(1);
+        engine::Ref<Police> ref = SpawnUnit(5.0f, c.unitZ);
+        engine::GameObject* car = engine::GameObject::Create("Car");
+        car->SetTag("TrafficVehicle");
+        car->AddComponent<Car>();
+        auto* collider = car->AddComponent<engine::BoxCollider>();
+        unit->checkPoliceCrash->OnTriggerEnter(collider);
+        EXPECT_EQ(unit->isCrashWithOtherPolice, c.crashes) << c.unitZ;
+        EXPECT_EQ(manager->currentPoliceCount(), c.crashes ? 0 : 1);
+        if (c.crashes) {
+            const engine::Vector3 at = unit->GetPosition();
+            Frames(20);
+            EXPECT_EQ(unit->GetPosition(), at);
+            EXPECT_EQ(unit->curSpeed, 0.0f);
+            Frames(35);
+            EXPECT_FALSE(Alive(ref));
+        } else {
+            engine::Object::DestroyImmediate(unit->gameObject());
+        }
+        engine::Object::DestroyImmediate(car);
+    }
+}
+
+TEST_F(PoliceUnitTest, ItsAttackLandsHalfASecondLaterUnlessABlowCancelsIt)
+{
+    SpawnUnit(0.9f); // on the player's right: its left rays reach the player's box
+    Frame();
+    driver->attackPressed = true;
+    Frame();
+    driver->attackPressed = false;
+    ASSERT_TRUE(unit->IsAttacking);
+    EXPECT_EQ(unit->eLeft.get(), player);
+    Frames(20);
+    EXPECT_EQ(player->currentHp, 6);
+    Frames(10);
+    EXPECT_EQ(player->currentHp, 5); // struck toward its left
+    Frames(30);
+    EXPECT_FALSE(unit->IsAttacking);
+
+    driver->attackPressed = true;
+    Frame();
+    driver->attackPressed = false;
+    ASSERT_TRUE(unit->IsAttacking);
+    unit->TakeDamage(true);
+    EXPECT_FALSE(unit->IsAttacking);
+    Frames(40);
+    EXPECT_EQ(player->currentHp, 5);
+}
+
+TEST_F(PoliceUnitTest, AStalledUnitJumpsBackToTheStartLane)
+{
+    SpawnUnit(-3.0f, 40.0f);
+    driver->curSpeed = 1.0f;
+    Frame();
+    EXPECT_NEAR(unit->GetPosX(), 1.48092f, 1e-4f);
+    EXPECT_NEAR(unit->GetPosZ(), 40.02f, 1e-3f);
+    EXPECT_FALSE(unit->isCrashed);
+    EXPECT_FALSE(unit->isDead);
+}
+
+TEST_F(PoliceUnitTest, AfterThePlayersCrashUnitsStandUntilTheResultIsShown)
+{
+    SpawnUnit(4.0f, 10.0f);
+    GameStateManager::gameState = GameState::Finished;
+    race->isPanelGameOverActive = false;
+    const engine::Vector3 at = unit->GetPosition();
+    Frames(5);
+    EXPECT_EQ(unit->GetPosition(), at);
+    race->isPanelGameOverActive = true;
+    Frames(5);
+    EXPECT_GT(unit->GetPosZ(), at.z);
+}
+
+TEST_F(PoliceUnitTest, ThePlayerBesideTheSideTriggerHoldsTheUnitsLane)
+{
+    SpawnUnit(3.0f, 20.0f);
+    engine::GameObject* motoModel = engine::GameObject::Create("Body");
+    motoModel->transform()->SetParent(unit->transform(), false);
+    unit->motoModel = motoModel->transform();
+    driver->tilt = 1.0f;
+    unit->triggerSidePlayer->OnTriggerStay(player->GetComponent<engine::Collider>());
+    ASSERT_TRUE(unit->triggerSidePlayer->IsLeftBlock());
+    const float x = unit->GetPosX();
+    Frames(30);
+    EXPECT_NEAR(unit->GetPosX(), x, 1e-4f);
+    EXPECT_TRUE(unit->followSideUnit);
+    EXPECT_NEAR(unit->motoModel->localEulerAngles().z, 355.0f, 0.05f); // -5 x tilt, half the roll
+    unit->triggerSidePlayer->OnTriggerExit(player->GetComponent<engine::Collider>());
+    EXPECT_FALSE(unit->triggerSidePlayer->IsLeftBlock());
+    Frames(5);
+    EXPECT_GT(unit->GetPosX(), x);
+}
+
+} // namespace
+} // namespace lanesplit::testing
+
+namespace lanesplit::testing {
+namespace {
+
+// A whole chase through the race manager: the police bike template and the "PoliceMoto" unit are
+// prefabs as the content would build them (without riders), and the player holds the attack button.
+class PoliceChaseTest : public PoliceTest {
+protected:
+    static constexpr int32_t kUnitLayer = 8;
+    static constexpr int32_t kPlayerLayer = 9;
+
+    static engine::BoxCollider* Body(engine::GameObject* object, int32_t layer)
+    {
+        object->SetLayer(layer);
+        auto* box = object->AddComponent<engine::BoxCollider>();
+        box->SetSize({0.4f, 2.0f, 3.0f});
+        box->SetCenter({0.0f, 1.0f, 0.0f});
+        return box;
+    }
+    static SideUnitHandle* Sensor(engine::GameObject* owner, int32_t target)
+    {
+        engine::GameObject* object = engine::GameObject::Create("Sensor");
+        object->transform()->SetParent(owner->transform(), false);
+        auto* sensor = object->AddComponent<SideUnitHandle>();
+        sensor->layerTarget = 1 << target;
+        return sensor;
+    }
+
+    PoliceChaseTest()
+    {
+        record->templateName = "Chaser";
+        engine::Resources::RegisterPrefab("_Bikes/PoliceMode/Chaser", [] {
+            engine::GameObject* object = engine::GameObject::Create("Motor");
+            object->SetTag("Motor");
+            auto* chaser = object->AddComponent<Player>();
+            chaser->GearRatio = kGears;
+            chaser->halfWidth = kHalfWidth;
+            chaser->frontLength = kFrontLength;
+            Body(object, kPlayerLayer);
+            chaser->sideUnitHandle = Sensor(object, kUnitLayer);
+            return object;
+        });
+        engine::Resources::RegisterPrefab("PoliceMoto", [] {
+            engine::GameObject* object = engine::GameObject::Create("PoliceMoto");
+            auto* police = object->AddComponent<Police>();
+            police->halfWidth = kHalfWidth;
+            police->aiPoliceMoto = object->AddComponent<PoliceDriverStandIn>();
+            Body(object, kUnitLayer);
+            police->sideUnitHandle = Sensor(object, kPlayerLayer);
+            engine::GameObject* crash = engine::GameObject::Create("CrashTrigger");
+            crash->transform()->SetParent(object->transform(), false);
+            police->checkPoliceCrash = crash->AddComponent<CheckPoliceCrash>();
+            return object;
+        });
+        GameStateManager::selectedMotorIndex = 0;
+        manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        manager->isOnFirstCountdown = false;
+        GameStateManager::gameState = GameState::Running;
+    }
+
+    GameManager* manager = nullptr;
+};
+
+TEST_F(PoliceChaseTest, ThePlayerKnocksOutAPoliceBikeThatRodeUpBesideIt)
+{
+    auto* chaser = dynamic_cast<Player*>(manager->motorMover());
+    ASSERT_NE(chaser, nullptr);
+    Frames(260); // the first police bike comes after 5 s
+    EXPECT_NEAR(chaser->GetPosX(), 1.48092f, 1e-3f); // it woke at its start point
+    EXPECT_GT(chaser->GetPosZ(), 30.0f);
+    std::vector<Police*> units = engine::Object::FindObjectsOfType<Police>();
+    ASSERT_EQ(units.size(), 1u);
+    engine::Ref<Police> unit = units[0];
+    EXPECT_LT(unit->GetPosZ(), chaser->GetPosZ() - 20.0f);
+
+    // It catches up to the player's right side.
+    float waited = 0.0f;
+    while (std::fabs(unit->GetPosZ() - chaser->GetPosZ()) > 1.0f && waited < 10.0f) {
+        Frame();
+        waited += static_cast<float>(kFrame);
+    }
+    ASSERT_LT(waited, 10.0f);
+    Frames(25);
+    EXPECT_GT(unit->GetPosX(), chaser->GetPosX());
+    EXPECT_LT(unit->GetPosX() - chaser->GetPosX(), 1.8f);
+
+    // The player attacks until it falls.
+    input->attackPressed = true;
+    waited = 0.0f;
+    while (manager->pointKnock() == 0 && waited < 15.0f) {
+        Frame();
+        waited += static_cast<float>(kFrame);
+    }
+    input->attackPressed = false;
+    ASSERT_EQ(manager->pointKnock(), 100);
+    ASSERT_TRUE(unit);
+    EXPECT_TRUE(unit->isDead);
+    // Each unit alive and not yet dying holds one slot.
+    int32_t riding = 0;
+    for (const Police* police : engine::Object::FindObjectsOfType<Police>()) {
+        riding += police->isDead ? 0 : 1;
+    }
+    EXPECT_EQ(manager->currentPoliceCount(), riding);
+    Frames(55);
+    EXPECT_FALSE(unit);
+    EXPECT_GE(manager->starPlayer(), 1);
+    EXPECT_GT(chaser->currentHp, 0);
+}
+
+} // namespace
+} // namespace lanesplit::testing
