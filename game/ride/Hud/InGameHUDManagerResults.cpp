@@ -2,6 +2,7 @@
 // result with its money, experience, level-up, best scores, lifetime statistics and result screen.
 
 #include "game/modes/LevelsData/CampaignLevelData.h"
+#include "game/modes/MultiPlayerMode/DualModeManager.h"
 #include "game/ride/Analytics/TrackingData.h"
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorMover.h"
@@ -483,16 +484,17 @@ void InGameHUDManager::ShowDualResult(int32_t score)
 {
     const GameManager* race = GameManager::Current();
     VersusRaceInfo* versus = race->versusRace.get();
-    if (versus != nullptr) {
-        versus->AddLevelDualMode();
-        versus->CalculateLevelDifficulty();
-    }
+    DualModeManager* ladder = DualModeManager::Instance();
+    ladder->AddLevelDualMode();
+    ladder->CalculateLevelDifficulty();
     if (ITopbarUI* topbar = GameScreens::Open<ITopbarUI>()) {
         topbar->PlayAnim(0.8f);
     }
     IWinDualUI* win = GameScreens::Open<IWinDualUI>();
-    const int32_t gold
-        = versus != nullptr ? VersusGold(versus->LevelReward(), versus->GetPlayerPosition()) : 0;
+    // The reward of the level the ladder names now, after counting this race.
+    const int32_t reward = ladder->GetLevelDualMode().Reward;
+    const int32_t place = versus != nullptr ? versus->GetPlayerPosition() : ladder->playerPosition;
+    const int32_t gold = VersusGold(reward, place);
     if (win != nullptr) {
         win->SetData(score, gold, versus != nullptr ? versus->GetPlayerTime() : std::string());
     }

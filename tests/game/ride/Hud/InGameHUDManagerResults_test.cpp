@@ -1,4 +1,5 @@
 #include "game/modes/LevelsData/CampaignLevelData.h"
+#include "game/modes/MultiPlayerMode/DualModeManager.h"
 #include "game/ride/Analytics/TrackingData.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Bike/RaceStandIn.h"
@@ -48,21 +49,12 @@ std::shared_ptr<CampaignLevelData> FakeLevel()
     return level;
 }
 
-// A ladder whose level reward changes when a race is counted, so the test sees which one was read.
+// The standings of a versus race: the player sixth.
 class FakeVersus : public VersusRaceInfo {
 public:
-    void AddLevelDualMode() override
-    {
-        calls.push_back("Add");
-        reward = 2500;
-    }
-    void CalculateLevelDifficulty() override { calls.push_back("Difficulty"); }
-    int32_t LevelReward() override { return reward; }
     int32_t GetPlayerPosition() override { return place; }
     std::string GetPlayerTime() override { return "01:02.50"; }
 
-    std::vector<std::string> calls;
-    int32_t reward = 1000;
     int32_t place = 6;
 };
 
@@ -469,11 +461,18 @@ TEST_F(InGameHUDManagerResultsTest, VersusGoldFollowsThePlaceAndRoundsHalvesToEv
 
     GameData::SetCountBackHome(5);
     StartRace(GameMode::Dual);
+    // The ladder's next level pays more: the reward is read after the ladder has counted the race
+    // (with no standings entry it moves up two levels).
+    DualModeManager* ladder = DualModeManager::Instance();
+    ladder->SetLevelDifficulty(0);
+    ladder->dualModes[0].Reward = 1000;
+    ladder->dualModes[2].Reward = 2500;
+    const int32_t raced = ladder->LevelDualMode();
     race_->score = 400.0f;
     const int32_t before = PlayerStats::experience;
     hud_->ShowGameOverScreen();
-    // The reward is read after the ladder has counted the race.
-    EXPECT_THAT(versus_->calls, ::testing::ElementsAre("Add", "Difficulty"));
+    EXPECT_EQ(ladder->LevelDualMode(), raced + 1);
+    EXPECT_EQ(ladder->LevelDifficulty(), 2);
     EXPECT_THAT(screens_->calls(),
         ::testing::IsSupersetOf(
             {"TopbarUI.PlayAnim(0.8)", "Open WinDualUI", "WinDualUI.SetData(400, 1250, 01:02.50)"}));
