@@ -12,6 +12,7 @@
 #include "game/ride/Save/GameData.h"
 #include "game/ride/Screens/GameScreens.h"
 #include "game/ride/Utility/Utility.h"
+#include "game/ride/Weather/SceneObjectHolder.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
@@ -19,6 +20,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/render_settings.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rich_text.h"
 
@@ -65,6 +67,11 @@ void InGameHUDManager::Start()
         }
     }
     countRevive = 0;
+    if (const SceneObjectHolder* holder = SceneObjectHolder::Current()) {
+        if (engine::GameObject* sparkle = holder->menuSparkle.get()) {
+            sparkles = sparkle->GetComponent<engine::ParticleSystem>();
+        }
+    }
     OpenMainMenu();
     switch (GameStateManager::gameMode) {
     case GameMode::Career:

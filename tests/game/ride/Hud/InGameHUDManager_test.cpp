@@ -8,6 +8,7 @@
 #include "game/ride/Hud/RaceAppFlow.h"
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Save/GameData.h"
+#include "game/ride/Weather/SceneObjectHolder.h"
 #include "tests/game/support/RecordingGameScreens.h"
 #include "tests/game/support/RideTest.h"
 
@@ -16,6 +17,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/render_settings.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rich_text.h"
 
@@ -69,6 +71,10 @@ protected:
         bikeObject->SetActive(false);
         bike_ = bikeObject->AddComponent<MotorMover>();
         camera_ = bikeObject->AddComponent<CameraMover>();
+        auto* holder = engine::GameObject::Create("SceneObjectHolder")->AddComponent<SceneObjectHolder>();
+        engine::GameObject* sparkle = engine::GameObject::Create("MenuSparkle");
+        sparkle_ = sparkle->AddComponent<engine::ParticleSystem>();
+        holder->menuSparkle = sparkle;
         race_ = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         race_->_motorMover = bike_;
         hud_ = engine::GameObject::Create("InGameHUDManager")->AddComponent<InGameHUDManager>();
@@ -84,6 +90,7 @@ protected:
     RecordingGameScreens* screens_ = nullptr;
     engine::Ref<MotorMover> bike_;
     engine::Ref<CameraMover> camera_;
+    engine::Ref<engine::ParticleSystem> sparkle_;
     engine::Ref<GameManager> race_;
     engine::Ref<InGameHUDManager> hud_;
 };
@@ -94,6 +101,7 @@ TEST_F(InGameHUDManagerTest, TheFirstFrameOpensTheScreenAndTheCountdownWaitsForT
     StartRace(GameMode::Career);
     EXPECT_TRUE(hud_->settingsInitialized);
     EXPECT_EQ(hud_->cameraMover.get(), camera_.get()); // the bike's camera, found before the first frame
+    EXPECT_EQ(hud_->sparkles.get(), sparkle_.get()); // and the scene's sparkle
     EXPECT_EQ(Count("ShowChallengeUI"), 1);
     EXPECT_EQ(Count("ActivateButtons"), 1);
     IGameplayUI* gameplay = GameScreens::Get<IGameplayUI>();
