@@ -107,6 +107,17 @@ void GameManager::Awake()
     AudioManager::Instance()->FadeIn();
     SetUpFinish();
     SetUpTraffic();
+    LinkStandIn();
+}
+
+void GameManager::LinkStandIn() const
+{
+    RaceStandIn* link = RaceStandIn::Instance();
+    if (_motorMover) {
+        link->motorMover = _motorMover;
+    }
+    link->isFirstCountdown = isOnFirstCountdown;
+    link->isLevelCompleted = isLevelCompleted;
 }
 
 void GameManager::SpawnBike(const char* folder)
@@ -289,6 +300,7 @@ void GameManager::StepRunning(float dt)
 
 void GameManager::FixedUpdate()
 {
+    LinkStandIn();
     const float dt = engine::Time::fixedDeltaTime();
     const bool running = GameStateManager::gameState == GameState::Running;
     if (running) {
@@ -444,6 +456,7 @@ void GameManager::FinishMission()
     }
     PlayWinMusic();
     isLevelCompleted = true;
+    LinkStandIn();
     GameStateManager::motorState = MotorState::Blinking;
     CampaignLevelData* level = currentLevel.get();
     if (level != nullptr && level->GetTypeMission() == ETypeMission::TimeLimit
@@ -471,6 +484,7 @@ void GameManager::FinishDual()
     }
     PlayWinMusic();
     isLevelCompleted = true;
+    LinkStandIn();
     GameStateManager::motorState = MotorState::Blinking;
     StartRoutine(FinishDualLater());
 }
@@ -531,33 +545,42 @@ void GameManager::CloseCall(bool isLeft)
     }
     score += static_cast<float>(p);
 
-    RaceStandIn* hud = RaceStandIn::Instance();
+    InGameHUDManager* hud = InGameHUDManager::Current();
     const CloseCallLocation side = isLeft ? CloseCallLocation::Left : CloseCallLocation::Right;
     switch (mode) {
     case GameMode::Career:
         DailyQuestManager::Instance()->ProgressQuest(QuestType::OvertakeVehicles, 1);
-        hud->lastCloseCallText = "+ Near Miss";
+        if (hud != nullptr) {
+            hud->AnimateCloseCall(hud->textGreenColor, "+ Near Miss", side, false, false);
+        }
         break;
     case GameMode::TimeTrial:
-        hud->lastCloseCallText = "+0.1s";
+        if (hud != nullptr) {
+            hud->AnimateCloseCall(hud->textGreenColor, "+0.1s", side, false, false);
+        }
         break;
     case GameMode::Endless:
-        hud->lastCloseCallText = "+" + std::to_string(p);
+        if (hud != nullptr) {
+            const bool wheelie = scoreBoostState == ScoreBoostState::Wheelie;
+            hud->AnimateCloseCall(wheelie ? hud->textWheelieColor : hud->textGreenColor,
+                "+" + std::to_string(p), side, wheelie, false);
+        }
         break;
     default:
-        return;
+        break;
     }
-    hud->lastCloseCallLocation = side;
-    hud->lastCloseCallIsWheelieColor
-        = mode == GameMode::Endless && scoreBoostState == ScoreBoostState::Wheelie;
 }
 
 void GameManager::HandleGameOver()
 {
-    RaceStandIn::Instance()->handleGameOverCount += 1;
+    if (InGameHUDManager* hud = InGameHUDManager::Current()) {
+        hud->HandleGameOver();
+    }
 }
 
 void GameManager::ShowGameOverScreen()
 {
-    RaceStandIn::Instance()->showGameOverScreenCount += 1;
+    if (InGameHUDManager* hud = InGameHUDManager::Current()) {
+        hud->ShowGameOverScreen();
+    }
 }
