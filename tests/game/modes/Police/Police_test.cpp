@@ -1,6 +1,6 @@
 #include "game/modes/Police/Police.h"
 
-#include "game/modes/Police/PoliceDriverStandIn.h"
+#include "game/modes/Police/AIPoliceMoto.h"
 #include "game/modes/Police/TriggerSideMoto.h"
 #include "game/ride/Race/GameManager.h"
 #include "tests/game/modes/Police/PoliceFixture.h"
@@ -44,7 +44,7 @@ protected:
         engine::GameObject* object = engine::GameObject::Create("PoliceMoto");
         object->transform()->SetPosition({x, 0.0f, z});
         unit = object->AddComponent<Police>();
-        driver = object->AddComponent<PoliceDriverStandIn>();
+        driver = object->AddComponent<AIPoliceMoto>();
         driver->SetEnabled(false);
         unit->aiPoliceMoto = driver;
         engine::GameObject* sensorObject = engine::GameObject::Create("AttackSensor");
@@ -72,7 +72,7 @@ protected:
 
     GameManager* manager = nullptr;
     Police* unit = nullptr;
-    PoliceDriverStandIn* driver = nullptr;
+    AIPoliceMoto* driver = nullptr;
 };
 
 TEST_F(PoliceUnitTest, HitPointsFollowTheWantedLevel)
@@ -134,6 +134,7 @@ TEST_F(PoliceUnitTest, ADeadUnitRidesOnFasterAndDriftsAwayFromTheBlow)
     const float x = unit->GetPosX();
     const float z = unit->GetPosZ();
     unit->TakeDamage(false);
+    driver->tilt = 0.0f; // the drift alone, without the driver's knock-back steering
     Frame();
     EXPECT_NEAR(unit->GetPosX() - x, 0.1f, 1e-4f);
     EXPECT_NEAR(unit->curSpeed, driver->curSpeed + 3.5f, 1e-4f);
@@ -288,9 +289,10 @@ protected:
             engine::GameObject* object = engine::GameObject::Create("PoliceMoto");
             auto* police = object->AddComponent<Police>();
             police->halfWidth = kHalfWidth;
-            police->aiPoliceMoto = object->AddComponent<PoliceDriverStandIn>();
+            police->aiPoliceMoto = object->AddComponent<AIPoliceMoto>();
             Body(object, kUnitLayer);
             police->sideUnitHandle = Sensor(object, kPlayerLayer);
+            police->aiPoliceMoto->sideUnitHandle = police->sideUnitHandle;
             engine::GameObject* crash = engine::GameObject::Create("CrashTrigger");
             crash->transform()->SetParent(object->transform(), false);
             police->checkPoliceCrash = crash->AddComponent<CheckPoliceCrash>();
