@@ -181,8 +181,8 @@ void AIPoliceMoto::AITiltMovement()
     }
     if (!isSidePlayer) {
         HoldSide();
-        if (std::fabs(bike->GetPosZ() - SelfZ()) < kAlongsideZ && std::fabs(SideLineX() - SelfX()) < kAlongsideX
-            && !FlankHeldByOther()) {
+        if (std::fabs(bike->GetPosZ() - SelfZ()) < kAlongsideZ
+            && std::fabs(SideLineX() - SelfX()) < kAlongsideX && !FlankHeldByOther()) {
             isSidePlayer = true;
         }
         return;

@@ -67,9 +67,10 @@ TEST_F(AIPoliceMotoTest, TheSideIsSwappedOnlyWhenTheTargetSideAloneIsTaken)
     struct Case {
         bool unitRight, unitLeft, target, expected;
     };
-    for (const Case& c : {Case{true, false, true, false}, Case{false, true, false, true},
-             Case{true, true, true, true}, Case{true, true, false, false}, Case{false, false, true, true},
-             Case{false, false, false, false}, Case{false, true, true, true}, Case{true, false, false, false}}) {
+    for (const Case& c :
+        {Case{true, false, true, false}, Case{false, true, false, true}, Case{true, true, true, true},
+            Case{true, true, false, false}, Case{false, false, true, true}, Case{false, false, false, false},
+            Case{false, true, true, true}, Case{true, false, false, false}}) {
         std::vector<engine::GameObject*> units;
         if (c.unitRight) {
             units.push_back(AddUnit(0.0f, 0.1f)->gameObject());
