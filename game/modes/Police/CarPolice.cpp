@@ -81,9 +81,9 @@ void CarPolice::SetUpLights()
     } else if (auto* cone = lightGround->GetComponent<engine::Renderer>()) {
         lightMat = cone->material();
     }
-    for (const engine::Ref<engine::GameObject>* light : {&stopLeftObj, &stopRightObj, &stopMiddleObj,
-             &shortLightLeftObj, &shortLightRightObj, &backLightLeftObj, &backLightRightObj, &signalLeftObj,
-             &signalRightObj}) {
+    for (const engine::Ref<engine::GameObject>* light :
+        {&stopLeftObj, &stopRightObj, &stopMiddleObj, &shortLightLeftObj, &shortLightRightObj,
+            &backLightLeftObj, &backLightRightObj, &signalLeftObj, &signalRightObj}) {
         Show(*light, false);
     }
     if (IsHighGfx()) {
@@ -143,7 +143,8 @@ void CarPolice::Update()
         const float degrees = dt * oneOverWheelRadiusForHighGfx * curSpeed * kRadToDeg;
         for (const engine::Ref<engine::Transform>& wheel : wheelsForHighGfx) {
             if (wheel) {
-                wheel->SetLocalRotation(wheel->localRotation() * engine::Quaternion::Euler({degrees, 0.0f, 0.0f}));
+                wheel->SetLocalRotation(
+                    wheel->localRotation() * engine::Quaternion::Euler({degrees, 0.0f, 0.0f}));
             }
         }
     }

@@ -110,14 +110,15 @@ TEST_F(CarPoliceTest, ItOvertakesAndStopsAcrossThePlayersLaneWithItsOfficer)
 TEST_F(CarPoliceTest, TheTurnAndTheOfficerFollowTheBlockedLane)
 {
     struct Case {
-        float startX;   // the player's x at the car's start
-        float stopX;    // the player's x when it stops
+        float startX; // the player's x at the car's start
+        float stopX; // the player's x when it stops
         float officerX; // the player's x when the move completes
         float lane, yaw, officerZ;
     };
-    for (const Case& c : {Case{0.0f, 0.0f, 0.0f, 0.0f, -90.0f, -30.0f}, Case{0.0f, 0.0f, 1.0f, 0.0f, -90.0f, 30.0f},
-             Case{0.0f, 2.0f, 2.0f, 3.75f, -90.0f, 30.0f}, Case{0.0f, -2.0f, -2.0f, -3.75f, 90.0f, 30.0f},
-             Case{2.0f, 0.0f, -1.0f, 0.0f, 90.0f, -30.0f}, Case{2.0f, -2.0f, -2.0f, -3.75f, 90.0f, 30.0f}}) {
+    for (const Case& c :
+        {Case{0.0f, 0.0f, 0.0f, 0.0f, -90.0f, -30.0f}, Case{0.0f, 0.0f, 1.0f, 0.0f, -90.0f, 30.0f},
+            Case{0.0f, 2.0f, 2.0f, 3.75f, -90.0f, 30.0f}, Case{0.0f, -2.0f, -2.0f, -3.75f, 90.0f, 30.0f},
+            Case{2.0f, 0.0f, -1.0f, 0.0f, 90.0f, -30.0f}, Case{2.0f, -2.0f, -2.0f, -3.75f, 90.0f, 30.0f}}) {
         StartCar(c.startX);
         MovePlayerX(c.stopX);
         ASSERT_TRUE(RunToStop());
