@@ -2,6 +2,7 @@
 // driven by a script.
 #include "app/first_scene.h"
 #include "app/input_axes.h"
+#include "app/race_scene/race_scene.h"
 #include "app/script_runner.h"
 #include "app/sdk_scene/sdk_scene.h"
 #include "app/showcase/showcase.h"
@@ -207,6 +208,8 @@ int main(int argc, char** argv)
     lanesplit::AddStandInCommands(script);
     // ... and load the SDK's scene and ask its ads facade for adverts with "scene" and "advert".
     lanesplit::AddSdkSceneCommands(script);
+    // ... and start races the way the menu does, with "race ..." lines and "dump race".
+    lanesplit::AddRaceCommands(script);
     if (!options.script.empty()) {
         std::string error;
         if (!script.Load(options.script, error)) {
@@ -267,6 +270,7 @@ int main(int argc, char** argv)
     const int firstScene = lanesplit::RegisterFirstScene();
     lanesplit::RegisterShowcase();
     lanesplit::RegisterSdkScene();
+    lanesplit::RegisterRaceScenes();
     if (options.showcase) {
         engine::SceneManager::LoadScene("Showcase");
     } else {

@@ -138,6 +138,21 @@ void ScriptRunner::AddVerb(std::string verb, VerbFunction check, VerbFunction ru
     verbs_.push_back({std::move(verb), std::move(check), std::move(run)});
 }
 
+void ScriptRunner::AddDump(std::string kind, DumpFunction fill)
+{
+    dumps_.emplace_back(std::move(kind), std::move(fill));
+}
+
+const ScriptRunner::DumpFunction* ScriptRunner::FindDump(std::string_view kind) const
+{
+    for (const auto& [name, fill] : dumps_) {
+        if (name == kind) {
+            return &fill;
+        }
+    }
+    return nullptr;
+}
+
 const ScriptRunner::Verb* ScriptRunner::FindVerb(std::string_view name) const
 {
     for (const auto& verb : verbs_) {
@@ -216,8 +231,13 @@ bool ScriptRunner::Parse(std::string_view text, std::string_view fileName, std::
             }
         } else if (verb == "dump") {
             if (n != 1
-                || (command.args[0] != "state" && command.args[0] != "prefs" && command.args[0] != "log")) {
-                return bad("expected 'dump state', 'dump prefs' or 'dump log'");
+                || (command.args[0] != "state" && command.args[0] != "prefs" && command.args[0] != "log"
+                    && FindDump(command.args[0]) == nullptr)) {
+                std::string kinds = "'dump state', 'dump prefs'";
+                for (const auto& extra : dumps_) {
+                    kinds += ", 'dump " + extra.first + "'";
+                }
+                return bad("expected " + kinds + " or 'dump log'");
             }
         } else if (verb == "quit") {
             if (n != 0) {
@@ -402,6 +422,19 @@ bool ScriptRunner::Run(const Command& command, const Hooks& hooks)
             line["prefs"] = prefs != nullptr
                 ? nlohmann::ordered_json::parse(prefs->Serialize(), nullptr, false)
                 : nlohmann::ordered_json::object();
+        } else if (const DumpFunction* fill = FindDump(args[0])) {
+            std::string fields;
+            std::string error;
+            if (!(*fill)(fields, error)) {
+                return Fail(command, "dump " + args[0] + ": " + error);
+            }
+            const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(fields, nullptr, false);
+            if (!parsed.is_object()) {
+                return Fail(command, "dump " + args[0] + ": its fields are no JSON object");
+            }
+            for (const auto& [key, value] : parsed.items()) {
+                line[key] = value;
+            }
         } else {
             nlohmann::ordered_json entries = nlohmann::ordered_json::array();
             if (hooks.takeLog) {

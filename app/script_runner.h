@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #ifdef LANESPLIT_DEV
@@ -35,6 +36,11 @@ public:
     // before parsing.
     using VerbFunction = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
     void AddVerb(std::string verb, VerbFunction check, VerbFunction run);
+    // A kind of dump handled elsewhere ("dump race"): `fill` writes the fields of the dump line as
+    // a JSON object's text ({"mode": "Endless", ...}), which follow "dump" and "frame" in the line;
+    // it fills `error` instead when it refuses. Add kinds before parsing.
+    using DumpFunction = std::function<bool(std::string& fields, std::string& error)>;
+    void AddDump(std::string kind, DumpFunction fill);
 
     // Parses a script; false with "FILE:LINE: message" in `error`.
     bool Parse(std::string_view text, std::string_view fileName, std::string& error);
@@ -57,8 +63,10 @@ private:
         VerbFunction run;
     };
     const Verb* FindVerb(std::string_view name) const;
+    const DumpFunction* FindDump(std::string_view kind) const;
 
     std::vector<Verb> verbs_;
+    std::vector<std::pair<std::string, DumpFunction>> dumps_;
     std::string fileName_;
     std::vector<Command> commands_;
     size_t next_ = 0;

@@ -1,5 +1,7 @@
 #include "app/content/framework_content.h"
 
+#include "app/content/sound_table.h"
+
 #include "framework/Core/Main/ConfigInit.h"
 #include "framework/Core/UI/ListViewSO.h"
 
@@ -39,6 +41,8 @@ std::shared_ptr<Zarvo::ConfigInit> MakeStartupConfig()
     auto views = std::make_shared<Zarvo::ListViewSO>();
     engine::Resources::RegisterAsset(std::string(kViewListPath), views);
     config->data.listViewS0 = std::move(views);
+    // The sounds the sound module plays by id (the menu and race musics, the interface sounds).
+    config->data.listSoundSo = MakeSoundTable();
     return config;
 }
 

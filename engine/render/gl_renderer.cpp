@@ -75,6 +75,7 @@ enum Uniform : int {
     uExponent,
     uStretch,
     uRect,
+    uEcho,
     kUniformCount,
 };
 
@@ -82,7 +83,7 @@ constexpr const char* kUniformNames[kUniformCount] = {"uModel", "uNormalMatrix",
     "uInverseViewProjection", "uMainTexST", "uMainTex", "uColor", "uEmission", "uSpecular", "uAmbient",
     "uCameraPosition", "uCameraRight", "uCameraUp", "uLightPosition[0]", "uLightColor[0]", "uLightSpot[0]",
     "uLightSpotInner[0]", "uFogMode", "uFogColor", "uFogParams", "uBendPivot", "uBend", "uFullscreen",
-    "uTopColor", "uHorizonColor", "uBottomColor", "uExponent", "uStretch", "uRect"};
+    "uTopColor", "uHorizonColor", "uBottomColor", "uExponent", "uStretch", "uRect", "uEcho"};
 
 // The programs built at start; surface programs follow them, built when a draw first needs one.
 enum class ProgramId : uint16_t {
@@ -115,11 +116,15 @@ enum SurfaceFeature : uint32_t {
     kVertexLights = 1u << 6,
     kVertexColors = 1u << 14,
     kDissolve = 1u << 15,
+    kEcho = 1u << 16,
 };
 constexpr int kPixelLightShift = 7; // two bits: 0 to kPixelLights
 constexpr int kDirectionalShift = 9; // two bits: directional lights among the pixel lights
 constexpr int kSpotShift = 11; // one bit per pixel light: a spot light (the others need no cone)
-constexpr size_t kSurfaceVariants = 1u << 16;
+constexpr size_t kSurfaceVariants = 1u << 17;
+// The lit surfaces' echo tint: a material of the echo group has this vector, whose red, green and
+// blue multiply its colour.
+constexpr std::string_view kEchoProperty = "_echoRGBA";
 
 constexpr SurfaceKind KindOfVariant(uint32_t variant)
 {
@@ -300,10 +305,10 @@ std::string SurfaceDefines(uint32_t variant)
 {
     static constexpr const char* kKinds[] = {"LIT", "VERTEX_LIT", "UNLIT", "TRANSPARENT"};
     std::string defines = std::string("#define ") + kKinds[variant & 3u] + "\n";
-    for (const auto& [feature, name] :
-        {std::pair{kTextured, "TEXTURED"}, std::pair{kFog, "FOG"}, std::pair{kEmission, "EMISSION"},
-            std::pair{kSpecular, "SPECULAR"}, std::pair{kVertexLights, "VERTEX_LIGHTS"},
-            std::pair{kVertexColors, "VERTEX_COLORS"}, std::pair{kDissolve, "DISSOLVE"}}) {
+    for (const auto& [feature, name] : {std::pair{kTextured, "TEXTURED"}, std::pair{kFog, "FOG"},
+             std::pair{kEmission, "EMISSION"}, std::pair{kSpecular, "SPECULAR"},
+             std::pair{kVertexLights, "VERTEX_LIGHTS"}, std::pair{kVertexColors, "VERTEX_COLORS"},
+             std::pair{kDissolve, "DISSOLVE"}, std::pair{kEcho, "ECHO"}}) {
         if ((variant & feature) != 0) {
             defines += std::string("#define ") + name + "\n";
         }
@@ -1065,6 +1070,9 @@ uint32_t GlRenderer::State::SurfaceVariant(
     if (emission.r != 0.0f || emission.g != 0.0f || emission.b != 0.0f) {
         variant |= kEmission;
     }
+    if (material.HasProperty(kEchoProperty)) {
+        variant |= kEcho;
+    }
     if (kind == SurfaceKind::VertexLit) {
         return variant; // every light per vertex
     }
@@ -1172,6 +1180,10 @@ void GlRenderer::State::BindMaterial(Program& p, uint16_t slot, const Material* 
     if (p.surface && IsLitKind(KindOfVariant(p.variant))) {
         const Color emission = EmissionOf(material);
         glUniform3f(p.at[uEmission], emission.r, emission.g, emission.b);
+        if ((p.variant & kEcho) != 0 && material != nullptr) {
+            const Vector4 echo = material->GetVector(kEchoProperty);
+            glUniform4f(p.at[uEcho], echo.x, echo.y, echo.z, echo.w);
+        }
         // The highlight's sharpness and strength by the glossiness.
         const float gloss = GlossinessOf(material);
         glUniform2f(p.at[uSpecular], std::exp2(gloss * 10.0f + 1.0f), gloss * 0.3f);

@@ -1,9 +1,9 @@
 // GLSL 3.30 sources. The "#version" line and the variant's defines are put in front by the
 // renderer: surfaces are built as LIT, VERTEX_LIT, UNLIT or TRANSPARENT, with TEXTURED when they
 // sample _MainTex, VERTEX_COLORS when the mesh has colours other than white, FOG when the frame has
-// fog, EMISSION and SPECULAR when the material glows or shines, and for lit ones PIXEL_LIGHTS,
-// DIRECTIONAL_LIGHTS, SPOT_LIGHTS and VERTEX_LIGHTS by the lights that reach them; particles as
-// ADDITIVE or not, with TEXTURED.
+// fog, EMISSION and SPECULAR when the material glows or shines, ECHO when a lit material is tinted
+// by its "_echoRGBA" vector, and for lit ones PIXEL_LIGHTS, DIRECTIONAL_LIGHTS, SPOT_LIGHTS and
+// VERTEX_LIGHTS by the lights that reach them; particles as ADDITIVE or not, with TEXTURED.
 #include "engine/render/gl_renderer.h"
 
 namespace engine {
@@ -161,6 +161,9 @@ in vec3 vVertexLight;
 #if defined(LIT) || defined(VERTEX_LIT)
 uniform vec3 uEmission;
 #endif
+#ifdef ECHO
+uniform vec4 uEcho; // the echo tint: rgb multiplies the surface's colour
+#endif
 #ifdef LIT
 )" LANESPLIT_LIGHTS_GLSL R"(
 in vec3 vWorldPosition;
@@ -188,6 +191,9 @@ void main()
 #endif
 #ifdef VERTEX_COLORS
     albedo *= vColor;
+#endif
+#ifdef ECHO
+    albedo.rgb *= uEcho.rgb;
 #endif
 #if defined(LIT)
     vec3 n = normalize(vNormal);

@@ -43,6 +43,8 @@ public:
     bool isMotorInTunnelShadow = false;
     // Weather: the lens flare, when the race has one.
     engine::Ref<engine::Transform> lensFlare;
+    // HUD manager: the lightning flashes the race effects started.
+    int32_t thunderFlashCount = 0;
 
     // Calls received from the bike: the crash.
     int32_t crashCount = 0;

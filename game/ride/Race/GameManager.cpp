@@ -16,6 +16,7 @@
 #include "game/ride/Motor/MotorProperties.h"
 #include "game/ride/Screens/GameScreens.h"
 #include "game/ride/Traffic/TrafficManager.h"
+#include "game/ride/Weather/WeatherManager.h"
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -203,7 +204,7 @@ void GameManager::SetUpTraffic()
 
 void GameManager::Start()
 {
-    // The random weather of the race comes with the weather manager.
+    WeatherManager::Instance()->SetRandomWeather();
 }
 
 float GameManager::StepScore(float kmh, ScoreBoostState boost, bool fast, bool opposite, bool endless)

@@ -7,6 +7,7 @@
 #include "game/ride/Data/Globals.h"
 #include "game/ride/Road/TerrainManager.h"
 #include "game/ride/Traffic/TrafficManager.h"
+#include "game/ride/Weather/WeatherManager.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/mathf.h"
@@ -116,7 +117,7 @@ void TrafficMover::Awake()
         absShadowX = std::fabs(offset.x);
         shadowY = offset.y;
         absShadowZ = std::fabs(offset.z);
-        absScaleX = shadowTrans->localScale().x;
+        absScaleX = std::fabs(shadowTrans->localScale().x);
     }
 
     stopLeftObj = ObjectOf(stop_left);
@@ -190,9 +191,11 @@ void TrafficMover::Activate(int32_t idLane, bool isOppositeLane, const engine::V
     SetBrakeLights(false);
     SetSignals(false, false);
     if (shadowTrans) {
-        // The weather's sun stands on the left until the weather decides otherwise.
-        float x = absShadowX;
-        float scaleX = -absScaleX;
+        // The shadow falls away from the sun of the race's weather.
+        const bool sunRight
+            = WeatherManager::Instance()->activeWeather.sunOrientation == SunOrientation::Right;
+        float x = sunRight ? -absShadowX : absShadowX;
+        float scaleX = sunRight ? absScaleX : -absScaleX;
         if (isOnOppositeLane) {
             x = -x;
             scaleX = -scaleX;

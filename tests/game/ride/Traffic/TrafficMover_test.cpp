@@ -3,6 +3,7 @@
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
 #include "game/ride/Traffic/TrafficManager.h"
+#include "game/ride/Weather/WeatherManager.h"
 
 #include "engine/core/color.h"
 #include "engine/graphics/material.h"
@@ -219,3 +220,32 @@ TEST_F(TrafficMoverTest, TheLightConeFadesWithTheDistanceToTheBikeOnItsOwnMateri
 }
 
 } // namespace
+
+TEST_F(TrafficMoverTest, TheShadowFallsAwayFromTheSunOfTheRacesWeather)
+{
+    struct Case {
+        SunOrientation sun;
+        bool opposite;
+        float x, scaleX, z;
+    };
+    // The pool's shadow sits at (0.3, 0.02, 0.4) with x scale 1.
+    for (const Case& c : {Case{SunOrientation::Right, false, -0.3f, 1.0f, -0.4f},
+             Case{SunOrientation::Right, true, 0.3f, -1.0f, 0.4f},
+             Case{SunOrientation::Left, false, 0.3f, -1.0f, -0.4f},
+             Case{SunOrientation::Middle, false, 0.3f, -1.0f, -0.4f},
+             Case{SunOrientation::Middle, true, -0.3f, 1.0f, 0.4f}}) {
+        SCOPED_TRACE(static_cast<int>(c.sun) * 10 + (c.opposite ? 1 : 0));
+        Reset();
+        Road();
+        WeatherManager::Instance()->activeWeather.sunOrientation = c.sun;
+        TrafficMover& car = Drive(0, 1, 100.0f, 60.0f, c.opposite);
+        ASSERT_TRUE(car.shadowTrans);
+        EXPECT_TRUE(car.shadowTrans->gameObject()->activeSelf());
+        EXPECT_EQ(car.shadowTrans->localPosition(), (engine::Vector3{c.x, 0.02f, c.z}));
+        EXPECT_EQ(car.shadowTrans->localScale().x, c.scaleX);
+        // Activated again later in the race, the same car places its shadow the same way.
+        car.Deactivate(true);
+        Drive(0, 1, 120.0f, 60.0f, c.opposite);
+        EXPECT_EQ(car.shadowTrans->localPosition(), (engine::Vector3{c.x, 0.02f, c.z}));
+    }
+}

@@ -1,0 +1,244 @@
+#include "app/race_scene/race_scene.h"
+
+#include "app/race_scene/follow_camera.h"
+#include "app/script_runner.h"
+
+#include "game/ride/App/MainManager.h"
+#include "game/ride/Audio/AudioManager.h"
+#include "game/ride/Bike/MotorMover.h"
+#include "game/ride/Bike/RaceStandIn.h"
+#include "game/ride/Data/GameStateManager.h"
+#include "game/ride/Data/PlayerStats.h"
+#include "game/ride/Hud/InGameHUDManager.h"
+#include "game/ride/Input/InputController.h"
+#include "game/ride/Race/GameManager.h"
+#include "game/ride/Road/TerrainManager.h"
+#include "game/ride/Traffic/TrafficManager.h"
+#include "game/ride/Traffic/TrafficMover.h"
+#include "tests/game/support/RideTest.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace lanesplit {
+namespace {
+
+class RaceSceneTest : public lanesplit::testing::RideTest {
+protected:
+    RaceSceneTest() { RegisterRaceScenes(); }
+
+    void Load(std::string_view name)
+    {
+        // Loaded at the end of the first frame, started in the second.
+        engine::SceneManager::LoadScene(name);
+        Frames(2);
+        ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), name);
+    }
+    int ErrorLines() const
+    {
+        int errors = 0;
+        for (const auto& entry : const_cast<RaceSceneTest*>(this)->log().entries()) {
+            if (entry.type == engine::LogType::Error || entry.type == engine::LogType::Exception) {
+                ADD_FAILURE() << entry.message;
+                ++errors;
+            }
+        }
+        return errors;
+    }
+};
+
+TEST_F(RaceSceneTest, EveryRaceSceneHoldsTheRaceWiredToItsBikeAndRuns)
+{
+    GameStateManager::gameMode = GameMode::Endless;
+    for (std::string_view name : kRaceSceneNames) {
+        SCOPED_TRACE(std::string(name));
+        Load(name);
+        GameManager* race = GameManager::Current();
+        ASSERT_NE(race, nullptr);
+        MotorMover* bike = race->motorMover();
+        ASSERT_NE(bike, nullptr);
+        EXPECT_TRUE(bike->gameObject()->CompareTag("Motor"));
+        EXPECT_EQ(RaceStandIn::Instance()->motorMover.get(), bike);
+        EXPECT_NE(InGameHUDManager::Current(), nullptr);
+        EXPECT_EQ(engine::Object::FindObjectsOfType<InputController>().size(), 1u);
+        const TerrainManager* road = engine::Object::FindObjectOfType<TerrainManager>();
+        ASSERT_NE(road, nullptr);
+        EXPECT_TRUE(road->IsRoadLaid());
+        const TrafficManager* traffic = engine::Object::FindObjectOfType<TrafficManager>();
+        ASSERT_NE(traffic, nullptr);
+        EXPECT_FALSE(traffic->trafficVehicles.empty());
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera->GetComponent<FollowCamera>()->target.get(), bike->transform());
+        const engine::GameObject* sunObject = engine::GameObject::Find("Sun");
+        ASSERT_NE(sunObject, nullptr);
+        const engine::Light* sun = sunObject->GetComponent<engine::Light>();
+        ASSERT_NE(sun, nullptr);
+        EXPECT_EQ(sun->type(), engine::LightType::Directional);
+        EXPECT_EQ(sun->intensity() < 0.5f, name.ends_with("Night"));
+
+        // The countdown's end (the in-race screen's label calls it), then 15 s of riding with the
+        // throttle held.
+        InGameHUDManager::Current()->StartGame();
+        InputController::Instance()->OnRightThrottlePressed();
+        const float startZ = bike->transform()->position().z;
+        Frames(750);
+        ASSERT_TRUE(race->motorMover() != nullptr);
+        EXPECT_GT(bike->transform()->position().z, startZ + 20.0f);
+        EXPECT_GT(race->distanceInMeters, 20.0f);
+        EXPECT_GT(race->score, 0.0f);
+        EXPECT_GT(traffic->activeTrafficVehicleCount, 0);
+        // The camera rides behind the bike.
+        EXPECT_LT(camera->transform()->position().z, bike->transform()->position().z);
+        EXPECT_GT(camera->transform()->position().z, bike->transform()->position().z - 10.0f);
+        EXPECT_EQ(ErrorLines(), 0);
+    }
+    // One race audio for the whole run.
+    EXPECT_EQ(engine::Object::FindObjectsOfType<AudioManager>().size(), 1u);
+}
+
+TEST_F(RaceSceneTest, HomeLoadsTheMenuPlaceholderAndLeavesNoRaceBehind)
+{
+    GameStateManager::gameMode = GameMode::Endless;
+    Load("CityMapDay");
+    MainManager::Instance()->OnMenu(true, false);
+    Frame();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "_MENU");
+    EXPECT_NE(engine::GameObject::Find(std::string(kMenuPlaceholderName)), nullptr);
+    EXPECT_EQ(GameManager::Current(), nullptr);
+    EXPECT_EQ(engine::Object::FindObjectOfType<TrafficManager>(), nullptr);
+    EXPECT_EQ(engine::Object::FindObjectOfType<MotorMover>(), nullptr);
+    EXPECT_NE(engine::Camera::main(), nullptr);
+    Frames(10);
+    EXPECT_EQ(ErrorLines(), 0);
+}
+
+class RaceCommandsTest : public RaceSceneTest {
+protected:
+    RaceCommandsTest() { AddRaceCommands(script); }
+
+    // Parses and runs the script to its end (or its failure), one frame per step; the dump lines.
+    std::vector<nlohmann::json> Run(const std::string& text)
+    {
+        std::string error;
+        if (!script.Parse(text, "s.txt", error)) {
+            ADD_FAILURE() << error;
+            return {};
+        }
+        std::vector<nlohmann::json> dumps;
+        ScriptRunner::Hooks hooks;
+        hooks.output = [&dumps](const std::string& line) { dumps.push_back(nlohmann::json::parse(line)); };
+        for (int i = 0; i < 5000 && script.Step(hooks); ++i) {
+            Frame(1.0 / 60.0);
+        }
+        return dumps;
+    }
+
+    ScriptRunner script;
+};
+
+TEST_F(RaceCommandsTest, BadRaceLinesAreRefusedWhenParsed)
+{
+    const std::string usage
+        = "expected 'race start MODE LOCATION TIME', 'race countdown' or 'race throttle press|release'";
+    const std::vector<std::pair<std::string, std::string>> table{
+        {"race", "s.txt:1: " + usage},
+        {"race start Endless Highway", "s.txt:1: " + usage},
+        {"race start Endless Highway Noon Fast", "s.txt:1: " + usage},
+        {"race start Sprint Highway Noon",
+            "s.txt:1: race start: no mode 'Sprint' (Career, Endless, TimeTrial, Relax, Police, Dual)"},
+        {"race start Endless Moon Noon",
+            "s.txt:1: race start: no location 'Moon' (Highway, Desert, City, Winter)"},
+        {"race start Endless Highway noon",
+            "s.txt:1: race start: no time of day 'noon' (Noon, Evening, Night)"},
+        {"race countdown now", "s.txt:1: " + usage},
+        {"race throttle", "s.txt:1: " + usage},
+        {"race throttle hold", "s.txt:1: " + usage},
+        {"race stop", "s.txt:1: " + usage},
+        {"dump races", "s.txt:1: expected 'dump state', 'dump prefs', 'dump race' or 'dump log'"},
+    };
+    for (const auto& [line, message] : table) {
+        std::string error;
+        EXPECT_FALSE(script.Parse(line + "\n", "s.txt", error)) << line;
+        EXPECT_EQ(error, message) << line;
+    }
+}
+
+TEST_F(RaceCommandsTest, ARaceStartedThroughTheAppFlowRunsAndIsDumped)
+{
+    // The app flow's manager loads the stored statistics when it is made.
+    MainManager::Instance();
+    PlayerStats::totalGold = 1250;
+    const std::vector<nlohmann::json> dumps = Run("race start Endless Desert Night\n"
+                                                  "wait frames 2\n"
+                                                  "dump race\n"
+                                                  "race countdown\n"
+                                                  "race throttle press\n"
+                                                  "wait seconds 10\n"
+                                                  "dump race\n"
+                                                  "race throttle release\n"
+                                                  "dump state\n");
+    ASSERT_FALSE(script.failed()) << script.error();
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[2]["scene"], "SunsetMapNight");
+    EXPECT_EQ(GameStateManager::location, Location::Desert);
+    EXPECT_EQ(GameStateManager::timeOfDay, TimeOfDay::Night);
+    EXPECT_FALSE(MainManager::Instance()->isTransitioning());
+
+    const nlohmann::json& before = dumps[0];
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : before.items()) {
+        keys.push_back(key);
+    }
+    // nlohmann::json sorts the keys it reads.
+    EXPECT_THAT(keys,
+        ::testing::UnorderedElementsAre(
+            "dump", "frame", "mode", "distance", "speed", "score", "money", "crashed", "finished"));
+    EXPECT_EQ(before["dump"], "race");
+    EXPECT_EQ(before["mode"], "Endless");
+    EXPECT_EQ(before["distance"], 0.0);
+    EXPECT_EQ(before["score"], 0);
+    EXPECT_EQ(before["money"], 1250);
+    EXPECT_EQ(before["crashed"], false);
+    EXPECT_EQ(before["finished"], false);
+
+    const nlohmann::json& riding = dumps[1];
+    EXPECT_GT(riding["distance"].get<double>(), 100.0);
+    EXPECT_GT(riding["speed"].get<double>(), 60.0);
+    EXPECT_GT(riding["score"].get<int>(), 0);
+    EXPECT_EQ(riding["score"].get<int>(), static_cast<int>(GameManager::Current()->score));
+    EXPECT_FALSE(InputController::Instance()->rightThrottlePressed);
+}
+
+TEST_F(RaceCommandsTest, RaceLinesWithoutARaceStopTheScriptWithTheReason)
+{
+    const std::vector<std::pair<std::string, std::string>> table{
+        {"race countdown", "s.txt:1: race countdown: no race is running (wait a frame after 'race start')"},
+        {"race throttle press",
+            "s.txt:1: race throttle: no race is running (wait a frame after 'race start')"},
+        {"dump race", "s.txt:1: dump race: no race is running"},
+    };
+    for (const auto& [line, message] : table) {
+        script = ScriptRunner();
+        AddRaceCommands(script);
+        Run(line + "\n");
+        EXPECT_TRUE(script.failed()) << line;
+        EXPECT_EQ(script.error(), message) << line;
+    }
+}
+
+} // namespace
+} // namespace lanesplit
