@@ -5,6 +5,7 @@
 #include "game/ride/Bike/RaceStandIn.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
+#include "game/ride/Weather/WeatherManager.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/mathf.h"
@@ -17,6 +18,8 @@
 #include "engine/tween/shortcuts.h"
 #include "framework/Core/Main/Main.h"
 #include "framework/Core/Sound/SoundManager.h"
+
+#include <cmath>
 
 namespace {
 
@@ -63,6 +66,18 @@ void CarPolice::SetUpLights()
     oneOverWheelRadiusForHighGfx = 1.0f / wheelRadiusForHighGfx;
     if (engine::GameObject* unused = ObjectOf(IsHighGfx() ? shadow : shadowHigh)) {
         unused->SetActive(false);
+    }
+    if (engine::Transform* used = (IsHighGfx() ? shadowHigh : shadow).get()) {
+        // As a traffic car's: the shadow falls away from the sun of the race's weather.
+        const engine::Vector3 offset = used->localPosition();
+        const engine::Vector3 scale = used->localScale();
+        const bool sunRight
+            = WeatherManager::Instance()->activeWeather.sunOrientation == SunOrientation::Right;
+        const float x = sunRight ? -std::fabs(offset.x) : std::fabs(offset.x);
+        const float scaleX = sunRight ? std::fabs(scale.x) : -std::fabs(scale.x);
+        used->gameObject()->SetActive(true);
+        used->SetLocalPosition({x, offset.y, -std::fabs(offset.z)});
+        used->SetLocalScale({scaleX, scale.y, 1.0f});
     }
     stopLeftObj = ObjectOf(stop_left);
     stopRightObj = ObjectOf(stop_right);

@@ -3,6 +3,7 @@
 #include "game/modes/Police/PoliceStand.h"
 #include "game/ride/Bike/RaceStandIn.h"
 #include "game/ride/Data/Globals.h"
+#include "game/ride/Weather/WeatherManager.h"
 #include "tests/game/modes/Police/PoliceFixture.h"
 #include "tests/game/support/SoundModule.h"
 
@@ -273,11 +274,15 @@ TEST_F(CarPoliceTest, ShadowsAndLampsFollowTheQualityTimeAndWeather)
         TimeOfDay time;
         bool raining;
         bool shadowHigh, shadow, ground, rainLamp;
+        SunOrientation sun;
     };
-    for (const Case& c : {Case{GraphicsQuality::High, TimeOfDay::Night, true, true, false, true, true},
-             Case{GraphicsQuality::High, TimeOfDay::Noon, false, true, false, false, false},
-             Case{GraphicsQuality::Medium, TimeOfDay::Evening, true, false, true, true, true},
-             Case{GraphicsQuality::Low, TimeOfDay::Night, false, false, true, false, true}}) {
+    using Sun = SunOrientation;
+    for (const Case& c :
+        {Case{GraphicsQuality::High, TimeOfDay::Night, true, true, false, true, true, Sun::Right},
+            Case{GraphicsQuality::High, TimeOfDay::Noon, false, true, false, false, false, Sun::Left},
+            Case{GraphicsQuality::Medium, TimeOfDay::Evening, true, false, true, true, true, Sun::Right},
+            Case{GraphicsQuality::Low, TimeOfDay::Night, false, false, true, false, true, Sun::Left}}) {
+        WeatherManager::Instance()->activeWeather.sunOrientation = c.sun;
         Globals::graphicsQuality = c.quality;
         GameStateManager::timeOfDay = c.time;
         GameStateManager::isRaining = c.raining;
@@ -290,6 +295,12 @@ TEST_F(CarPoliceTest, ShadowsAndLampsFollowTheQualityTimeAndWeather)
         // Below High the rain lamp is left as the template has it.
         EXPECT_EQ(car->lightsForHighGfx[0]->activeSelf(), c.rainLamp) << q;
         EXPECT_FALSE(car->shortlight_left->gameObject()->activeSelf());
+        // The shadow in use falls away from the sun, behind the car.
+        const engine::Transform* used = c.shadowHigh ? car->shadowHigh.get() : car->shadow.get();
+        const bool sunRight = c.sun == Sun::Right;
+        EXPECT_NEAR(used->localPosition().x, sunRight ? -0.6f : 0.6f, 1e-6f) << q;
+        EXPECT_NEAR(used->localPosition().z, -0.4f, 1e-6f) << q;
+        EXPECT_EQ(used->localScale().x > 0.0f, sunRight) << q;
         EXPECT_NEAR(car->oneOverWheelRadiusForHighGfx, 2.0f, 1e-6f);
         engine::Object::DestroyImmediate(car->gameObject());
         engine::Object::DestroyImmediate(player->gameObject());

@@ -86,6 +86,9 @@ protected:
         };
         car->shadow = part("Shadow")->transform();
         car->shadowHigh = part("ShadowHigh")->transform();
+        for (engine::Transform* at : {car->shadow.get(), car->shadowHigh.get()}) {
+            at->SetLocalPosition({0.6f, 0.01f, 0.4f});
+        }
         car->tr_light_ground = part("LightGround")->transform();
         car->shortlight_left = part("HeadLeft")->transform();
         car->lightsForHighGfx.push_back(part("RainLamp"));
