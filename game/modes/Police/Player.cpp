@@ -190,10 +190,12 @@ void Player::HandleSideLane()
         curMotorRotation = Mathf::Min(curMotorRotation, 0.0f);
         if (hits.tfRight != nullptr) {
             eBlockRight_ = UnitOf(hits.tfRight);
+            rightBlockSeen_ = rightBlockSeen_ || static_cast<bool>(eBlockRight_);
         }
     }
     if (hits.left) {
         eBlockLeft_ = UnitOf(hits.tfLeft);
+        leftBlockSeen_ = leftBlockSeen_ || static_cast<bool>(eBlockLeft_);
         curMotorRotation = Mathf::Max(curMotorRotation, 0.0f);
     }
     SideUnitHandle::RollBody(motoModel.get(), hits.left || hits.right ? 2.5f : 10.0f, GetHorizontal());

@@ -45,6 +45,9 @@ public:
     // The unit last sensed on that side; nullptr once that unit is gone.
     IBehavior* eBlockLeft() const;
     IBehavior* eBlockRight() const;
+    // A unit has been sensed on that side since the bike started, whether or not it is still there.
+    bool LeftBlockSeen() const { return leftBlockSeen_; }
+    bool RightBlockSeen() const { return rightBlockSeen_; }
 
     engine::Ref<RiderAnimationHandle> animatorRider;
     engine::Ref<SideUnitHandle> sideUnitHandle;
@@ -65,6 +68,8 @@ private:
 
     bool haveLeftBlock_ = false;
     bool haveRightBlock_ = false;
+    bool leftBlockSeen_ = false;
+    bool rightBlockSeen_ = false;
     engine::Ref<engine::Behaviour> eBlockLeft_;
     engine::Ref<engine::Behaviour> eBlockRight_;
 };

@@ -1,7 +1,7 @@
 #include "game/modes/Police/Police.h"
 
+#include "game/modes/Police/AIPoliceMoto.h"
 #include "game/modes/Police/Player.h"
-#include "game/modes/Police/PoliceDriverStandIn.h"
 #include "game/modes/Police/RiderAnimationHandle.h"
 #include "game/modes/Police/SideUnitHandle.h"
 #include "game/modes/Police/TriggerSideMoto.h"
@@ -117,7 +117,7 @@ void Police::InitPolice(MotorMover* motorMover, bool targetRightPlayer)
     delaySoundPolice = engine::Random::Range(4.0f, 6.0f);
     player = motorMover;
 
-    if (PoliceDriverStandIn* driver = aiPoliceMoto.get()) {
+    if (AIPoliceMoto* driver = aiPoliceMoto.get()) {
         driver->InitAI(motorMover, this, targetRightPlayer);
     }
     if (CheckPoliceCrash* trigger = checkPoliceCrash.get()) {
@@ -164,7 +164,7 @@ float Police::GetSpeedKmh() const
 }
 float Police::GetHorizontal() const
 {
-    const PoliceDriverStandIn* driver = aiPoliceMoto.get();
+    const AIPoliceMoto* driver = aiPoliceMoto.get();
     return driver != nullptr ? driver->tilt : 0.0f;
 }
 
@@ -200,7 +200,7 @@ void Police::Update()
         self->SetPosition({left + quarterWidth, 0.0f, at.z});
     }
 
-    const PoliceDriverStandIn* driver = aiPoliceMoto.get();
+    const AIPoliceMoto* driver = aiPoliceMoto.get();
     const float tilt = GetHorizontal();
     curSpeed = (driver != nullptr ? driver->curSpeed : curSpeed) + (isDead ? 3.5f : 0.0f);
     const float leanTarget = (handling * 0.002f + (curSpeed - 15.0f) * 0.1f + 10.0f) * tilt;
@@ -273,7 +273,7 @@ void Police::HandleAttack()
     if (!IsAttacking && rider != nullptr) {
         rider->UpdateAnimation(GetHorizontal(), curSpeed);
     }
-    const PoliceDriverStandIn* driver = aiPoliceMoto.get();
+    const AIPoliceMoto* driver = aiPoliceMoto.get();
     const float now = engine::Time::time();
     if (driver != nullptr && driver->attackPressed && !IsAttacking) {
         IsAttacking = true;
@@ -359,7 +359,7 @@ void Police::TakeDamage(bool blowLeft)
     static constexpr std::array<const char*, 3> kHits{"hit_1", "hit_2", "hit_3"};
     PlaySound(kHits[static_cast<size_t>(engine::Random::Range(0, 3))]);
     ResetAttack();
-    if (PoliceDriverStandIn* driver = aiPoliceMoto.get()) {
+    if (AIPoliceMoto* driver = aiPoliceMoto.get()) {
         driver->GetHit(blowLeft);
     }
     if (RiderAnimationHandle* rider = animatorRider.get()) {

@@ -26,7 +26,7 @@ class Transform;
 
 class CheckPoliceCrash;
 class Player;
-class PoliceDriverStandIn;
+class AIPoliceMoto;
 class RiderAnimationHandle;
 class SideUnitHandle;
 class TriggerSideMoto;
@@ -96,8 +96,8 @@ public:
     int32_t curGear = 2;
 
     // --- Its own. ---
-    // The driver (a stand-in until the real one comes).
-    engine::Ref<PoliceDriverStandIn> aiPoliceMoto;
+    // The driver.
+    engine::Ref<AIPoliceMoto> aiPoliceMoto;
     engine::Ref<RiderAnimationHandle> animatorRider;
     engine::Ref<SideUnitHandle> sideUnitHandle;
     engine::Ref<SideUnitHandle> sideOtherPoliceHandle;

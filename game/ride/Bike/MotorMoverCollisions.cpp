@@ -10,7 +10,9 @@
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
 #include "game/ride/Data/PlayerStats.h"
+#include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
+#include "game/ride/Race/GameManager.h"
 #include "game/ride/Road/TerrainManager.h"
 #include "game/ride/Traffic/TrafficMover.h"
 
@@ -119,11 +121,20 @@ void MotorMover::Crash()
     }
     isCrashed = true;
     RaceStandIn* race = RaceStandIn::Instance();
-    ++race->crashCount; // the HUD manager's game over and crash effect
+    if (InGameHUDManager* hud = InGameHUDManager::Current()) {
+        hud->HandleGameOver();
+        hud->StartCrashEffect();
+    } else {
+        ++race->crashCount;
+    }
     if (cameraMover) {
         cameraMover->Push();
     }
-    race->speedOnCrash = GetSpeedKmh();
+    if (GameManager* manager = GameManager::Current()) {
+        manager->speedOnCrash = GetSpeedKmh();
+    } else {
+        race->speedOnCrash = GetSpeedKmh();
+    }
     AudioManager::Instance()->PlayCarCrash();
     ++PlayerStats::lifetimeCrashes;
     if (!InputController::Instance()->everBrakePressedInGame) {

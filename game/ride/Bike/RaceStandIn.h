@@ -1,8 +1,11 @@
 #pragma once
 // What the player's bike and the race input need of the race manager, the HUD manager, the
-// traffic manager and the endless road, until those exist: their
-// flags as plain fields a scene or a test sets, and the calls the bike makes on them counted. One
-// per race scene (Instance finds it or makes one); it dies with the scene. Main thread only.
+// traffic manager and the endless road: their flags as plain fields, and the calls the bike makes
+// on them counted. The race manager and the HUD manager write their flags here as they change
+// (bike, countdown, finish, result shown), so a scene with them drives the bike through this link;
+// a test without them sets the fields itself. The bike's crash and the traffic's close calls go to
+// the real managers when the scene has them, and are counted here otherwise. One per race scene
+// (Instance finds it or makes one); it dies with the scene. Main thread only.
 
 #include "game/ride/Bike/TrafficSegment.h"
 #include "game/ride/Data/GameTypes.h"
@@ -28,14 +31,8 @@ public:
     engine::Ref<MotorMover> motorMover;
     bool isLevelCompleted = false;
     bool isFirstCountdown = false;
-    // HUD manager: the result screen is shown; the race manager's calls on it counted, and the
-    // last floating near-miss text with its side and whether it took the wheelie colour.
+    // HUD manager: the result screen is shown.
     bool isPanelGameOverActive = false;
-    int32_t handleGameOverCount = 0;
-    int32_t showGameOverScreenCount = 0;
-    std::string lastCloseCallText;
-    CloseCallLocation lastCloseCallLocation = CloseCallLocation::Center;
-    bool lastCloseCallIsWheelieColor = false;
     // Traffic manager: the layout of the road under the bike.
     TrafficSegment activeTrafficSegment{};
     // Endless road: the bike is inside a tunnel, and inside its dark part.

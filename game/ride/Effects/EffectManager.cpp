@@ -5,6 +5,7 @@
 #include "game/ride/Bike/RaceStandIn.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
+#include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Race/GameManager.h"
 
 #include "engine/core/game_object.h"
@@ -239,8 +240,13 @@ void EffectManager::StepRain(float kmh, bool inTunnel)
         StartRoutine(WaitAndPlayThunderSound());
         thunderTimer = 0.0f;
         thunderInterval = static_cast<float>(engine::Random::Range(10, 30));
-        // The HUD's lightning flash, seen before the thunder is heard.
-        RaceStandIn::Instance()->thunderFlashCount += 1;
+        // The HUD's lightning flash, seen before the thunder is heard; counted on the stand-in
+        // where the scene has no HUD manager.
+        if (InGameHUDManager* hud = InGameHUDManager::Current()) {
+            hud->StartRoutine(hud->AnimateThunderInner());
+        } else {
+            RaceStandIn::Instance()->thunderFlashCount += 1;
+        }
     }
 }
 

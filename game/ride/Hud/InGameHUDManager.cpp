@@ -1,18 +1,27 @@
 #include "game/ride/Hud/InGameHUDManager.h"
 
+#include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/ride/Analytics/TrackingData.h"
 #include "game/ride/Audio/AudioManager.h"
+#include "game/ride/Camera/CameraMover.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/GlobalGame.h"
 #include "game/ride/Data/Globals.h"
+#include "game/ride/Hud/RaceAppFlow.h"
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Save/GameData.h"
 #include "game/ride/Screens/GameScreens.h"
 #include "game/ride/Utility/Utility.h"
+#include "game/ride/Weather/SceneObjectHolder.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/render_settings.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_rich_text.h"
 
 #include <algorithm>
@@ -52,7 +61,45 @@ void InGameHUDManager::Awake()
 
 void InGameHUDManager::Start()
 {
+    if (MotorMover* bike = motorMover()) {
+        if (CameraMover* camera = bike->GetComponent<CameraMover>()) {
+            cameraMover = camera;
+        }
+    }
+    countRevive = 0;
+    if (const SceneObjectHolder* holder = SceneObjectHolder::Current()) {
+        if (engine::GameObject* sparkle = holder->menuSparkle.get()) {
+            sparkles = sparkle->GetComponent<engine::ParticleSystem>();
+        }
+    }
     OpenMainMenu();
+    switch (GameStateManager::gameMode) {
+    case GameMode::Career:
+        DailyQuestManager::Instance()->ProgressQuest(QuestType::PlayCareer, 1);
+        break;
+    case GameMode::Endless:
+        DailyQuestManager::Instance()->ProgressQuest(QuestType::PlayEndless, 1);
+        break;
+    case GameMode::TimeTrial:
+        DailyQuestManager::Instance()->ProgressQuest(QuestType::PlayTimeTrials, 1);
+        break;
+    case GameMode::Police:
+        DailyQuestManager::Instance()->ProgressQuest(QuestType::PlayPolice, 1);
+        break;
+    case GameMode::Dual:
+        DailyQuestManager::Instance()->ProgressQuest(QuestType::PlayRacing, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void InGameHUDManager::OnDisable()
+{
+    // A flash cut short (the scene ends, the object is switched off) gives the light back.
+    if (thunderActive_) {
+        EndFlash();
+    }
 }
 
 void InGameHUDManager::OpenMainMenu()
@@ -72,12 +119,25 @@ void InGameHUDManager::OpenMainMenu()
     }
 }
 
-void InGameHUDManager::StartCountdownAndRun(bool /*isTut*/, bool /*isFirstStart*/)
+void InGameHUDManager::StartCountdownAndRun(bool isTut, bool isFirstStart)
 {
-    // The countdown label's own animation plays the count and calls StartGame at its end.
-    if (IGameplayUI* gameplay = Gameplay()) {
-        SetShown(gameplay->mainPanel(), false);
-        SetShown(gameplay->lblCountdown(), true);
+    // The countdown label's own animation plays the count and calls StartGame at its end; after
+    // the first start it runs on unscaled time, so that it runs while the game is paused.
+    IGameplayUI* gameplay = Gameplay();
+    if (gameplay == nullptr) {
+        return;
+    }
+    SetShown(gameplay->mainPanel(), false);
+    engine::GameObject* label = gameplay->lblCountdown();
+    SetShown(label, true);
+    engine::Animator* animator = label != nullptr ? label->GetComponent<engine::Animator>() : nullptr;
+    if (animator == nullptr) {
+        return;
+    }
+    animator->SetUpdateMode(
+        isFirstStart ? engine::AnimatorUpdateMode::Normal : engine::AnimatorUpdateMode::UnscaledTime);
+    if (isTut) {
+        animator->Play("CountDown", 0, 0.0f);
     }
 }
 
@@ -101,6 +161,7 @@ void InGameHUDManager::StartGame()
     GameManager* race = GameManager::Current();
     if (race != nullptr && race->isOnFirstCountdown) {
         race->isOnFirstCountdown = false;
+        race->LinkStandIn();
     }
     if (!TrackingData::IngameIsEnded) {
         return; // a revive's countdown: the run is already tracked
@@ -247,6 +308,111 @@ engine::Routine InGameHUDManager::MoveCloseCall(engine::UIRichText* label)
     }
 }
 
+void InGameHUDManager::AnimateThunder()
+{
+    StartRoutine(AnimateThunderInner());
+}
+
+void InGameHUDManager::TakeAmbientChange(engine::Color& flash)
+{
+    const engine::Color now = engine::RenderSettings::ambientLight();
+    if (now == thunderWritten_) {
+        return;
+    }
+    // Someone else set the light since the last frame: the flash rides on top of the new value.
+    for (int i = 0; i < 3; ++i) {
+        flash[i] = std::clamp(flash[i] - thunderBase_[i] + now[i], now[i], 1.0f);
+    }
+    thunderBase_ = now;
+}
+
+void InGameHUDManager::SetFlashAmbient(const engine::Color& flash)
+{
+    engine::RenderSettings::SetAmbientLight(flash);
+    thunderWritten_ = engine::RenderSettings::ambientLight();
+}
+
+void InGameHUDManager::EndFlash()
+{
+    engine::RenderSettings::SetAmbientLight(thunderBase_);
+    thunderActive_ = false;
+    if (IGameplayUI* gameplay = Gameplay()) {
+        if (engine::Image* white = gameplay->imgWhiteThunder()) {
+            white->gameObject()->SetActive(false);
+        }
+    }
+}
+
+engine::Routine InGameHUDManager::AnimateThunderInner()
+{
+    IGameplayUI* gameplay = Gameplay();
+    const engine::Ref<engine::Image> white = gameplay != nullptr ? gameplay->imgWhiteThunder() : nullptr;
+    const uint32_t run = ++thunderRun_;
+    engine::Color flash = engine::RenderSettings::ambientLight();
+    if (!thunderActive_) {
+        thunderBase_ = flash;
+        thunderActive_ = true;
+    }
+    thunderWritten_ = flash;
+    float alpha = 0.0f;
+    const auto showAlpha = [&white](float a) {
+        if (white) {
+            white->SetColor({1.0f, 1.0f, 1.0f, a});
+        }
+    };
+    showAlpha(alpha);
+    if (white) {
+        white->gameObject()->SetActive(true);
+    }
+    const float speed1 = engine::Random::Range(8.0f, 14.0f);
+    const float speed2 = engine::Random::Range(8.0f, 14.0f);
+    const float strength1 = engine::Random::Range(0.25f, 0.5f);
+    const float strength2 = engine::Random::Range(0.25f, 0.45f);
+    const bool twice = engine::Random::value() < 0.5f;
+    struct Flash {
+        float speed;
+        float strength;
+        float fadeTo;
+    };
+    const Flash flashes[2] = {{speed1, strength1, twice ? 0.05f : 0.01f}, {speed2, strength2, 0.01f}};
+    for (int n = 0; n < (twice ? 2 : 1); ++n) {
+        const Flash& f = flashes[n];
+        const float rise = f.speed * 2.33f;
+        const float fall = rise * 0.125f;
+        while (!(alpha > f.strength)) {
+            const float dt = engine::Time::deltaTime();
+            TakeAmbientChange(flash);
+            alpha += f.speed * dt;
+            for (int i = 0; i < 3; ++i) {
+                flash[i] = std::min(1.0f, flash[i] + rise * dt);
+            }
+            flash.a = 1.0f;
+            SetFlashAmbient(flash);
+            showAlpha(alpha);
+            co_await engine::NextFrame{};
+            if (run != thunderRun_) {
+                co_return; // a newer flash took over
+            }
+        }
+        while (!(alpha < f.fadeTo)) {
+            const float dt = engine::Time::deltaTime();
+            TakeAmbientChange(flash);
+            alpha -= f.speed * dt * 0.125f;
+            for (int i = 0; i < 3; ++i) {
+                flash[i] = std::max(thunderBase_[i], flash[i] - fall * dt);
+            }
+            SetFlashAmbient(flash);
+            showAlpha(alpha);
+            co_await engine::NextFrame{};
+            if (run != thunderRun_) {
+                co_return;
+            }
+        }
+    }
+    TakeAmbientChange(flash);
+    EndFlash();
+}
+
 void InGameHUDManager::StartCrashEffect()
 {
     if (IGameplayUI* gameplay = Gameplay()) {
@@ -274,6 +440,40 @@ void InGameHUDManager::OnContinueButtonClicked()
     AudioManager::PlayButtonClick();
     StartCountdownAndRun(false, false);
     isPanelPauseActive = false;
+}
+
+void InGameHUDManager::OnHomeButtonClicked(bool selectMode)
+{
+    AudioManager::Instance()->StopAll(true, true);
+    AudioManager::PlayButtonClick();
+    if (RaceAppFlow* flow = RaceAppFlow::Current()) {
+        flow->OnMenu(true, selectMode);
+    }
+}
+
+void InGameHUDManager::OnRestartButtonClicked()
+{
+    if (RaceAppFlow* flow = RaceAppFlow::Current()) {
+        flow->OnStartIngame(true, EModeGame::None);
+    }
+}
+
+void InGameHUDManager::OnNextGameButtonClicked()
+{
+    AudioManager::Instance()->StopAll(true, true);
+    AudioManager::PlayButtonClick();
+    if (RaceAppFlow* flow = RaceAppFlow::Current()) {
+        flow->OnStartIngame(true, EModeGame::None);
+    }
+}
+
+void InGameHUDManager::OnNextMissionButtonClicked()
+{
+    AudioManager::Instance()->StopAll(true, true);
+    AudioManager::PlayButtonClick();
+    if (RaceAppFlow* flow = RaceAppFlow::Current()) {
+        flow->OnNextLevelCampaign();
+    }
 }
 
 void InGameHUDManager::OnGearUpButtonClicked()

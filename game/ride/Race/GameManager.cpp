@@ -3,6 +3,7 @@
 #include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/modes/LevelsData/CampaignModeManager.h"
 #include "game/modes/MultiPlayerMode/DualModeManager.h"
+#include "game/modes/MultiPlayerMode/Game.h"
 #include "game/modes/TimeTrialMode/TimeTrailManager.h"
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorMover.h"
@@ -106,6 +107,17 @@ void GameManager::Awake()
     AudioManager::Instance()->FadeIn();
     SetUpFinish();
     SetUpTraffic();
+    LinkStandIn();
+}
+
+void GameManager::LinkStandIn() const
+{
+    RaceStandIn* link = RaceStandIn::Instance();
+    if (_motorMover) {
+        link->motorMover = _motorMover;
+    }
+    link->isFirstCountdown = isOnFirstCountdown;
+    link->isLevelCompleted = isLevelCompleted;
 }
 
 void GameManager::SpawnBike(const char* folder)
@@ -151,6 +163,9 @@ void GameManager::SetUpFinish()
         if (mode == GameMode::Dual && dualLineTemplate) {
             engine::GameObject* placed = engine::Object::Instantiate(dualLineTemplate.get());
             placed->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+            if (Game* race = placed->GetComponentInChildren<Game>()) {
+                race->Init();
+            }
         }
         return;
     }
@@ -285,6 +300,7 @@ void GameManager::StepRunning(float dt)
 
 void GameManager::FixedUpdate()
 {
+    LinkStandIn();
     const float dt = engine::Time::fixedDeltaTime();
     const bool running = GameStateManager::gameState == GameState::Running;
     if (running) {
@@ -440,6 +456,7 @@ void GameManager::FinishMission()
     }
     PlayWinMusic();
     isLevelCompleted = true;
+    LinkStandIn();
     GameStateManager::motorState = MotorState::Blinking;
     CampaignLevelData* level = currentLevel.get();
     if (level != nullptr && level->GetTypeMission() == ETypeMission::TimeLimit
@@ -467,6 +484,7 @@ void GameManager::FinishDual()
     }
     PlayWinMusic();
     isLevelCompleted = true;
+    LinkStandIn();
     GameStateManager::motorState = MotorState::Blinking;
     StartRoutine(FinishDualLater());
 }
@@ -527,33 +545,42 @@ void GameManager::CloseCall(bool isLeft)
     }
     score += static_cast<float>(p);
 
-    RaceStandIn* hud = RaceStandIn::Instance();
+    InGameHUDManager* hud = InGameHUDManager::Current();
     const CloseCallLocation side = isLeft ? CloseCallLocation::Left : CloseCallLocation::Right;
     switch (mode) {
     case GameMode::Career:
         DailyQuestManager::Instance()->ProgressQuest(QuestType::OvertakeVehicles, 1);
-        hud->lastCloseCallText = "+ Near Miss";
+        if (hud != nullptr) {
+            hud->AnimateCloseCall(hud->textGreenColor, "+ Near Miss", side, false, false);
+        }
         break;
     case GameMode::TimeTrial:
-        hud->lastCloseCallText = "+0.1s";
+        if (hud != nullptr) {
+            hud->AnimateCloseCall(hud->textGreenColor, "+0.1s", side, false, false);
+        }
         break;
     case GameMode::Endless:
-        hud->lastCloseCallText = "+" + std::to_string(p);
+        if (hud != nullptr) {
+            const bool wheelie = scoreBoostState == ScoreBoostState::Wheelie;
+            hud->AnimateCloseCall(wheelie ? hud->textWheelieColor : hud->textGreenColor,
+                "+" + std::to_string(p), side, wheelie, false);
+        }
         break;
     default:
-        return;
+        break;
     }
-    hud->lastCloseCallLocation = side;
-    hud->lastCloseCallIsWheelieColor
-        = mode == GameMode::Endless && scoreBoostState == ScoreBoostState::Wheelie;
 }
 
 void GameManager::HandleGameOver()
 {
-    RaceStandIn::Instance()->handleGameOverCount += 1;
+    if (InGameHUDManager* hud = InGameHUDManager::Current()) {
+        hud->HandleGameOver();
+    }
 }
 
 void GameManager::ShowGameOverScreen()
 {
-    RaceStandIn::Instance()->showGameOverScreenCount += 1;
+    if (InGameHUDManager* hud = InGameHUDManager::Current()) {
+        hud->ShowGameOverScreen();
+    }
 }

@@ -17,6 +17,7 @@
 #include <memory>
 
 class CampaignLevelData;
+class VersusRaceInfo;
 class MotorMover;
 
 class GameManager : public Zarvo::SingletonScene<GameManager> {
@@ -41,6 +42,8 @@ public:
     // The finish of a career and of a versus race; each acts once.
     void FinishMission();
     void FinishDual();
+    // Writes the race's flags where the bike, the input and the traffic read them (RaceStandIn).
+    void LinkStandIn() const;
 
     // Set in the race scene.
     engine::Ref<engine::GameObject> finishLineTemplate;
@@ -84,6 +87,9 @@ public:
     // The campaign level of a career race: the campaign's current level unless one is handed in
     // before the race wakes.
     std::shared_ptr<CampaignLevelData> currentLevel;
+    // The versus standings and ladder read by a versus race's result, until the versus race's
+    // controller provides them.
+    std::shared_ptr<VersusRaceInfo> versusRace;
 
     // --- Police chase (GameManagerPolice.cpp). ---
     void InitLevelPolice();

@@ -5,6 +5,7 @@
 #include "game/ride/Bike/RaceStandIn.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
+#include "game/ride/Race/GameManager.h"
 #include "game/ride/Road/TerrainManager.h"
 #include "game/ride/Traffic/TrafficManager.h"
 #include "game/ride/Weather/WeatherManager.h"
@@ -378,9 +379,14 @@ void TrafficMover::FixedUpdate()
         && std::fabs(x - bikeX) < halfWidth + motorHalfWidth + 1.0f && gap + frontLength > -4.0f) {
         AudioManager::Instance()->PlayTrafficPass();
         hasGivenOvertakeScore = true;
-        RaceStandIn* race = RaceStandIn::Instance();
-        ++race->closeCallCount;
-        race->lastCloseCallIsLeft = x - bikeX < 0.0f;
+        const bool isLeft = x - bikeX < 0.0f;
+        if (GameManager* manager = GameManager::Current()) {
+            manager->CloseCall(isLeft);
+        } else {
+            RaceStandIn* race = RaceStandIn::Instance();
+            ++race->closeCallCount;
+            race->lastCloseCallIsLeft = isLeft;
+        }
     }
 
     if (IsNoon() && isOnOppositeLane && !hasDoneSelector && bike->isOnOppositeLane && bike->laneId == laneId

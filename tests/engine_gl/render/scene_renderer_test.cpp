@@ -239,7 +239,10 @@ TEST_F(SceneRendererTest, EveryLightThatReachesASurfaceAddsItsShareWhateverTheir
         {5, false, 0.0f, 0.0f, 191},
         {0, false, 0.25f, 0.0f, 64},
         {1, false, 0.0f, 0.5f, 44}, // a highlight head on: the light times 0.3 x glossiness
+        {0, true, 0.0f, 0.0f, 0},
         {1, true, 0.0f, 0.0f, 38},
+        {3, true, 0.0f, 0.0f, 115},
+        {4, true, 0.0f, 0.0f, 153}, // past the slots a lit surface lights per pixel
         {5, true, 0.0f, 0.0f, 191},
         {2, true, 0.25f, 0.0f, 141},
     };

@@ -1,5 +1,7 @@
 #include "tests/game/support/RecordingGameScreens.h"
 
+#include "game/ride/Save/GameData.h"
+
 #include "framework/Core/UI/AlertSetup.h"
 
 #include "engine/core/boxed.h"
@@ -294,6 +296,8 @@ public:
     {
         Call("InitData",
             {Arg(level), Arg(xpGained), Arg(currentXP), Arg(xpToNextLevel), Arg(gem), ActionArg(onHide)});
+        // As the real popup: its gems are credited at once.
+        GameData::AddCurrency(EResourceType::Gem, gem, true);
         Keep("onHide", std::move(onHide));
     }
 };

@@ -2,8 +2,8 @@
 // Screens for headless race tests: every operation the race calls on a screen, and every open,
 // hide and notice, is written to one journal in call order ("GameplayUI.SetScoreValue(1200)",
 // "Open WinUI"). Actions handed to a screen (a loading's steps, a popup's on-hide) are kept until a
-// test runs them. The in-race screen's parts that the race animates itself are real objects, made
-// on first use.
+// test runs them. The level-up popup credits its gems as the real one does. The in-race screen's
+// parts that the race animates itself are real objects, made on first use.
 
 #include "game/ride/Screens/GameScreens.h"
 

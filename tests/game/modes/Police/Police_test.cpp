@@ -1,15 +1,18 @@
 #include "game/modes/Police/Police.h"
 
-#include "game/modes/Police/PoliceDriverStandIn.h"
+#include "game/modes/Police/AIPoliceMoto.h"
+#include "game/modes/Police/CarPolice.h"
 #include "game/modes/Police/TriggerSideMoto.h"
 #include "game/ride/Race/GameManager.h"
 #include "tests/game/modes/Police/PoliceFixture.h"
 
+#include "engine/core/mathf.h"
 #include "engine/core/object.h"
 #include "engine/io/resources.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -44,7 +47,7 @@ protected:
         engine::GameObject* object = engine::GameObject::Create("PoliceMoto");
         object->transform()->SetPosition({x, 0.0f, z});
         unit = object->AddComponent<Police>();
-        driver = object->AddComponent<PoliceDriverStandIn>();
+        driver = object->AddComponent<AIPoliceMoto>();
         driver->SetEnabled(false);
         unit->aiPoliceMoto = driver;
         engine::GameObject* sensorObject = engine::GameObject::Create("AttackSensor");
@@ -72,7 +75,7 @@ protected:
 
     GameManager* manager = nullptr;
     Police* unit = nullptr;
-    PoliceDriverStandIn* driver = nullptr;
+    AIPoliceMoto* driver = nullptr;
 };
 
 TEST_F(PoliceUnitTest, HitPointsFollowTheWantedLevel)
@@ -134,6 +137,7 @@ TEST_F(PoliceUnitTest, ADeadUnitRidesOnFasterAndDriftsAwayFromTheBlow)
     const float x = unit->GetPosX();
     const float z = unit->GetPosZ();
     unit->TakeDamage(false);
+    driver->tilt = 0.0f; // the drift alone, without the driver's knock-back steering
     Frame();
     EXPECT_NEAR(unit->GetPosX() - x, 0.1f, 1e-4f);
     EXPECT_NEAR(unit->curSpeed, driver->curSpeed + 3.5f, 1e-4f);
@@ -288,14 +292,16 @@ protected:
             engine::GameObject* object = engine::GameObject::Create("PoliceMoto");
             auto* police = object->AddComponent<Police>();
             police->halfWidth = kHalfWidth;
-            police->aiPoliceMoto = object->AddComponent<PoliceDriverStandIn>();
+            police->aiPoliceMoto = object->AddComponent<AIPoliceMoto>();
             Body(object, kUnitLayer);
             police->sideUnitHandle = Sensor(object, kPlayerLayer);
+            police->aiPoliceMoto->sideUnitHandle = police->sideUnitHandle;
             engine::GameObject* crash = engine::GameObject::Create("CrashTrigger");
             crash->transform()->SetParent(object->transform(), false);
             police->checkPoliceCrash = crash->AddComponent<CheckPoliceCrash>();
             return object;
         });
+        engine::Resources::RegisterPrefab("PoliceCar", [] { return BuildPoliceCar()->gameObject(); });
         GameStateManager::selectedMotorIndex = 0;
         manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         manager->isOnFirstCountdown = false;
@@ -349,6 +355,56 @@ TEST_F(PoliceChaseTest, ThePlayerKnocksOutAPoliceBikeThatRodeUpBesideIt)
     EXPECT_FALSE(unit);
     EXPECT_GE(manager->starPlayer(), 1);
     EXPECT_GT(chaser->currentHp, 0);
+}
+
+TEST_F(PoliceChaseTest, AThreeMinuteChaseNeverStalls)
+{
+    auto* chaser = dynamic_cast<Player*>(manager->motorMover());
+    ASSERT_NE(chaser, nullptr);
+    input->attackPressed = true;
+    // The rider keeps out of a police car's way: it steers to the middle lane, or to the left one
+    // when the car blocks the middle.
+    auto steerClear = [&] {
+        float targetX = chaser->GetPosX();
+        for (const CarPolice* car : engine::Object::FindObjectsOfType<CarPolice>()) {
+            const float ahead = car->GetPosZ() - chaser->GetPosZ();
+            if (car->isStop && ahead > -3.0f && ahead < 60.0f) {
+                targetX = std::fabs(car->GetPosX()) > 1.0f ? 0.0f : -3.75f;
+            }
+        }
+        Steer(engine::Mathf::Clamp((targetX - chaser->GetPosX()) * 0.5f, -1.0f, 1.0f));
+    };
+    int alongside = 0, carsStopped = 0, maxCars = 0;
+    float lastZ = chaser->GetPosZ();
+    for (int second = 0; second < 180; ++second) {
+        for (int i = 0; i < 50; ++i) {
+            steerClear();
+            Frame();
+            for (const Police* police : engine::Object::FindObjectsOfType<Police>()) {
+                const AIPoliceMoto* driver = police->aiPoliceMoto.get();
+                ASSERT_GE(driver->curSpeed, AIPoliceMoto::kMinSpeed) << second;
+                alongside += driver->isSidePlayer ? 1 : 0;
+            }
+            const std::vector<CarPolice*> cars = engine::Object::FindObjectsOfType<CarPolice>();
+            maxCars = std::max(maxCars, static_cast<int>(cars.size()));
+            for (const CarPolice* car : cars) {
+                carsStopped += car->isStop ? 1 : 0;
+            }
+        }
+        if (GameStateManager::gameState != GameState::Running) {
+            break;
+        }
+        // Every second of the chase the bike rides on.
+        ASSERT_GT(chaser->GetPosZ() - lastZ, 5.0f) << second;
+        lastZ = chaser->GetPosZ();
+        ASSERT_LE(manager->currentPoliceCount(), 2) << second;
+    }
+    EXPECT_GT(alongside, 0);
+    EXPECT_GT(carsStopped, 0);
+    EXPECT_LE(maxCars, 4); // stopped cars are removed once passed
+    // The rider lived through it and knocked units out on the way.
+    EXPECT_EQ(GameStateManager::gameState, GameState::Running);
+    EXPECT_GT(manager->pointKnock(), 0);
 }
 
 } // namespace

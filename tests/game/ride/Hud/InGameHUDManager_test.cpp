@@ -1,26 +1,60 @@
 #include "game/ride/Hud/InGameHUDManager.h"
 
+#include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/ride/Analytics/TrackingData.h"
+#include "game/ride/Camera/CameraMover.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/GlobalGame.h"
+#include "game/ride/Hud/RaceAppFlow.h"
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Save/GameData.h"
+#include "game/ride/Weather/SceneObjectHolder.h"
 #include "tests/game/support/RecordingGameScreens.h"
 #include "tests/game/support/RideTest.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/render_settings.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_rich_text.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using lanesplit::testing::RecordingGameScreens;
+
+// The app flow's calls, written to a list.
+class RecordingFlow : public RaceAppFlow {
+public:
+    explicit RecordingFlow(std::vector<std::string>& calls)
+        : calls_(calls)
+    {
+    }
+    void OnMenu(bool isLoadScene, std::optional<bool> onSelectMode) override
+    {
+        calls_.push_back(std::string("OnMenu ") + (isLoadScene ? "load" : "stay") + " "
+            + (onSelectMode ? (*onSelectMode ? "select" : "home") : "none"));
+    }
+    void OnStartIngame(bool isLoading, EModeGame modeGame) override
+    {
+        calls_.push_back(
+            std::string("OnStartIngame ") + (isLoading ? "load " : "") + engine::EnumName(modeGame));
+    }
+    void OnNextLevelCampaign() override { calls_.push_back("OnNextLevelCampaign"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
 
 class InGameHUDManagerTest : public lanesplit::testing::RideTest {
 protected:
@@ -36,6 +70,11 @@ protected:
         engine::GameObject* bikeObject = engine::GameObject::Create("Bike");
         bikeObject->SetActive(false);
         bike_ = bikeObject->AddComponent<MotorMover>();
+        camera_ = bikeObject->AddComponent<CameraMover>();
+        auto* holder = engine::GameObject::Create("SceneObjectHolder")->AddComponent<SceneObjectHolder>();
+        engine::GameObject* sparkle = engine::GameObject::Create("MenuSparkle");
+        sparkle_ = sparkle->AddComponent<engine::ParticleSystem>();
+        holder->menuSparkle = sparkle;
         race_ = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         race_->_motorMover = bike_;
         hud_ = engine::GameObject::Create("InGameHUDManager")->AddComponent<InGameHUDManager>();
@@ -50,6 +89,8 @@ protected:
 
     RecordingGameScreens* screens_ = nullptr;
     engine::Ref<MotorMover> bike_;
+    engine::Ref<CameraMover> camera_;
+    engine::Ref<engine::ParticleSystem> sparkle_;
     engine::Ref<GameManager> race_;
     engine::Ref<InGameHUDManager> hud_;
 };
@@ -59,6 +100,8 @@ TEST_F(InGameHUDManagerTest, TheFirstFrameOpensTheScreenAndTheCountdownWaitsForT
     GlobalGame::SetIsCanStartGame(false);
     StartRace(GameMode::Career);
     EXPECT_TRUE(hud_->settingsInitialized);
+    EXPECT_EQ(hud_->cameraMover.get(), camera_.get()); // the bike's camera, found before the first frame
+    EXPECT_EQ(hud_->sparkles.get(), sparkle_.get()); // and the scene's sparkle
     EXPECT_EQ(Count("ShowChallengeUI"), 1);
     EXPECT_EQ(Count("ActivateButtons"), 1);
     IGameplayUI* gameplay = GameScreens::Get<IGameplayUI>();
@@ -172,6 +215,131 @@ TEST_F(InGameHUDManagerTest, PauseActsOnlyOnARunningRacePastItsFirstCountdown)
     EXPECT_TRUE(GameScreens::Get<IGameplayUI>()->lblCountdown()->activeSelf());
     hud_->StartGame();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(InGameHUDManagerTest, EachModesFirstFrameAdvancesItsDailyQuest)
+{
+    struct Case {
+        GameMode mode;
+        QuestType quest; // DailyLogin: none
+    };
+    for (const Case& c :
+        {Case{GameMode::Career, QuestType::PlayCareer}, Case{GameMode::Endless, QuestType::PlayEndless},
+            Case{GameMode::TimeTrial, QuestType::PlayTimeTrials},
+            Case{GameMode::Police, QuestType::PlayPolice}, Case{GameMode::Dual, QuestType::PlayRacing},
+            Case{GameMode::Relax, QuestType::DailyLogin}}) {
+        SCOPED_TRACE(engine::EnumName(c.mode));
+        DailyQuestManager* quests = DailyQuestManager::Instance();
+        quests->activeQuests.clear();
+        for (QuestType type : {QuestType::PlayCareer, QuestType::PlayEndless, QuestType::PlayTimeTrials,
+                 QuestType::PlayPolice, QuestType::PlayRacing}) {
+            quests->activeQuests.push_back(QuestData{type, "", 3, 0, 100, false});
+        }
+        StartRace(c.mode);
+        for (const QuestData& quest : quests->activeQuests) {
+            EXPECT_EQ(quest.Current, quest.Type == c.quest ? 1 : 0) << engine::EnumName(quest.Type);
+        }
+        Restart();
+    }
+}
+
+TEST_F(InGameHUDManagerTest, TheButtonsLeaveTheRaceThroughTheAppFlow)
+{
+    std::vector<std::string> calls;
+    RaceAppFlow::Install(std::make_unique<RecordingFlow>(calls));
+    StartRace(GameMode::Career);
+    hud_->OnHomeButtonClicked(true);
+    hud_->OnHomeButtonClicked(false);
+    hud_->OnRestartButtonClicked();
+    hud_->OnNextGameButtonClicked();
+    hud_->OnNextMissionButtonClicked();
+    EXPECT_THAT(calls,
+        ::testing::ElementsAre("OnMenu load select", "OnMenu load home", "OnStartIngame load None",
+            "OnStartIngame load None", "OnNextLevelCampaign"));
+}
+
+TEST_F(InGameHUDManagerTest, TheCountdownRunsOnUnscaledTimeAfterTheFirstStart)
+{
+    GlobalGame::SetIsCanStartGame(false);
+    StartRace(GameMode::TimeTrial);
+    engine::GameObject* label = GameScreens::Get<IGameplayUI>()->lblCountdown();
+    auto* animator = label->AddComponent<engine::Animator>();
+    hud_->StartCountdownAndRun(false, true);
+    EXPECT_EQ(animator->updateMode(), engine::AnimatorUpdateMode::Normal);
+    hud_->StartCountdownAndRun(false, false); // after a pause or a revive: runs while paused
+    EXPECT_EQ(animator->updateMode(), engine::AnimatorUpdateMode::UnscaledTime);
+    hud_->CancelTutOvertake();
+    EXPECT_EQ(animator->updateMode(), engine::AnimatorUpdateMode::UnscaledTime);
+    EXPECT_TRUE(log().Contains("State could not be found: CountDown")); // the tutorial's restart
+}
+
+class ThunderTest : public InGameHUDManagerTest {
+protected:
+    static constexpr engine::Color kBase{0.2f, 0.25f, 0.3f, 0.8f};
+
+    void SetUp() override
+    {
+        GlobalGame::SetIsCanStartGame(false);
+        StartRace(GameMode::Endless);
+        engine::RenderSettings::SetAmbientLight(kBase);
+        white_ = GameScreens::Get<IGameplayUI>()->imgWhiteThunder();
+        ASSERT_NE(white_, nullptr);
+    }
+    bool Flashing() const { return white_->gameObject()->activeSelf(); }
+    // Frames until the flash is over; false when it lasts more than 5 s.
+    bool RunOut()
+    {
+        for (int i = 0; i < 250; ++i) {
+            if (!Flashing()) {
+                return true;
+            }
+            Frame();
+        }
+        return !Flashing();
+    }
+
+    engine::Image* white_ = nullptr;
+};
+
+TEST_F(ThunderTest, AFlashBrightensTheLightAndGivesItBack)
+{
+    for (int flash = 0; flash < 6; ++flash) { // single and double flashes both come up
+        hud_->AnimateThunder();
+        EXPECT_TRUE(Flashing());
+        Frame();
+        const engine::Color lit = engine::RenderSettings::ambientLight();
+        EXPECT_GT(lit.r, kBase.r);
+        EXPECT_EQ(lit.a, 1.0f);
+        EXPECT_GT(white_->color().a, 0.0f);
+        ASSERT_TRUE(RunOut());
+        EXPECT_LT(white_->color().a, 0.01f);
+        EXPECT_EQ(engine::RenderSettings::ambientLight(), kBase);
+    }
+}
+
+TEST_F(ThunderTest, OverlappingFlashesAndATunnelFadeLeaveTheRightLight)
+{
+    hud_->AnimateThunder();
+    Frames(2);
+    hud_->AnimateThunder(); // a second lightning over the first
+    ASSERT_TRUE(RunOut());
+    EXPECT_EQ(engine::RenderSettings::ambientLight(), kBase);
+
+    // The tunnel's fade sets its own light while the flash runs: the flash ends on that light.
+    const engine::Color tunnel{0.04f, 0.05f, 0.06f, 0.8f};
+    hud_->AnimateThunder();
+    Frames(3);
+    engine::RenderSettings::SetAmbientLight(tunnel);
+    Frame();
+    EXPECT_GE(engine::RenderSettings::ambientLight().r, tunnel.r);
+    ASSERT_TRUE(RunOut());
+    EXPECT_EQ(engine::RenderSettings::ambientLight(), tunnel);
+
+    // A flash cut short by the end of the scene gives the light back too.
+    hud_->AnimateThunder();
+    Frames(2);
+    hud_->gameObject()->SetActive(false);
+    EXPECT_EQ(engine::RenderSettings::ambientLight(), tunnel);
 }
 
 } // namespace

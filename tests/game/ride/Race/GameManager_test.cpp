@@ -5,9 +5,9 @@
 #include "game/modes/LevelsData/CampaignModeManager.h"
 #include "game/modes/MultiPlayerMode/DualModeManager.h"
 #include "game/ride/Bike/MotorMover.h"
-#include "game/ride/Bike/RaceStandIn.h"
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
+#include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
 #include "game/ride/Traffic/TrafficManager.h"
 #include "tests/game/support/RecordingGameScreens.h"
@@ -15,6 +15,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/ui_rich_text.h"
 
 #include <gmock/gmock.h>
 
@@ -65,6 +66,8 @@ protected:
         object->SetActive(false);
         GameManager* manager = object->AddComponent<GameManager>();
         manager->currentLevel = std::move(level);
+        // The HUD manager that takes the run's end, on the same object so the two go together.
+        hud_ = object->AddComponent<InGameHUDManager>();
         object->SetActive(true);
         manager->_motorMover = bike_;
         manager->isOnFirstCountdown = false;
@@ -87,6 +90,7 @@ protected:
 
     RecordingGameScreens* screens_ = nullptr;
     engine::Ref<MotorMover> bike_;
+    engine::Ref<InGameHUDManager> hud_;
 };
 
 TEST_F(GameManagerTest, SetsUpTheClockTheFinishAndTheRoadBorders)
@@ -127,9 +131,14 @@ TEST_F(GameManagerTest, NearMissPointsFollowSpeedComboWheelieAndLane)
     EXPECT_EQ(manager->comboTimer, 3.5f);
     EXPECT_FLOAT_EQ(manager->timeLeft, 100.1f);
     EXPECT_EQ(manager->score, 5760.0f); // 960 doubled while wheeling, tripled in the opposite lane
-    const RaceStandIn* hud = RaceStandIn::Instance();
-    EXPECT_EQ(hud->lastCloseCallText, "+5760");
-    EXPECT_EQ(hud->lastCloseCallLocation, CloseCallLocation::Left);
+    // The floating text goes to the HUD manager's next label, on the side the car passed.
+    const auto label = [this] {
+        return GameScreens::Get<IGameplayUI>()
+            ->closeCallTexts()[static_cast<size_t>(hud_->curCloseCallTextNo)];
+    };
+    EXPECT_EQ(label()->text(), "+5760");
+    EXPECT_EQ(label()->transform()->localPosition().x, -215.0f);
+    EXPECT_EQ(label()->color().g, hud_->textGreenColor.g);
     EXPECT_EQ(Count("SetComboValue(20)"), 1);
 
     struct TextCase {
@@ -140,9 +149,16 @@ TEST_F(GameManagerTest, NearMissPointsFollowSpeedComboWheelieAndLane)
         {TextCase{GameMode::Career, "+ Near Miss"}, TextCase{GameMode::TimeTrial, "+0.1s"}}) {
         GameStateManager::gameMode = c.mode;
         manager->CloseCall(false);
-        EXPECT_EQ(RaceStandIn::Instance()->lastCloseCallText, c.text);
-        EXPECT_EQ(RaceStandIn::Instance()->lastCloseCallLocation, CloseCallLocation::Right);
+        EXPECT_EQ(label()->text(), c.text);
+        EXPECT_EQ(label()->transform()->localPosition().x, 215.0f);
     }
+    // Wheeling in an endless race: the points' label starts low, in the wheelie colour.
+    GameStateManager::gameMode = GameMode::Endless;
+    manager->scoreBoostState = ScoreBoostState::Wheelie;
+    manager->CloseCall(true);
+    EXPECT_EQ(label()->transform()->localPosition().y, -280.0f);
+    EXPECT_EQ(label()->color().b, hud_->textWheelieColor.b);
+
     GameStateManager::gameMode = GameMode::Relax;
     const int32_t before = manager->overtakeCount;
     manager->CloseCall(true);
@@ -227,9 +243,9 @@ TEST_F(GameManagerTest, TheTimeTrialClockRunsOutOnceAndKeepsRunningWhileCrashed)
     EXPECT_TRUE(Globals::needToShowTutorialTimeLeft);
     Frames(5);
     EXPECT_EQ(Count("OpenTimeUp"), 1);
-    EXPECT_EQ(RaceStandIn::Instance()->handleGameOverCount, 0);
+    EXPECT_TRUE(hud_->isGameOverAvailable);
     Frames(90); // 1.8 s after the time-up
-    EXPECT_EQ(RaceStandIn::Instance()->handleGameOverCount, 1);
+    EXPECT_FALSE(hud_->isGameOverAvailable); // the game over was asked for
 
     manager->timeLeft = 1.0f; // a revive gave time back, the bike lies crashed
     Frames(10);
@@ -241,14 +257,13 @@ TEST_F(GameManagerTest, TheIdleRuleFiresAfter180SecondsWithoutThrottleOnlyWithMa
     for (ThrottleType throttle : {ThrottleType::Manual, ThrottleType::Auto}) {
         SCOPED_TRACE(engine::EnumName(throttle));
         ControllerStates::throttleType = throttle;
-        RaceStandIn::Instance()->handleGameOverCount = 0;
         GameManager* manager = StartRace(GameMode::Endless);
         InputController::Instance()->gasPressed = false;
         Ride(0.0f);
         Frames(8990); // 179.8 s
-        EXPECT_EQ(RaceStandIn::Instance()->handleGameOverCount, 0);
+        EXPECT_TRUE(hud_->isGameOverAvailable);
         Frames(20);
-        EXPECT_EQ(RaceStandIn::Instance()->handleGameOverCount > 0, throttle == ThrottleType::Manual);
+        EXPECT_EQ(hud_->isGameOverAvailable, throttle != ThrottleType::Manual);
         if (throttle == ThrottleType::Manual) {
             EXPECT_GE(manager->endlessNonThrottleTime, 200.0f);
         }
@@ -290,7 +305,8 @@ TEST_F(GameManagerTest, AVersusFinishCountsOnceAndShowsTheResultHalfASecondLater
     EXPECT_EQ(GameStateManager::motorState, MotorState::Blinking);
     manager->FinishDual();
     Frames(30);
-    EXPECT_EQ(RaceStandIn::Instance()->showGameOverScreenCount, 1);
+    EXPECT_TRUE(hud_->isPanelGameOverActive);
+    EXPECT_EQ(Count("Open WinDualUI"), 1);
     EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
 }
 

@@ -1,5 +1,7 @@
 #include "game/ride/Traffic/TrafficMover.h"
 
+#include "game/ride/Race/GameManager.h"
+
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
 #include "game/ride/Traffic/TrafficManager.h"
@@ -101,6 +103,23 @@ TEST_F(TrafficMoverTest, AFastClosePassScoresOneCloseCallOutsideRelaxAndBlinking
             EXPECT_TRUE(race->lastCloseCallIsLeft);
         }
     }
+}
+
+TEST_F(TrafficMoverTest, AScoredPassIsTheRaceManagersNearMissWhenTheSceneHasOne)
+{
+    Reset();
+    GameStateManager::gameMode = GameMode::Endless;
+    GameStateManager::selectedMotorIndex = -1; // the fixture's bike rides
+    GameManager* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    manager->_motorMover = bike;
+    manager->isOnFirstCountdown = false;
+    Road();
+    TrafficMover& car = Drive(0, 2, -3.0f, 0.0f);
+    car.transform()->SetLocalPosition({0.3f, 0.0f, -3.0f});
+    Frames(10);
+    EXPECT_EQ(manager->overtakeCount, 1);
+    EXPECT_EQ(manager->combo, 1);
+    EXPECT_EQ(race->closeCallCount, 0); // counted on the stand-in only without a race manager
 }
 
 TEST_F(TrafficMoverTest, TheHornMovesACarAheadInTheBikesLaneButNotATruck)
