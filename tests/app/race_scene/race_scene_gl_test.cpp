@@ -72,8 +72,8 @@ protected:
             ASSERT_FALSE(list->empty());
         }
         // The race start's scene: the one of that location, by day for noon and evening.
-        const auto scene = std::find_if(lanesplit::kRaceSceneNames.begin(), lanesplit::kRaceSceneNames.end(),
-            [&](std::string_view n) {
+        const auto scene = std::find_if(
+            lanesplit::kRaceSceneNames.begin(), lanesplit::kRaceSceneNames.end(), [&](std::string_view n) {
                 return lanesplit::LocationOfRaceScene(n) == location
                     && n.ends_with("Night") == (time == TimeOfDay::Night);
             });
@@ -132,7 +132,8 @@ protected:
         terrain->isTunnelActive = true;
         terrain->isMotorInTunnel = false;
         if (engine::GameObject* tunnel = terrain->tunnelObject.get()) {
-            tunnel->transform()->SetPosition({terrain->tunnelPosX, terrain->terrainOffsetY + terrain->tunnelPosY, z});
+            tunnel->transform()->SetPosition(
+                {terrain->tunnelPosX, terrain->terrainOffsetY + terrain->tunnelPosY, z});
             tunnel->SetActive(true);
         }
     }
