@@ -73,8 +73,8 @@ struct RaceChoice {
 
 bool ParseRaceLine(const std::vector<std::string>& args, RaceChoice& choice, std::string& error)
 {
-    const std::string usage = "expected 'race start MODE LOCATION TIME', 'race countdown' or "
-                              "'race throttle press|release'";
+    const std::string usage = "expected 'race start MODE LOCATION TIME', 'race countdown', "
+                              "'race throttle press|release' or 'race revive decline|accept'";
     if (args.empty()) {
         error = usage;
         return false;
@@ -99,7 +99,8 @@ bool ParseRaceLine(const std::vector<std::string>& args, RaceChoice& choice, std
         return true;
     }
     if ((args[0] == "countdown" && args.size() == 1)
-        || (args[0] == "throttle" && args.size() == 2 && (args[1] == "press" || args[1] == "release"))) {
+        || (args[0] == "throttle" && args.size() == 2 && (args[1] == "press" || args[1] == "release"))
+        || (args[0] == "revive" && args.size() == 2 && (args[1] == "decline" || args[1] == "accept"))) {
         return true;
     }
     error = usage;
@@ -136,6 +137,20 @@ bool RunRace(const std::vector<std::string>& args, std::string& error)
         error = "race " + args[0] + ": no race is running (wait a frame after 'race start')";
         return false;
     }
+    if (args[0] == "revive") {
+        // Answered as the revive offer's buttons answer it: only while the run is over and its
+        // result is not up yet.
+        if (GameStateManager::gameState != GameState::Finished || hud->isPanelGameOverActive) {
+            error = "race revive: no revive is offered (the bike has not crashed, or the result is up)";
+            return false;
+        }
+        if (args[1] == "decline") {
+            hud->OnContinueNoClicked();
+        } else {
+            hud->OnContinueYesClicked();
+        }
+        return true;
+    }
     if (args[0] == "countdown") {
         hud->StartGame();
     } else if (args[1] == "press") {
@@ -161,7 +176,11 @@ bool DumpRace(std::string& fields, std::string& error)
     line["score"] = static_cast<int32_t>(race->score);
     line["money"] = PlayerStats::totalGold;
     line["crashed"] = bike != nullptr && bike->isCrashed;
-    line["finished"] = GameStateManager::gameState == GameState::Finished;
+    // Finished once the race's result is up; "result" is the gold that result credits.
+    const InGameHUDManager* hud = InGameHUDManager::Current();
+    const bool finished = hud != nullptr && hud->isPanelGameOverActive;
+    line["finished"] = finished;
+    line["result"] = finished ? hud->targetGameOverTotalMoneyFinal : 0;
     fields = engine::io::DumpJson(line);
     return true;
 }

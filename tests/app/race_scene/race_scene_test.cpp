@@ -153,7 +153,8 @@ protected:
 TEST_F(RaceCommandsTest, BadRaceLinesAreRefusedWhenParsed)
 {
     const std::string usage
-        = "expected 'race start MODE LOCATION TIME', 'race countdown' or 'race throttle press|release'";
+        = "expected 'race start MODE LOCATION TIME', 'race countdown', 'race throttle press|release' or "
+          "'race revive decline|accept'";
     const std::vector<std::pair<std::string, std::string>> table{
         {"race", "s.txt:1: " + usage},
         {"race start Endless Highway", "s.txt:1: " + usage},
@@ -168,6 +169,9 @@ TEST_F(RaceCommandsTest, BadRaceLinesAreRefusedWhenParsed)
         {"race throttle", "s.txt:1: " + usage},
         {"race throttle hold", "s.txt:1: " + usage},
         {"race stop", "s.txt:1: " + usage},
+        {"race revive", "s.txt:1: " + usage},
+        {"race revive later", "s.txt:1: " + usage},
+        {"race revive decline now", "s.txt:1: " + usage},
         {"dump races", "s.txt:1: expected 'dump state', 'dump prefs', 'dump race' or 'dump log'"},
     };
     for (const auto& [line, message] : table) {
@@ -206,7 +210,7 @@ TEST_F(RaceCommandsTest, ARaceStartedThroughTheAppFlowRunsAndIsDumped)
     // nlohmann::json sorts the keys it reads.
     EXPECT_THAT(keys,
         ::testing::UnorderedElementsAre(
-            "dump", "frame", "mode", "distance", "speed", "score", "money", "crashed", "finished"));
+            "dump", "frame", "mode", "distance", "speed", "score", "money", "crashed", "finished", "result"));
     EXPECT_EQ(before["dump"], "race");
     EXPECT_EQ(before["mode"], "Endless");
     EXPECT_EQ(before["distance"], 0.0);
@@ -214,6 +218,7 @@ TEST_F(RaceCommandsTest, ARaceStartedThroughTheAppFlowRunsAndIsDumped)
     EXPECT_EQ(before["money"], 1250);
     EXPECT_EQ(before["crashed"], false);
     EXPECT_EQ(before["finished"], false);
+    EXPECT_EQ(before["result"], 0);
 
     const nlohmann::json& riding = dumps[1];
     EXPECT_GT(riding["distance"].get<double>(), 100.0);
@@ -229,6 +234,7 @@ TEST_F(RaceCommandsTest, RaceLinesWithoutARaceStopTheScriptWithTheReason)
         {"race countdown", "s.txt:1: race countdown: no race is running (wait a frame after 'race start')"},
         {"race throttle press",
             "s.txt:1: race throttle: no race is running (wait a frame after 'race start')"},
+        {"race revive decline", "s.txt:1: race revive: no race is running (wait a frame after 'race start')"},
         {"dump race", "s.txt:1: dump race: no race is running"},
     };
     for (const auto& [line, message] : table) {
@@ -237,6 +243,50 @@ TEST_F(RaceCommandsTest, RaceLinesWithoutARaceStopTheScriptWithTheReason)
         Run(line + "\n");
         EXPECT_TRUE(script.failed()) << line;
         EXPECT_EQ(script.error(), message) << line;
+    }
+}
+
+TEST_F(RaceCommandsTest, AReviveAnswersTheOfferOnlyAndADeclinedOneEndsInTheCreditedResult)
+{
+    MainManager::Instance();
+    PlayerStats::totalGold = 400;
+    Run("race start Endless Highway Evening\n"
+        "wait frames 2\n"
+        "race countdown\n"
+        "wait seconds 2\n"
+        "race revive decline\n");
+    ASSERT_TRUE(script.failed());
+    EXPECT_EQ(script.error(),
+        "s.txt:5: race revive: no revive is offered (the bike has not crashed, or the result is up)");
+
+    // The run ends as a crash ends it; the offer comes 3 s later.
+    InGameHUDManager* hud = InGameHUDManager::Current();
+    ASSERT_NE(hud, nullptr);
+    hud->HandleGameOver();
+    struct Case {
+        const char* answer;
+        bool finished;
+    };
+    for (const Case& c : {Case{"accept", false}, Case{"decline", true}}) {
+        SCOPED_TRACE(c.answer);
+        script = ScriptRunner();
+        AddRaceCommands(script);
+        const std::vector<nlohmann::json> dumps
+            = Run(std::string("wait seconds 4\nrace revive ") + c.answer + "\nwait frames 2\ndump race\n");
+        ASSERT_FALSE(script.failed()) << script.error();
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_EQ(dumps[0]["finished"], c.finished);
+        if (c.finished) {
+            // The result's gold, evening bonus included, is credited once.
+            const int32_t result = hud->targetGameOverTotalMoneyFinal;
+            EXPECT_GT(result, 0);
+            EXPECT_EQ(dumps[0]["result"], result);
+            EXPECT_EQ(dumps[0]["money"], 400 + result);
+        } else {
+            EXPECT_EQ(GameStateManager::gameState, GameState::Running);
+            EXPECT_EQ(dumps[0]["result"], 0);
+            hud->HandleGameOver();
+        }
     }
 }
 
