@@ -7,9 +7,38 @@
 #include "game/modes/MultiPlayerMode/DualModeManager.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Race/GameManager.h"
+#include "game/ride/Race/VersusRaceInfo.h"
 
 #include "engine/core/time.h"
 #include "engine/io/format.h"
+
+#include <memory>
+
+namespace {
+
+// What the race's end reads of this race's standings; empty standings once the race is gone.
+class GameStandings final : public VersusRaceInfo {
+public:
+    explicit GameStandings(Game* game)
+        : game_(game)
+    {
+    }
+    int32_t GetPlayerPosition() override
+    {
+        const Game* game = game_.get();
+        return game != nullptr ? game->GetPlayerPosition() : 0;
+    }
+    std::string GetPlayerTime() override
+    {
+        const Game* game = game_.get();
+        return game != nullptr ? game->GetPlayerTime() : "00:00";
+    }
+
+private:
+    engine::Ref<Game> game_;
+};
+
+} // namespace
 
 void Game::Init()
 {
@@ -30,7 +59,10 @@ void Game::Init()
                 spawner->SpawnIABike(static_cast<int32_t>(k), level.AIDifficulty[k]));
         }
     }
-    const GameManager* manager = GameManager::Current();
+    GameManager* manager = GameManager::Current();
+    if (manager != nullptr) {
+        manager->versusRace = std::make_shared<GameStandings>(this);
+    }
     if (Checkpoint* checkpoint = _checkpoint.get()) {
         const float finish = manager != nullptr ? manager->startDistanceToFinish : 0.0f;
         checkpoint->Init(static_cast<int32_t>(finish), _playerBike.get(), _opponentBikeControllers);
@@ -45,6 +77,10 @@ void Game::Update()
         return;
     }
     _ingameActive = _gameState != eGameState::countdown;
+    // The ladder moves by the player's place once the standings give one.
+    if (const int32_t place = GetPlayerPosition(); place > 0) {
+        DualModeManager::Instance()->playerPosition = place;
+    }
     if (_gameState != eGameState::countdown) {
         _timer += engine::Time::deltaTime();
     } else if (const GameManager* manager = GameManager::Current();

@@ -1,6 +1,7 @@
 #include "game/ride/App/MainManager.h"
 
 #include "game/ride/Data/Globals.h"
+#include "game/ride/Hud/RaceAppFlow.h"
 #include "game/ride/Motor/MenuGlobals.h"
 #include "game/ride/Save/GameData.h"
 #include "game/ride/Save/SaveManager.h"
@@ -18,6 +19,7 @@
 #include "engine/core/time.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -38,10 +40,28 @@ void PlaySound(std::string_view id, bool loop = false, std::optional<Zarvo::Volu
     sound->PlayID(setup);
 }
 
+// The race screens' ways out, taken by the app flow's manager (made again when it was destroyed).
+class MainManagerFlow final : public RaceAppFlow {
+public:
+    void OnMenu(bool isLoadScene, std::optional<bool> onSelectMode) override
+    {
+        MainManager::Instance()->OnMenu(isLoadScene, onSelectMode);
+    }
+    void OnStartIngame(bool isLoading, EModeGame modeGame) override
+    {
+        MainManager::Instance()->OnStartIngame(isLoading, modeGame);
+    }
+    void OnNextLevelCampaign() override { MainManager::Instance()->OnNextLevelCampaign(); }
+};
+
 } // namespace
 
 void MainManager::Awake()
 {
+    // The race screens leave the race through this manager; a flow already installed is kept.
+    if (RaceAppFlow::Current() == nullptr) {
+        RaceAppFlow::Install(std::make_unique<MainManagerFlow>());
+    }
     // Kept across scene loads by the singleton base.
     if (Zarvo::StorageManager* storage = Zarvo::Main::Storage()) {
         storage->isEncrypt = true;

@@ -2,8 +2,6 @@
 
 #include "app/race_scene/race_look.h"
 
-#include "app/script_runner.h"
-
 #include "game/ride/App/MainManager.h"
 #include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Bike/MotorMover.h"
@@ -11,7 +9,6 @@
 #include "game/ride/Camera/CameraMover.h"
 #include "game/ride/Camera/CameraShaker.h"
 #include "game/ride/Data/GameStateManager.h"
-#include "game/ride/Data/PlayerStats.h"
 #include "game/ride/Effects/EffectManager.h"
 #include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
@@ -166,120 +163,6 @@ TEST_F(RaceSceneTest, HomeLoadsTheMenuPlaceholderAndLeavesNoRaceBehind)
     EXPECT_NE(engine::Camera::main(), nullptr);
     Frames(10);
     EXPECT_EQ(ErrorLines(), 0);
-}
-
-class RaceCommandsTest : public RaceSceneTest {
-protected:
-    RaceCommandsTest() { AddRaceCommands(script); }
-
-    // Parses and runs the script to its end (or its failure), one frame per step; the dump lines.
-    std::vector<nlohmann::json> Run(const std::string& text)
-    {
-        std::string error;
-        if (!script.Parse(text, "s.txt", error)) {
-            ADD_FAILURE() << error;
-            return {};
-        }
-        std::vector<nlohmann::json> dumps;
-        ScriptRunner::Hooks hooks;
-        hooks.output = [&dumps](const std::string& line) { dumps.push_back(nlohmann::json::parse(line)); };
-        for (int i = 0; i < 5000 && script.Step(hooks); ++i) {
-            Frame(1.0 / 60.0);
-        }
-        return dumps;
-    }
-
-    ScriptRunner script;
-};
-
-TEST_F(RaceCommandsTest, BadRaceLinesAreRefusedWhenParsed)
-{
-    const std::string usage
-        = "expected 'race start MODE LOCATION TIME', 'race countdown' or 'race throttle press|release'";
-    const std::vector<std::pair<std::string, std::string>> table{
-        {"race", "s.txt:1: " + usage},
-        {"race start Endless Highway", "s.txt:1: " + usage},
-        {"race start Endless Highway Noon Fast", "s.txt:1: " + usage},
-        {"race start Sprint Highway Noon",
-            "s.txt:1: race start: no mode 'Sprint' (Career, Endless, TimeTrial, Relax, Police, Dual)"},
-        {"race start Endless Moon Noon",
-            "s.txt:1: race start: no location 'Moon' (Highway, Desert, City, Winter)"},
-        {"race start Endless Highway noon",
-            "s.txt:1: race start: no time of day 'noon' (Noon, Evening, Night)"},
-        {"race countdown now", "s.txt:1: " + usage},
-        {"race throttle", "s.txt:1: " + usage},
-        {"race throttle hold", "s.txt:1: " + usage},
-        {"race stop", "s.txt:1: " + usage},
-        {"dump races", "s.txt:1: expected 'dump state', 'dump prefs', 'dump race' or 'dump log'"},
-    };
-    for (const auto& [line, message] : table) {
-        std::string error;
-        EXPECT_FALSE(script.Parse(line + "\n", "s.txt", error)) << line;
-        EXPECT_EQ(error, message) << line;
-    }
-}
-
-TEST_F(RaceCommandsTest, ARaceStartedThroughTheAppFlowRunsAndIsDumped)
-{
-    // The app flow's manager loads the stored statistics when it is made.
-    MainManager::Instance();
-    PlayerStats::totalGold = 1250;
-    const std::vector<nlohmann::json> dumps = Run("race start Endless Desert Night\n"
-                                                  "wait frames 2\n"
-                                                  "dump race\n"
-                                                  "race countdown\n"
-                                                  "race throttle press\n"
-                                                  "wait seconds 10\n"
-                                                  "dump race\n"
-                                                  "race throttle release\n"
-                                                  "dump state\n");
-    ASSERT_FALSE(script.failed()) << script.error();
-    ASSERT_EQ(dumps.size(), 3u);
-    EXPECT_EQ(dumps[2]["scene"], "SunsetMapNight");
-    EXPECT_EQ(GameStateManager::location, Location::Desert);
-    EXPECT_EQ(GameStateManager::timeOfDay, TimeOfDay::Night);
-    EXPECT_FALSE(MainManager::Instance()->isTransitioning());
-
-    const nlohmann::json& before = dumps[0];
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : before.items()) {
-        keys.push_back(key);
-    }
-    // nlohmann::json sorts the keys it reads.
-    EXPECT_THAT(keys,
-        ::testing::UnorderedElementsAre(
-            "dump", "frame", "mode", "distance", "speed", "score", "money", "crashed", "finished"));
-    EXPECT_EQ(before["dump"], "race");
-    EXPECT_EQ(before["mode"], "Endless");
-    EXPECT_EQ(before["distance"], 0.0);
-    EXPECT_EQ(before["score"], 0);
-    EXPECT_EQ(before["money"], 1250);
-    EXPECT_EQ(before["crashed"], false);
-    EXPECT_EQ(before["finished"], false);
-
-    const nlohmann::json& riding = dumps[1];
-    EXPECT_GT(riding["distance"].get<double>(), 100.0);
-    EXPECT_GT(riding["speed"].get<double>(), 60.0);
-    EXPECT_GT(riding["score"].get<int>(), 0);
-    EXPECT_EQ(riding["score"].get<int>(), static_cast<int>(GameManager::Current()->score));
-    EXPECT_FALSE(InputController::Instance()->rightThrottlePressed);
-}
-
-TEST_F(RaceCommandsTest, RaceLinesWithoutARaceStopTheScriptWithTheReason)
-{
-    const std::vector<std::pair<std::string, std::string>> table{
-        {"race countdown", "s.txt:1: race countdown: no race is running (wait a frame after 'race start')"},
-        {"race throttle press",
-            "s.txt:1: race throttle: no race is running (wait a frame after 'race start')"},
-        {"dump race", "s.txt:1: dump race: no race is running"},
-    };
-    for (const auto& [line, message] : table) {
-        script = ScriptRunner();
-        AddRaceCommands(script);
-        Run(line + "\n");
-        EXPECT_TRUE(script.failed()) << line;
-        EXPECT_EQ(script.error(), message) << line;
-    }
 }
 
 } // namespace

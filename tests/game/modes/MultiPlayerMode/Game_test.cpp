@@ -12,6 +12,7 @@
 #include "game/modes/MultiPlayerMode/ProgressBar.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Race/GameManager.h"
+#include "game/ride/Race/VersusRaceInfo.h"
 #include "game/ride/Screens/GameScreens.h"
 #include "game/ride/Weather/CarLights.h"
 #include "tests/game/support/RecordingGameScreens.h"
@@ -20,6 +21,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/io/format.h"
 #include "engine/io/resources.h"
 #include "engine/physics/box_collider.h"
 
@@ -252,6 +254,34 @@ TEST_F(VersusRaceTest, BotsChangeLaneStopForTrafficRubberBandFinishInOrderAndCel
         EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName(CarDriver::kVictoryState));
         EXPECT_EQ(bot->GetPosition(), standings[k].Position);
     }
+}
+
+TEST_F(VersusRaceTest, TheRaceManagerReadsThePlayersPlaceAndTimeFromTheStandings)
+{
+    StartRace();
+    VersusRaceInfo* versus = manager_->versusRace.get();
+    ASSERT_NE(versus, nullptr);
+    // The player rides away from the grid at 60 m/s and finishes first.
+    for (int frame = 0; frame < 1000 && PlayerZ() < kFinish + 20.0f; ++frame) {
+        MovePlayer(1.0f);
+        Frame();
+    }
+    Frames(2);
+    const auto& standings = BikeRaceInfoController::Instance()->GetBikeRaceInfo();
+    const auto player = std::find_if(
+        standings.begin(), standings.end(), [](const BikeRaceInfo& entry) { return entry.IsPlayer; });
+    ASSERT_NE(player, standings.end());
+    ASSERT_TRUE(player->Finish);
+    EXPECT_EQ(versus->GetPlayerPosition(), 1);
+    EXPECT_EQ(DualModeManager::Instance()->playerPosition, 1);
+    EXPECT_EQ(versus->GetPlayerTime(), engine::FormatNumber(player->Time, "F2"));
+    EXPECT_NE(versus->GetPlayerTime(), "00:00");
+
+    // Once the race is gone its standings are empty.
+    engine::Object::Destroy(Game::Instance()->gameObject());
+    Frame();
+    EXPECT_EQ(versus->GetPlayerPosition(), 0);
+    EXPECT_EQ(versus->GetPlayerTime(), "00:00");
 }
 
 } // namespace

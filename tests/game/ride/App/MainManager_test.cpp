@@ -1,6 +1,8 @@
 #include "game/ride/App/MainManager.h"
 
 #include "game/ride/Data/GameStateManager.h"
+#include "game/ride/Hud/InGameHUDManager.h"
+#include "game/ride/Hud/RaceAppFlow.h"
 #include "game/ride/Motor/MenuGlobals.h"
 #include "game/ride/Save/GameData.h"
 #include "game/ride/Save/SaveConstants.h"
@@ -289,6 +291,52 @@ TEST_F(MainManagerTest, WithoutALoadingScreenTheSceneChangesAtOnce)
     EXPECT_THAT(screens_->Take(), ElementsAre("HideAll", "Open LoadingUI refused", "Open SelectModeUI"));
     Frame();
     EXPECT_EQ(ActiveScene(), "_MENU");
+}
+
+TEST_F(MainManagerTest, TheRaceScreensButtonsLeaveTheRaceThroughThisManager)
+{
+    MainManager* manager = Create();
+    ASSERT_NE(RaceAppFlow::Current(), nullptr);
+    GameStateManager::location = Location::Winter;
+    GameStateManager::timeOfDay = TimeOfDay::Night;
+    struct Case {
+        const char* name;
+        void (InGameHUDManager::*click)();
+        const char* loading;
+        const char* scene;
+        std::vector<std::string> opened;
+    };
+    const std::vector<Case> cases{
+        {"next mission", &InGameHUDManager::OnNextMissionButtonClicked, ", 0.55)", "_MENU",
+            {"Open SelectLevelCampaignUI"}},
+        {"restart", &InGameHUDManager::OnRestartButtonClicked, ", 2)", "SnowMapNight", {}},
+        {"next game", &InGameHUDManager::OnNextGameButtonClicked, ", 2)", "SnowMapNight", {}},
+    };
+    // The buttons of a HUD that never woke: only the way out is pressed.
+    const auto hud = [] {
+        engine::GameObject* object = engine::GameObject::Create("InGameHUDManager");
+        object->SetActive(false);
+        return object->AddComponent<InGameHUDManager>();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (hud()->*c.click)();
+        const std::vector<std::string> started = screens_->Take();
+        ASSERT_EQ(started.size(), 3u);
+        EXPECT_THAT(started[2], ::testing::EndsWith(c.loading));
+        ASSERT_TRUE(screens_->RunAction("LoadingUI.callback"));
+        Frame();
+        EXPECT_EQ(ActiveScene(), c.scene);
+        ASSERT_TRUE(screens_->RunAction("LoadingUI.onCompleted"));
+        EXPECT_EQ(screens_->Take(), c.opened);
+        EXPECT_FALSE(manager->isTransitioning());
+    }
+    hud()->OnHomeButtonClicked(true);
+    ASSERT_TRUE(screens_->RunAction("LoadingUI.callback"));
+    Frame();
+    EXPECT_EQ(ActiveScene(), "_MENU");
+    ASSERT_TRUE(screens_->RunAction("LoadingUI.onCompleted"));
+    EXPECT_EQ(screens_->Take().back(), "Open SelectModeUI");
 }
 
 } // namespace
