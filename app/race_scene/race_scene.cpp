@@ -1,6 +1,7 @@
 #include "app/race_scene/race_scene.h"
 
 #include "app/race_scene/follow_camera.h"
+#include "app/race_scene/race_modes.h"
 #include "app/script_runner.h"
 
 #include "game/ride/App/MainManager.h"
@@ -96,7 +97,7 @@ void BuildTraffic()
 MotorMover* BuildRace()
 {
     RegisterBikeTemplates();
-    GameManager* race = Spawn<GameManager>("GameManager");
+    GameManager* race = Spawn<GameManager>("GameManager", SetUpRaceModes);
     MotorMover* bike = race->motorMover();
     RaceStandIn::Instance()->motorMover = bike;
     return bike;
