@@ -18,7 +18,8 @@ void SetUpRaceModes(GameManager& race)
 {
     std::vector<std::string> missing;
     for (const engine::Ref<MotorProperties>& bike : MotorManager::Instance()->motorProperties) {
-        if (bike && !engine::Resources::Exists(std::string(PoliceTemplates::bikeFolder) + bike->templateName)) {
+        if (bike
+            && !engine::Resources::Exists(std::string(PoliceTemplates::bikeFolder) + bike->templateName)) {
             missing.push_back(bike->templateName);
         }
     }

@@ -10,8 +10,10 @@
 #include "game/modes/Police/TriggerSideMoto.h"
 #include "game/ride/Bike/MotorTemplates.h"
 
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/core/animation_curve.h"
 #include "engine/core/color.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -57,8 +59,11 @@ GameObject* Part(
 std::shared_ptr<engine::AnimatorController> Controller(std::initializer_list<const char*> states)
 {
     auto controller = std::make_shared<engine::AnimatorController>();
+    // Each state holds the pose for a second, so the animator fades between them.
     for (const char* state : states) {
-        controller->AddState(state, nullptr);
+        auto clip = std::make_shared<engine::AnimationClip>(state);
+        clip->SetCurve("", "localScale.x", engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f));
+        controller->AddState(state, clip);
     }
     return controller;
 }
@@ -174,30 +179,31 @@ CarPolice* PoliceTemplates::BuildCar()
     GameObject* object = GameObject::Create(std::string(carName));
     object->SetTag("TrafficVehicle");
     object->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 1.5f, 4.5f});
-    Part(PrimitiveType::Cube, "Body", object, {0.0f, 0.7f, 0.0f}, {1.9f, 0.8f, 4.4f}, kWhite);
-    Part(PrimitiveType::Cube, "Cabin", object, {0.0f, 1.3f, -0.3f}, {1.7f, 0.5f, 2.2f}, kDark);
+    Part(PrimitiveType::Cube, "Body", object, {0.0f, 0.9f, 0.0f}, {1.9f, 0.8f, 4.4f}, kWhite);
+    Part(PrimitiveType::Cube, "Cabin", object, {0.0f, 1.55f, -0.3f}, {1.7f, 0.5f, 2.2f}, kDark);
     auto* car = object->AddComponent<CarPolice>();
     car->shadow = Child("Shadow", object, {0.6f, 0.01f, 0.4f})->transform();
     car->shadowHigh = Child("ShadowHigh", object, {0.6f, 0.01f, 0.4f})->transform();
     car->tr_light_ground = Child("LightGround", object)->transform();
-    car->shortlight_left = Child("HeadLeft", object, {-0.7f, 0.7f, 2.2f})->transform();
-    car->shortlight_right = Child("HeadRight", object, {0.7f, 0.7f, 2.2f})->transform();
+    car->shortlight_left = Child("HeadLeft", object, {-0.7f, 0.9f, 2.2f})->transform();
+    car->shortlight_right = Child("HeadRight", object, {0.7f, 0.9f, 2.2f})->transform();
     car->lightsForHighGfx.push_back(
-        Part(PrimitiveType::Cube, "RainLamp", object, {0.0f, 1.6f, -0.3f}, {1.0f, 0.1f, 0.2f}, kBlue));
+        Part(PrimitiveType::Cube, "RainLamp", object, {0.0f, 1.85f, -0.3f}, {1.0f, 0.1f, 0.2f}, kBlue));
     for (float z : {-1.4f, 1.4f}) {
         for (float x : {-0.95f, 0.95f}) {
             GameObject* wheel
-                = Part(PrimitiveType::Cylinder, "Wheel", object, {x, 0.35f, z}, {0.7f, 0.1f, 0.7f}, kDark);
+                = Part(PrimitiveType::Cylinder, "Wheel", object, {x, 0.5f, z}, {1.0f, 0.1f, 1.0f}, kDark);
             wheel->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
             car->wheelsForHighGfx.push_back(wheel->transform());
         }
     }
-    car->wheelRadiusForHighGfx = 0.35f;
+    car->wheelRadiusForHighGfx = 0.5f;
 
     GameObject* officer = Child("Officer", object);
     officer->SetActive(false);
     auto* stand = officer->AddComponent<PoliceStand>();
-    GameObject* figure = Part(PrimitiveType::Cube, "OfficerModel", officer, {0.0f, 0.9f, 0.0f}, {0.5f, 1.8f, 0.3f}, kBlue);
+    GameObject* figure
+        = Part(PrimitiveType::Cube, "OfficerModel", officer, {0.0f, 0.9f, 0.0f}, {0.5f, 1.8f, 0.3f}, kBlue);
     stand->_animator = figure->AddComponent<engine::Animator>();
     stand->_animator->SetRuntimeAnimatorController(Controller({"Idle", "FallBackward"}));
     auto* trigger = officer->AddComponent<engine::BoxCollider>();
@@ -216,7 +222,8 @@ CarPolice* PoliceTemplates::BuildCar()
 void PoliceTemplates::RegisterBikes(const std::vector<std::string>& bikeNames)
 {
     for (const std::string& name : bikeNames) {
-        engine::Resources::RegisterPrefab(std::string(bikeFolder) + name, [name] { return BuildPlayerBike(name); });
+        engine::Resources::RegisterPrefab(
+            std::string(bikeFolder) + name, [name] { return BuildPlayerBike(name); });
     }
 }
 
