@@ -109,12 +109,13 @@ SideUnitHandle* Sensor(GameObject* owner, int32_t targetLayer)
     return sensor;
 }
 
-// The body the other side's sensor hits: the bike's width and length, on its layer.
-void Body(GameObject* object, int32_t layer, float halfWidth, float frontLength)
+// The body the other side's sensor hits: the bike's frame and rider, 0.4 wide and 3 long, on its
+// layer (narrower than the bike's reach, so a sensor beside it starts outside it).
+void Body(GameObject* object, int32_t layer)
 {
     object->SetLayer(layer);
     auto* box = object->AddComponent<engine::BoxCollider>();
-    box->SetSize({halfWidth * 2.0f, 2.0f, frontLength * 2.0f});
+    box->SetSize({0.4f, 2.0f, 3.0f});
     box->SetCenter({0.0f, 1.0f, 0.0f});
 }
 
@@ -134,7 +135,7 @@ GameObject* PoliceTemplates::BuildPlayerBike(const std::string& templateName)
     auto* bike = root->AddComponent<Player>();
     MotorTemplates::Author(*bike);
     MotorTemplates::AddContactTrigger(*root, bike->halfWidth, bike->frontLength);
-    root->SetLayer(kPlayerLayer);
+    Body(root, kPlayerLayer);
     bike->spotLight = spot;
     bike->wheeliePos = pivot->transform();
     bike->handleWheelTrans = handlebar->transform();
@@ -151,7 +152,7 @@ GameObject* PoliceTemplates::BuildUnit()
     auto* police = root->AddComponent<Police>();
     police->halfWidth = 0.45f;
     police->frontLength = 1.2f;
-    Body(root, kUnitLayer, police->halfWidth, police->frontLength);
+    Body(root, kUnitLayer);
     police->motoModel = model->transform();
     police->aiPoliceMoto = root->AddComponent<AIPoliceMoto>();
     police->sideUnitHandle = Sensor(root, kPlayerLayer);

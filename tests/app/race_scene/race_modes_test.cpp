@@ -92,7 +92,8 @@ TEST_F(RaceModesTest, APoliceChaseSendsACarWhoseOfficerTakesTheRagdollPush)
 {
     GameManager* race = Start(GameMode::Police, "SnowMapNight");
     ASSERT_NE(race, nullptr);
-    // The first police car comes after 15 s.
+    // The car alone: no police bike comes to knock the riderless player down first.
+    race->timerSpawnPoliceMoto = 1000.0f;
     std::vector<CarPolice*> cars;
     for (int frame = 0; frame < 2 * kTenSeconds && cars.empty(); ++frame) {
         Frame();
