@@ -1,6 +1,7 @@
 #include "app/race_scene/race_scene.h"
 
 #include "app/race_scene/race_look.h"
+#include "app/race_scene/race_modes.h"
 
 #include "game/modes/TimeTrialMode/TimeTrailManager.h"
 #include "game/ride/App/MainManager.h"
@@ -136,7 +137,7 @@ void BuildTraffic(const RaceMaterials& look)
 MotorMover* BuildRace()
 {
     RegisterBikeTemplates();
-    GameManager* race = Spawn<GameManager>("GameManager");
+    GameManager* race = Spawn<GameManager>("GameManager", SetUpRaceModes);
     MotorMover* bike = race->motorMover();
     RaceStandIn::Instance()->motorMover = bike;
     return bike;

@@ -10,6 +10,7 @@
 #include "game/modes/MultiPlayerMode/Checkpoint.h"
 #include "game/modes/MultiPlayerMode/DualModeManager.h"
 #include "game/modes/MultiPlayerMode/ProgressBar.h"
+#include "game/modes/MultiPlayerMode/VersusRaceTemplate.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Race/VersusRaceInfo.h"
@@ -40,15 +41,6 @@ using lanesplit::testing::RecordingGameScreens;
 
 constexpr const char* kRaceTemplate = "Tests/VersusRace";
 
-GameObject* BuildRaceTemplate()
-{
-    GameObject* root = GameObject::Create("VersusRace");
-    auto* game = root->AddComponent<Game>();
-    game->_checkpoint = root->AddComponent<Checkpoint>();
-    game->_BikeSpawner = root->AddComponent<BikeSpawner>();
-    return root;
-}
-
 // A versus race of the player (a stand-in bike moved by the test) and five bots on a 600 m
 // course, built the way the race manager builds it.
 class VersusRaceTest : public lanesplit::testing::RideTest {
@@ -60,7 +52,7 @@ protected:
         RecordingGameScreens::Install();
         GameScreens::Open<IGameplayUI>();
         BotTemplates::Register();
-        engine::Resources::RegisterPrefab(kRaceTemplate, [] { return BuildRaceTemplate(); });
+        engine::Resources::RegisterPrefab(kRaceTemplate, [] { return VersusRaceTemplate::Build(); });
         DualModeManager* dual = DualModeManager::Instance();
         dual->SetLevelDifficulty(0);
         dual->dualModes[0].DistanceTarget = static_cast<int32_t>(kFinish);

@@ -6,6 +6,7 @@
 #include "game/modes/Police/IBehavior.h"
 #include "game/modes/Police/Player.h"
 #include "game/modes/Police/PoliceStand.h"
+#include "game/modes/Police/PoliceTemplates.h"
 #include "game/modes/Police/PoliceUI.h"
 #include "game/modes/Police/RiderAnimationHandle.h"
 #include "game/modes/Police/SideUnitHandle.h"
@@ -71,52 +72,9 @@ protected:
     }
 
     // A police car as its template builds it: its box collider tagged "TrafficVehicle" carries the
-    // car, with the two shadows, a ground light, a high-quality lamp and a wheel, and a hidden
+    // car, with the two shadows, a ground light, a lamp for high quality and the wheels, and a hidden
     // officer (animator with "FallBackward", trigger collider, rigid body) on its own object.
-    static CarPolice* BuildPoliceCar()
-    {
-        engine::GameObject* object = engine::GameObject::Create("PoliceCar");
-        object->SetTag("TrafficVehicle");
-        object->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 1.5f, 4.5f});
-        auto* car = object->AddComponent<CarPolice>();
-        auto part = [object](const char* name) {
-            engine::GameObject* child = engine::GameObject::Create(name);
-            child->transform()->SetParent(object->transform(), false);
-            return child;
-        };
-        car->shadow = part("Shadow")->transform();
-        car->shadowHigh = part("ShadowHigh")->transform();
-        for (engine::Transform* at : {car->shadow.get(), car->shadowHigh.get()}) {
-            at->SetLocalPosition({0.6f, 0.01f, 0.4f});
-        }
-        car->tr_light_ground = part("LightGround")->transform();
-        car->shortlight_left = part("HeadLeft")->transform();
-        car->lightsForHighGfx.push_back(part("RainLamp"));
-        car->wheelsForHighGfx.push_back(part("Wheel")->transform());
-        car->wheelRadiusForHighGfx = 0.5f;
-        engine::GameObject* officer = part("Officer");
-        officer->SetActive(false);
-        auto* stand = officer->AddComponent<PoliceStand>();
-        auto controller = std::make_shared<engine::AnimatorController>();
-        for (const char* state : {"Idle", "FallBackward"}) {
-            auto clip = std::make_shared<engine::AnimationClip>(state);
-            clip->SetCurve("", "localScale.x", engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f));
-            controller->AddState(state, clip);
-        }
-        engine::GameObject* model = engine::GameObject::Create("OfficerModel");
-        model->transform()->SetParent(officer->transform(), false);
-        stand->_animator = model->AddComponent<engine::Animator>();
-        stand->_animator->SetRuntimeAnimatorController(controller);
-        auto* trigger = officer->AddComponent<engine::BoxCollider>();
-        trigger->SetSize({1.0f, 2.0f, 1.0f});
-        trigger->SetIsTrigger(true);
-        stand->_collider = trigger;
-        stand->_rigidbody = officer->AddComponent<engine::Rigidbody>();
-        stand->_rigidbody->SetUseGravity(false);
-        stand->_rigidbody->SetMass(50.0f);
-        car->policeStand = stand;
-        return car;
-    }
+    static CarPolice* BuildPoliceCar() { return PoliceTemplates::BuildCar(); }
 
     Player* SpawnPlayer(float x = 0.0f)
     {

@@ -288,19 +288,7 @@ protected:
             chaser->sideUnitHandle = Sensor(object, kUnitLayer);
             return object;
         });
-        engine::Resources::RegisterPrefab("PoliceMoto", [] {
-            engine::GameObject* object = engine::GameObject::Create("PoliceMoto");
-            auto* police = object->AddComponent<Police>();
-            police->halfWidth = kHalfWidth;
-            police->aiPoliceMoto = object->AddComponent<AIPoliceMoto>();
-            Body(object, kUnitLayer);
-            police->sideUnitHandle = Sensor(object, kPlayerLayer);
-            police->aiPoliceMoto->sideUnitHandle = police->sideUnitHandle;
-            engine::GameObject* crash = engine::GameObject::Create("CrashTrigger");
-            crash->transform()->SetParent(object->transform(), false);
-            police->checkPoliceCrash = crash->AddComponent<CheckPoliceCrash>();
-            return object;
-        });
+        engine::Resources::RegisterPrefab("PoliceMoto", [] { return PoliceTemplates::BuildUnit(); });
         engine::Resources::RegisterPrefab("PoliceCar", [] { return BuildPoliceCar()->gameObject(); });
         GameStateManager::selectedMotorIndex = 0;
         manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
