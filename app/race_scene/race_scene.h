@@ -31,6 +31,7 @@ class ScriptRunner;
 //                                   the app flow's race transition, which loads its scene
 //   race countdown                  the countdown ends, as the in-race screen's countdown does
 //   race throttle press|release     the in-race throttle button
+//   race steer left|right|straight  the in-race steering buttons, held until the next steer line
 //   race revive decline|accept      the revive offer's no or yes button, once the run is over
 // and "dump race": the running race's mode, distance (m), speed (km/h), score, money (the
 // player's gold), whether the bike has crashed, whether the race is finished (its result is up)

@@ -1,5 +1,5 @@
 // The race's script verbs (test tooling): a race started as the menu starts it, its countdown,
-// throttle and revive answer, and the race's dump.
+// throttle, steering and revive answer, and the race's dump.
 
 #include "app/race_scene/race_scene.h"
 #include "app/script_runner.h"
@@ -74,7 +74,8 @@ struct RaceChoice {
 bool ParseRaceLine(const std::vector<std::string>& args, RaceChoice& choice, std::string& error)
 {
     const std::string usage = "expected 'race start MODE LOCATION TIME', 'race countdown', "
-                              "'race throttle press|release' or 'race revive decline|accept'";
+                              "'race throttle press|release', 'race steer left|right|straight' or "
+                              "'race revive decline|accept'";
     if (args.empty()) {
         error = usage;
         return false;
@@ -100,6 +101,8 @@ bool ParseRaceLine(const std::vector<std::string>& args, RaceChoice& choice, std
     }
     if ((args[0] == "countdown" && args.size() == 1)
         || (args[0] == "throttle" && args.size() == 2 && (args[1] == "press" || args[1] == "release"))
+        || (args[0] == "steer" && args.size() == 2
+            && (args[1] == "left" || args[1] == "right" || args[1] == "straight"))
         || (args[0] == "revive" && args.size() == 2 && (args[1] == "decline" || args[1] == "accept"))) {
         return true;
     }
@@ -148,6 +151,18 @@ bool RunRace(const std::vector<std::string>& args, std::string& error)
             hud->OnContinueNoClicked();
         } else {
             hud->OnContinueYesClicked();
+        }
+        return true;
+    }
+    if (args[0] == "steer") {
+        // Held as the in-race steering buttons hold it, until the next steer line.
+        InputController* input = InputController::Instance();
+        input->OnLeftButtonReleased();
+        input->OnRightButtonReleased();
+        if (args[1] == "left") {
+            input->OnLeftButtonPressed();
+        } else if (args[1] == "right") {
+            input->OnRightButtonPressed();
         }
         return true;
     }

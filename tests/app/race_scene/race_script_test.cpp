@@ -2,12 +2,16 @@
 #include "app/script_runner.h"
 
 #include "game/ride/App/MainManager.h"
+#include "game/ride/Bike/MotorMover.h"
+#include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/PlayerStats.h"
 #include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
 #include "game/ride/Race/GameManager.h"
 #include "tests/game/support/RideTest.h"
+
+#include "engine/core/transform.h"
 
 #include <gmock/gmock.h>
 
@@ -51,8 +55,8 @@ protected:
 TEST_F(RaceCommandsTest, BadRaceLinesAreRefusedWhenParsed)
 {
     const std::string usage
-        = "expected 'race start MODE LOCATION TIME', 'race countdown', 'race throttle press|release' or "
-          "'race revive decline|accept'";
+        = "expected 'race start MODE LOCATION TIME', 'race countdown', 'race throttle press|release', "
+          "'race steer left|right|straight' or 'race revive decline|accept'";
     const std::vector<std::pair<std::string, std::string>> table{
         {"race", "s.txt:1: " + usage},
         {"race start Endless Highway", "s.txt:1: " + usage},
@@ -67,6 +71,8 @@ TEST_F(RaceCommandsTest, BadRaceLinesAreRefusedWhenParsed)
         {"race throttle", "s.txt:1: " + usage},
         {"race throttle hold", "s.txt:1: " + usage},
         {"race stop", "s.txt:1: " + usage},
+        {"race steer", "s.txt:1: " + usage},
+        {"race steer up", "s.txt:1: " + usage},
         {"race revive", "s.txt:1: " + usage},
         {"race revive later", "s.txt:1: " + usage},
         {"race revive decline now", "s.txt:1: " + usage},
@@ -124,6 +130,40 @@ TEST_F(RaceCommandsTest, ARaceStartedThroughTheAppFlowRunsAndIsDumped)
     EXPECT_GT(riding["score"].get<int>(), 0);
     EXPECT_EQ(riding["score"].get<int>(), static_cast<int>(GameManager::Current()->score));
     EXPECT_FALSE(InputController::Instance()->rightThrottlePressed);
+}
+
+TEST_F(RaceCommandsTest, SteerLinesHoldTheInRaceSteeringButtonsUntilTheNextOne)
+{
+    MainManager::Instance();
+    ControllerStates::steeringType = SteeringType::Buttons;
+    // Each part of the ride is its own script, so that the bike can be looked at in between.
+    const auto ride = [this](const std::string& text) {
+        ScriptRunner part;
+        AddRaceCommands(part);
+        std::string error;
+        ASSERT_TRUE(part.Parse(text, "s.txt", error)) << error;
+        for (int i = 0; i < 1000 && part.Step({}); ++i) {
+            Frame(1.0 / 60.0);
+        }
+        ASSERT_FALSE(part.failed()) << part.error();
+    };
+    const auto bikeX = [] { return GameManager::Current()->motorMover()->transform()->position().x; };
+    // The race scene makes its own input controller.
+    const auto input = [] { return InputController::Instance(); };
+    ride("race start Endless Highway Noon\nwait frames 2\nrace countdown\nrace throttle press\n"
+         "wait seconds 3\n");
+    const float start = bikeX();
+    ride("race steer left\nwait seconds 1\n");
+    const float left = bikeX();
+    EXPECT_LT(left, start - 0.5f);
+    EXPECT_TRUE(input()->leftButtonPressed);
+    ride("race steer right\nwait seconds 1\n");
+    EXPECT_GT(bikeX(), left + 0.5f);
+    EXPECT_FALSE(input()->leftButtonPressed);
+    EXPECT_TRUE(input()->rightButtonPressed);
+    ride("race steer straight\n");
+    EXPECT_FALSE(input()->leftButtonPressed);
+    EXPECT_FALSE(input()->rightButtonPressed);
 }
 
 TEST_F(RaceCommandsTest, RaceLinesWithoutARaceStopTheScriptWithTheReason)
