@@ -5,6 +5,7 @@
 #include "game/modes/MultiPlayerMode/CarController.h"
 #include "game/modes/MultiPlayerMode/CarDriver.h"
 #include "game/modes/MultiPlayerMode/CarRaceIA.h"
+#include "game/ride/Utility/TemplateParts.h"
 #include "game/ride/Weather/CarLights.h"
 
 #include "engine/anim/animator.h"
@@ -32,23 +33,8 @@ using engine::Vector3;
 
 namespace {
 
-GameObject* Part(
-    PrimitiveType type, const char* name, GameObject* parent, Vector3 position, Vector3 scale, Color color)
-{
-    GameObject* part = Primitives::CreatePrimitive(type, name, Primitives::LitMaterial(color, name));
-    part->transform()->SetParent(parent->transform(), false);
-    part->transform()->SetLocalPosition(position);
-    part->transform()->SetLocalScale(scale);
-    return part;
-}
-
-GameObject* Child(const char* name, GameObject* parent, Vector3 position)
-{
-    GameObject* child = GameObject::Create(name);
-    child->transform()->SetParent(parent->transform(), false);
-    child->transform()->SetLocalPosition(position);
-    return child;
-}
+using template_parts::Child;
+using template_parts::Part;
 
 Color PaintOf(eBike kind)
 {

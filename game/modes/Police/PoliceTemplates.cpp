@@ -9,6 +9,7 @@
 #include "game/modes/Police/SideUnitHandle.h"
 #include "game/modes/Police/TriggerSideMoto.h"
 #include "game/ride/Bike/MotorTemplates.h"
+#include "game/ride/Utility/TemplateParts.h"
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -28,33 +29,17 @@
 
 using engine::Color;
 using engine::GameObject;
-using engine::Primitives;
 using engine::PrimitiveType;
 using engine::Vector3;
 
 namespace {
 
+using template_parts::Child;
+using template_parts::Part;
+
 const Color kDark{0.1f, 0.1f, 0.1f, 1.0f};
 const Color kWhite{0.92f, 0.92f, 0.95f, 1.0f};
 const Color kBlue{0.1f, 0.2f, 0.7f, 1.0f};
-
-GameObject* Child(const char* name, GameObject* parent, Vector3 position = {})
-{
-    GameObject* child = GameObject::Create(name);
-    child->transform()->SetParent(parent->transform(), false);
-    child->transform()->SetLocalPosition(position);
-    return child;
-}
-
-GameObject* Part(
-    PrimitiveType type, const char* name, GameObject* parent, Vector3 position, Vector3 scale, Color color)
-{
-    GameObject* part = Primitives::CreatePrimitive(type, name, Primitives::LitMaterial(color, name));
-    part->transform()->SetParent(parent->transform(), false);
-    part->transform()->SetLocalPosition(position);
-    part->transform()->SetLocalScale(scale);
-    return part;
-}
 
 std::shared_ptr<engine::AnimatorController> Controller(std::initializer_list<const char*> states)
 {

@@ -1,6 +1,7 @@
 #include "game/ride/Bike/MotorTemplates.h"
 
 #include "game/ride/Bike/MotorMover.h"
+#include "game/ride/Utility/TemplateParts.h"
 
 #include "engine/core/color.h"
 #include "engine/core/game_object.h"
@@ -12,21 +13,12 @@
 
 using engine::Color;
 using engine::GameObject;
-using engine::Primitives;
 using engine::PrimitiveType;
 using engine::Vector3;
 
 namespace {
 
-GameObject* Part(
-    PrimitiveType type, const char* name, GameObject* parent, Vector3 position, Vector3 scale, Color color)
-{
-    GameObject* part = Primitives::CreatePrimitive(type, name, Primitives::LitMaterial(color, name));
-    part->transform()->SetParent(parent->transform(), false);
-    part->transform()->SetLocalPosition(position);
-    part->transform()->SetLocalScale(scale);
-    return part;
-}
+using template_parts::Part;
 
 } // namespace
 
