@@ -122,6 +122,8 @@ constexpr int kPixelLightShift = 7; // two bits: 0 to kPixelLights
 constexpr int kDirectionalShift = 9; // two bits: directional lights among the pixel lights
 constexpr int kSpotShift = 11; // one bit per pixel light: a spot light (the others need no cone)
 constexpr size_t kSurfaceVariants = 1u << 17;
+// Opaque draws recorded between two flushes (see DrawCamera).
+constexpr int32_t kDrawsPerFlush = 40;
 // The lit surfaces' echo tint: a material of the echo group has this vector, whose red, green and
 // blue multiply its colour.
 constexpr std::string_view kEchoProperty = "_echoRGBA";
@@ -1467,9 +1469,21 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
         item.distance = Vector3::Distance(view.position, batch.center);
         transparent.push_back(item);
     }
-    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    // Opaque items by program, then material and lights, so that the fewest uniforms and textures
+    // change from one draw to the next; then nearest first.
+    std::sort(opaque.begin(), opaque.end(), [this](const DrawItem& a, const DrawItem& b) {
         if (a.program != b.program) {
             return a.program < b.program;
+        }
+        const int32_t materialA = a.material->GetInstanceID();
+        const int32_t materialB = b.material->GetInstanceID();
+        if (materialA != materialB) {
+            return materialA < materialB;
+        }
+        const uint64_t lightsA = candidates[static_cast<size_t>(a.index)].lightKey;
+        const uint64_t lightsB = candidates[static_cast<size_t>(b.index)].lightKey;
+        if (lightsA != lightsB) {
+            return lightsA < lightsB;
         }
         return a.distance < b.distance;
     });
@@ -1502,8 +1516,15 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    // A software rasteriser starts on a frame's triangles only once they are flushed: the opaque
+    // pass goes to it in parts, so that it draws the first ones while the rest are recorded.
+    int32_t sinceFlush = 0;
     for (const DrawItem& item : opaque) {
         DrawMesh(item, view, stats);
+        if (++sinceFlush == kDrawsPerFlush) {
+            glFlush();
+            sinceFlush = 0;
+        }
     }
     glFrontFace(GL_CW);
 
