@@ -62,7 +62,7 @@ enum Uniform : int {
     uLightPosition,
     uLightColor,
     uLightSpot,
-    uLightSpotInner,
+    uLightSpotScale,
     uFogMode,
     uFogColor,
     uFogParams,
@@ -82,7 +82,7 @@ enum Uniform : int {
 constexpr const char* kUniformNames[kUniformCount] = {"uModel", "uNormalMatrix", "uView", "uProjection",
     "uInverseViewProjection", "uMainTexST", "uMainTex", "uColor", "uEmission", "uSpecular", "uAmbient",
     "uCameraPosition", "uCameraRight", "uCameraUp", "uLightPosition[0]", "uLightColor[0]", "uLightSpot[0]",
-    "uLightSpotInner[0]", "uFogMode", "uFogColor", "uFogParams", "uBendPivot", "uBend", "uFullscreen",
+    "uLightSpotScale[0]", "uFogMode", "uFogColor", "uFogParams", "uBendPivot", "uBend", "uFullscreen",
     "uTopColor", "uHorizonColor", "uBottomColor", "uExponent", "uStretch", "uRect", "uEcho"};
 
 // The programs built at start; surface programs follow them, built when a draw first needs one.
@@ -233,7 +233,7 @@ struct LightSet {
     float position[kMaxLights * 4] = {};
     float color[kMaxLights * 4] = {};
     float spot[kMaxLights * 4] = {};
-    float spotInner[kMaxLights] = {};
+    float spotScale[kMaxLights] = {}; // see uLightSpotScale
     Vector3 worldPosition[kMaxLights];
     float range2[kMaxLights] = {};
     bool directional[kMaxLights] = {};
@@ -994,11 +994,11 @@ void GlRenderer::State::ChooseLights(const RenderWorld& world, const CameraView&
         if (light.type() == LightType::Spot) {
             const float half = light.spotAngle() * 0.5f * Mathf::Deg2Rad;
             spot[3] = std::cos(half);
-            lights.spotInner[i] = std::cos(half * 0.8f);
+            lights.spotScale[i] = 1.0f / Mathf::Max(std::cos(half * 0.8f) - spot[3], 1e-4f);
         } else {
             // No cone: the smoothstep over [-2, -1] gives 1 for every direction.
             spot[3] = -2.0f;
-            lights.spotInner[i] = -1.0f;
+            lights.spotScale[i] = 1.0f;
         }
     }
 }
@@ -1198,12 +1198,12 @@ void GlRenderer::State::UploadLights(Program& p, uint64_t key)
     float position[kMaxLights * 4] = {};
     float color[kMaxLights * 4] = {};
     float spot[kMaxLights * 4] = {};
-    float spotInner[kMaxLights] = {};
+    float spotScale[kMaxLights] = {};
     const auto count = static_cast<int32_t>((key >> 48) & 0xF);
     const auto pixel = static_cast<int32_t>((key >> 40) & 0xF);
     for (int32_t k = 0; k < kMaxLights; ++k) {
         spot[k * 4 + 3] = -2.0f;
-        spotInner[k] = -1.0f;
+        spotScale[k] = 1.0f;
     }
     for (int32_t k = 0; k < count; ++k) {
         // Pixel lights fill the first slots, vertex lights the slots after kPixelLights.
@@ -1215,12 +1215,12 @@ void GlRenderer::State::UploadLights(Program& p, uint64_t key)
         std::memcpy(&position[slot * 4], &lights.position[i * 4], 4 * sizeof(float));
         std::memcpy(&color[slot * 4], &lights.color[i * 4], 4 * sizeof(float));
         std::memcpy(&spot[slot * 4], &lights.spot[i * 4], 4 * sizeof(float));
-        spotInner[slot] = lights.spotInner[i];
+        spotScale[slot] = lights.spotScale[i];
     }
     glUniform4fv(p.at[uLightPosition], kMaxLights, position);
     glUniform4fv(p.at[uLightColor], kMaxLights, color);
     glUniform4fv(p.at[uLightSpot], kMaxLights, spot);
-    glUniform1fv(p.at[uLightSpotInner], kMaxLights, spotInner);
+    glUniform1fv(p.at[uLightSpotScale], kMaxLights, spotScale);
     p.lightKey = key;
 }
 

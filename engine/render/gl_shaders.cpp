@@ -44,7 +44,8 @@ namespace {
     "uniform vec4 uLightPosition[kMaxLights]; // position (w 1), or direction towards the light (w 0)\n"     \
     "uniform vec4 uLightColor[kMaxLights]; // colour times intensity; w: 1 / range^2 (0: no fall-off)\n"     \
     "uniform vec4 uLightSpot[kMaxLights]; // spot direction; w: cosine of the half angle (-2: no cone)\n"    \
-    "uniform float uLightSpotInner[kMaxLights]; // cosine where the cone's edge starts to fade\n"            \
+    "// 1 / (the cosine where the cone's edge starts to fade - the half angle's cosine)\n"                   \
+    "uniform float uLightSpotScale[kMaxLights];\n"                                                           \
     "// The light's strength at `p` and the direction towards it. It falls off with the square of the\n"     \
     "// distance and reaches nothing at the range; Falloff leaves out the spot light's cone.\n"              \
     "float Falloff(int i, vec3 p, out vec3 l)\n"                                                             \
@@ -55,10 +56,17 @@ namespace {
     "    float x = distance2 * uLightColor[i].w;\n"                                                          \
     "    return clamp(2.0 * (1.0 - x), 0.0, 1.0) / (1.0 + 25.0 * x);\n"                                      \
     "}\n"                                                                                                    \
+    "// The spot light's cone at the cosine between its direction and the way from the light to `p`:\n"      \
+    "// a smoothstep from the half angle's cosine to the fade's, with a product for the division.\n"         \
+    "float Cone(int i, float cosine)\n"                                                                      \
+    "{\n"                                                                                                    \
+    "    float t = clamp((cosine - uLightSpot[i].w) * uLightSpotScale[i], 0.0, 1.0);\n"                      \
+    "    return t * t * (3.0 - 2.0 * t);\n"                                                                  \
+    "}\n"                                                                                                    \
     "float Attenuation(int i, vec3 p, out vec3 l)\n"                                                         \
     "{\n"                                                                                                    \
     "    float a = Falloff(i, p, l);\n"                                                                      \
-    "    return a * smoothstep(uLightSpot[i].w, uLightSpotInner[i], dot(-l, uLightSpot[i].xyz));\n"          \
+    "    return a * Cone(i, dot(-l, uLightSpot[i].xyz));\n"                                                  \
     "}\n"
 
 const char* const kSurfaceVertex = LANESPLIT_BEND_GLSL LANESPLIT_FOG_GLSL R"(
@@ -213,15 +221,25 @@ void main()
     for (int i = 0; i < PIXEL_LIGHTS; ++i) {
         vec3 l;
         float attenuation;
+        float facing;
         if (i < DIRECTIONAL_LIGHTS) {
             l = uLightPosition[i].xyz;
             attenuation = 1.0;
-        } else if (((SPOT_LIGHTS >> i) & 1) != 0) {
-            attenuation = Attenuation(i, vWorldPosition, l);
+            facing = dot(n, l);
         } else {
-            attenuation = Falloff(i, vWorldPosition, l);
+            // Falloff and Attenuation written out for a point or spot light (w 1): the way to the
+            // light is scaled once, into the dot products, rather than normalised first.
+            vec3 toLight = uLightPosition[i].xyz - vWorldPosition;
+            float distance2 = dot(toLight, toLight);
+            float inverse = inversesqrt(max(distance2, 1e-8));
+            float x = distance2 * uLightColor[i].w;
+            attenuation = clamp(2.0 * (1.0 - x), 0.0, 1.0) / (1.0 + 25.0 * x);
+            facing = dot(n, toLight) * inverse;
+            if (((SPOT_LIGHTS >> i) & 1) != 0) {
+                attenuation *= Cone(i, -dot(toLight, uLightSpot[i].xyz) * inverse);
+            }
+            l = toLight * inverse; // only the highlight reads it
         }
-        float facing = dot(n, l);
         diffuse += uLightColor[i].rgb * (max(facing, 0.0) * attenuation);
 #ifdef SPECULAR
         // The cosine between the normal and the half vector, without building the half vector:
