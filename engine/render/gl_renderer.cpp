@@ -1391,7 +1391,10 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
             glScissor(x, y, w, h);
         }
         GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-        if (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor) {
+        // The sky gradient covers every pixel the opaque pass leaves, so its colour needs no clear.
+        const bool gradient = flags == CameraClearFlags::Skybox && skybox != nullptr
+            && Shaders::KindOf(skybox->shaderName()) == ShaderKind::SkyGradient;
+        if (!gradient && (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor)) {
             const Color clearColor = camera.backgroundColor();
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glClearColor(clearColor.r, clearColor.g, clearColor.b, 1.0f);
@@ -1402,7 +1405,6 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
         glStencilMask(0xFF);
         glClearStencil(0);
         glClear(bits);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
         glDisable(GL_SCISSOR_TEST);
     }
 
@@ -1533,6 +1535,8 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
         DrawSky(view, stats);
     }
 
+    // Opaque surfaces and the sky write an alpha of 1; blended ones leave it so.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -1549,6 +1553,7 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
         }
     }
     DrawFlares(world, view, stats);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -1631,7 +1636,7 @@ bool GlRenderer::Render(const RenderWorld& world, RenderStats& stats)
     }
 
     s.CollectFrame(world);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     for (Camera* camera : s.cameras) {
         s.DrawCamera(world, *camera, stats);
     }

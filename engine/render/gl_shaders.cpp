@@ -266,7 +266,11 @@ void main()
 #ifdef FOG
     color = mix(uFogColor, color, vFog);
 #endif
+#ifdef TRANSPARENT
     fragColor = vec4(color, albedo.a);
+#else
+    fragColor = vec4(color, 1.0); // the window stays opaque
+#endif
 }
 )";
 

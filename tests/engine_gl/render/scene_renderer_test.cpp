@@ -468,6 +468,41 @@ TEST_F(SceneRendererTest, TheSkyGradientRunsFromBottomToTop)
     EXPECT_GT(At(pixels, 80, kHeight / 2).g, 120) << "towards white at the horizon";
 }
 
+TEST_F(SceneRendererTest, UnderTheSkyEveryPixelIsDrawnWithoutAColourClear)
+{
+    // The sky gradient stands in for the camera's colour clear: what the back buffer held before
+    // (magenta) must not show anywhere.
+    Camera* camera = MakeCamera(Vector3::zero);
+    camera->SetClearFlags(CameraClearFlags::Skybox);
+    auto sky = std::make_shared<Material>(std::string(Shaders::skyGradient));
+    sky->SetColor("_TopColor", Color::blue);
+    sky->SetColor("_HorizonColor", Color::white);
+    sky->SetColor("_BottomColor", Color::blue);
+    RenderSettings::SetSkybox(sky);
+    Object(PrimitiveType::Cube, Vector3(-1.5f, 0.0f, 5.0f), Unlit(Color(0.0f, 1.0f, 0.0f, 0.2f)));
+    auto glass = std::make_shared<Material>(std::string(Shaders::unlitTransparent));
+    glass->SetColor(Color(1.0f, 0.0f, 0.0f, 0.5f));
+    Object(PrimitiveType::Cube, Vector3(1.5f, 0.0f, 5.0f), glass);
+    for (int frame = 0; frame < 2; ++frame) {
+        glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const FramePixels pixels = Draw();
+        int stale = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Color32 c = At(pixels, x, y);
+                stale += c.r == 255 && c.g == 0 && c.b == 255 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(stale, 0) << "frame " << frame;
+        const Color32 cube = AtScreen(pixels, camera->WorldToScreenPoint(Vector3(-1.5f, 0.0f, 4.5f)));
+        const Color32 behindGlass = AtScreen(pixels, camera->WorldToScreenPoint(Vector3(1.5f, 0.0f, 4.5f)));
+        ExpectNear(cube, {0, 255, 0, 255}, 8, "the opaque cube");
+        EXPECT_GT(behindGlass.r, 100) << "the glass over the sky";
+        EXPECT_GT(behindGlass.b, 60) << "the sky through the glass";
+    }
+}
+
 TEST_F(SceneRendererTest, ChangedMeshesAreUploadedAgain)
 {
     MakeCamera(Vector3::zero);
