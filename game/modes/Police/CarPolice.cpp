@@ -5,6 +5,7 @@
 #include "game/ride/Bike/RaceStandIn.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
+#include "game/ride/Traffic/CarParts.h"
 #include "game/ride/Weather/WeatherManager.h"
 
 #include "engine/core/game_object.h"
@@ -25,22 +26,9 @@ namespace {
 
 constexpr float kRadToDeg = 57.29578f;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool on)
-{
-    if (object) {
-        object->SetActive(on);
-    }
-}
-
-engine::GameObject* ObjectOf(const engine::Ref<engine::Transform>& at)
-{
-    return at ? at->gameObject() : nullptr;
-}
-
-bool IsHighGfx()
-{
-    return Globals::graphicsQuality == GraphicsQuality::High;
-}
+using car_parts::IsHighGfx;
+using car_parts::ObjectOf;
+using car_parts::Show;
 
 } // namespace
 

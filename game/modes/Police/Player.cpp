@@ -62,22 +62,10 @@ void Player::OnFrame()
 
     const float left = GameStateManager::terrainLeftBorder;
     const float right = GameStateManager::terrainRightBorder;
-    if (!canPlayHit) {
-        const float x = self->position().x;
-        if (x > left + 2.0f * halfWidth && x < right - 2.0f * halfWidth) {
-            canPlayHit = true;
-        }
-    }
+    RearmBorderHit();
     HandleAttack();
     HandleBorders(false); // this bike is pushed back, never crashed, at a border
-    AudioManager* audio = AudioManager::Instance();
-    if (GameStateManager::gameState == GameState::Running && (isScrapingLeft || isScrapingRight)) {
-        audio->PlayMetalScrapeLoop();
-    } else {
-        audio->StopMetalScrapeLoop();
-    }
-    const float tilt = GetHorizontal();
-    curTiltEffectOnSpeed = 1.0f - Mathf::Min(1.0f, GetSpeedKmh() * 0.005f) * std::fabs(tilt);
+    const float tilt = ScrapeAndTiltDrag();
 
     HandleSpeed();
     HandleGear();

@@ -191,6 +191,30 @@ void MotorMover::HornReleased()
 // ---------------------------------------------------------------------------------------------
 // The frame.
 
+void MotorMover::RearmBorderHit()
+{
+    if (!canPlayHit) {
+        const float x = transform()->position().x;
+        if (x > GameStateManager::terrainLeftBorder + 2.0f * halfWidth
+            && x < GameStateManager::terrainRightBorder - 2.0f * halfWidth) {
+            canPlayHit = true;
+        }
+    }
+}
+
+float MotorMover::ScrapeAndTiltDrag()
+{
+    AudioManager* audio = AudioManager::Instance();
+    if (GameStateManager::gameState == GameState::Running && (isScrapingLeft || isScrapingRight)) {
+        audio->PlayMetalScrapeLoop();
+    } else {
+        audio->StopMetalScrapeLoop();
+    }
+    const float tilt = GetHorizontal();
+    curTiltEffectOnSpeed = 1.0f - Mathf::Min(1.0f, GetSpeedKmh() * 0.005f) * std::fabs(tilt);
+    return tilt;
+}
+
 void MotorMover::OnFrame()
 {
     RaceStandIn* race = RaceStandIn::Instance();
@@ -210,23 +234,11 @@ void MotorMover::OnFrame()
 
     const float left = GameStateManager::terrainLeftBorder;
     const float right = GameStateManager::terrainRightBorder;
-    if (!canPlayHit) {
-        const float x = self->position().x;
-        if (x > left + 2.0f * halfWidth && x < right - 2.0f * halfWidth) {
-            canPlayHit = true;
-        }
-    }
+    RearmBorderHit();
     if (!HandleBorders(true)) {
         return;
     }
-    AudioManager* audio = AudioManager::Instance();
-    if (GameStateManager::gameState == GameState::Running && (isScrapingLeft || isScrapingRight)) {
-        audio->PlayMetalScrapeLoop();
-    } else {
-        audio->StopMetalScrapeLoop();
-    }
-    const float tilt = GetHorizontal();
-    curTiltEffectOnSpeed = 1.0f - Mathf::Min(1.0f, GetSpeedKmh() * 0.005f) * std::fabs(tilt);
+    const float tilt = ScrapeAndTiltDrag();
 
     HandleSpeed();
     HandleGear();

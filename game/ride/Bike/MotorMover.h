@@ -280,6 +280,11 @@ protected:
     // Holds the bike inside the road borders: past one at speed it crashes when `mayCrash`, else
     // it is pushed back. False when it crashed.
     bool HandleBorders(bool mayCrash);
+    // A border hit may sound again once the bike is two widths inside both borders.
+    void RearmBorderHit();
+    // The metal scrape loop while the bike rubs a border, and the tilt's drag on the speed; the
+    // tilt.
+    float ScrapeAndTiltDrag();
 
 private:
     void ComputeStats();

@@ -7,6 +7,7 @@
 #include "game/ride/Data/Globals.h"
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Road/TerrainManager.h"
+#include "game/ride/Traffic/CarParts.h"
 #include "game/ride/Traffic/TrafficManager.h"
 #include "game/ride/Weather/WeatherManager.h"
 
@@ -34,22 +35,9 @@ float Kmh(float kmh)
     return kmh * GameStateManager::oneOverMsToKmhFactor;
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool on)
-{
-    if (object) {
-        object->SetActive(on);
-    }
-}
-
-engine::GameObject* ObjectOf(const engine::Ref<engine::Transform>& at)
-{
-    return at ? at->gameObject() : nullptr;
-}
-
-bool IsHighGfx()
-{
-    return Globals::graphicsQuality == GraphicsQuality::High;
-}
+using car_parts::IsHighGfx;
+using car_parts::ObjectOf;
+using car_parts::Show;
 
 bool IsNoon()
 {
