@@ -51,6 +51,8 @@ public:
     // True once the object or this component has been destroyed for the game (the memory may live
     // on until the end of the frame).
     bool destroyed() const { return destroyed_; }
+    // Grows with each component the Runtime takes in: earlier components have smaller numbers.
+    uint64_t creationOrder() const { return sequence_; }
 
     // A copy of this component for Instantiate; nullptr when the type cannot be copied.
     std::unique_ptr<Component> Clone() const { return clone_ != nullptr ? clone_(*this) : nullptr; }

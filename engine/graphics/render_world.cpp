@@ -67,4 +67,14 @@ void RenderWorld::Remove(CurvedWorldController* controller)
     std::erase(bends_, controller);
 }
 
+void RenderWorld::Add(SpriteRenderer* renderer)
+{
+    AddOnce(spriteRenderers_, renderer);
+}
+
+void RenderWorld::Remove(SpriteRenderer* renderer)
+{
+    std::erase(spriteRenderers_, renderer);
+}
+
 } // namespace engine

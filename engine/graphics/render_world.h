@@ -14,6 +14,7 @@ class LensFlare;
 class Light;
 class MeshRenderer;
 class ParticleSystemRenderer;
+class SpriteRenderer;
 
 class RenderWorld final : public Subsystem {
 public:
@@ -27,11 +28,15 @@ public:
     void Remove(LensFlare* flare);
     void Add(CurvedWorldController* controller);
     void Remove(CurvedWorldController* controller);
+    void Add(SpriteRenderer* renderer);
+    void Remove(SpriteRenderer* renderer);
 
     const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_; }
     const std::vector<ParticleSystemRenderer*>& particleRenderers() const { return particleRenderers_; }
     const std::vector<Light*>& lights() const { return lights_; }
     const std::vector<LensFlare*>& flares() const { return flares_; }
+    // In the order they became active, not the order they were made.
+    const std::vector<SpriteRenderer*>& spriteRenderers() const { return spriteRenderers_; }
     CurvedWorldController* curvedWorld() const { return bends_.empty() ? nullptr : bends_.back(); }
 
 private:
@@ -40,6 +45,7 @@ private:
     std::vector<Light*> lights_;
     std::vector<LensFlare*> flares_;
     std::vector<CurvedWorldController*> bends_;
+    std::vector<SpriteRenderer*> spriteRenderers_;
 };
 
 } // namespace engine

@@ -1,10 +1,25 @@
 #include "engine/graphics/sprite_renderer.h"
 
+#include "engine/graphics/render_world.h"
 #include "engine/graphics/sprite.h"
 
 namespace engine {
 
 SpriteRenderer::~SpriteRenderer() = default;
+
+void SpriteRenderer::OnActivated()
+{
+    if (RenderWorld* world = GetOrAddSubsystem<RenderWorld>()) {
+        world->Add(this);
+    }
+}
+
+void SpriteRenderer::OnDeactivated()
+{
+    if (RenderWorld* world = FindSubsystem<RenderWorld>()) {
+        world->Remove(this);
+    }
+}
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite)
 {

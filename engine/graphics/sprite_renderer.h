@@ -36,6 +36,10 @@ public:
     // flips applied; and their UVs in the sprite's texture.
     void GetQuad(Vector3 (&corners)[4], Vector2 (&uvs)[4]) const;
 
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
+
 private:
     std::shared_ptr<Sprite> sprite_;
     Color color_ = Color::white;

@@ -27,6 +27,7 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rich_text.h"
+#include "engine/ui/ui_system.h"
 
 #include <GL/glcorearb.h>
 #include <SDL.h>
@@ -946,7 +947,6 @@ void CanvasRenderer::Render()
         return;
     }
     ++s.frame;
-    Runtime* runtime = Runtime::current();
     s.canvases.clear();
     s.sprites.clear();
     s.canvasParticles = false;
@@ -958,20 +958,34 @@ void CanvasRenderer::Render()
             }
         }
     }
-    runtime->ForEachComponent([&s](Component* component) {
-        if (auto* canvas = dynamic_cast<Canvas*>(component)) {
-            if (canvas->isActiveAndEnabled() && canvas->sortingRoot() == canvas) {
+    if (const UISystem* ui = FindSubsystem<UISystem>()) {
+        const LiveList<Canvas>& live = ui->canvases();
+        for (size_t i = 0; i < live.size(); ++i) {
+            Canvas* canvas = live[i];
+            if (canvas != nullptr && canvas->isActiveAndEnabled() && canvas->sortingRoot() == canvas) {
                 s.canvases.push_back(canvas);
             }
-        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(component)) {
+        }
+    }
+    if (const RenderWorld* world = FindSubsystem<RenderWorld>()) {
+        for (SpriteRenderer* sprite : world->spriteRenderers()) {
             if (sprite->enabled() && Visible(*sprite) && sprite->sprite()) {
                 s.sprites.push_back(sprite);
             }
         }
+    }
+    // Later sorting orders on top; equal ones in the order they were made. Sprites in the order
+    // they were made, for the sort by depth.
+    StableSortInPlace(s.canvases.begin(), s.canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder() != b->sortingOrder()) {
+            return a->sortingOrder() < b->sortingOrder();
+        }
+        return a->creationOrder() < b->creationOrder();
     });
-    // Later sorting orders on top; equal ones in the order they were made.
-    StableSortInPlace(s.canvases.begin(), s.canvases.end(),
-        [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    StableSortInPlace(
+        s.sprites.begin(), s.sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+            return a->creationOrder() < b->creationOrder();
+        });
 
     Camera::GetAllCameras(s.cameras);
     std::erase_if(s.cameras, [](const Camera* camera) { return !camera->isActiveAndEnabled(); });

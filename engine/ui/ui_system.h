@@ -95,6 +95,8 @@ public:
     void Remove(const EventSystem* eventSystem) { eventSystems_.Remove(eventSystem); }
 
     const LiveList<BaseRaycaster>& raycasters() const { return raycasters_; }
+    // The active and enabled canvases, in the order they became so.
+    const LiveList<Canvas>& canvases() const { return canvases_; }
     // The first enabled event system still enabled; nullptr when there is none.
     EventSystem* currentEventSystem() const;
     int32_t eventSystemCount() const;

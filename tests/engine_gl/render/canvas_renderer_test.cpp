@@ -4,6 +4,7 @@
 #include "engine/graphics/immediate_gui.h"
 #include "engine/graphics/particle_system_renderer.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/canvas_renderer.h"
@@ -142,6 +143,57 @@ TEST_F(CanvasRendererTest, SortingTintGroupAlphaAndMasksShapeWhatIsDrawn)
     EXPECT_EQ(At(pixels, 185, 125).r, 0);
     EXPECT_TRUE(GetOrAddSubsystem<CanvasRenderer>()
                     ->stencilMasks()); // the window has stencil bits: masks clip by shape
+}
+
+TEST_F(CanvasRendererTest, CanvasesOfOneSortingOrderDrawInTheOrderTheyWereMadeWhateverTheirSwitching)
+{
+    // The later canvas covers the earlier one, also after the earlier one is switched off and on,
+    // its object hidden and shown, or both: the order they were made holds, not the order they
+    // came back.
+    auto* later = GameObject::Create("Later")->AddComponent<Canvas>();
+    Box("Red", canvas_->transform(), 0, 0, 40, 40, Color::red);
+    Box("Green", later->transform(), 0, 0, 40, 40, Color::green);
+    EXPECT_EQ(At(Draw(), 20, 20).g, 255);
+    canvas_->SetEnabled(false);
+    EXPECT_EQ(At(Draw(), 20, 20).g, 255);
+    canvas_->SetEnabled(true);
+    EXPECT_EQ(At(Draw(), 20, 20).g, 255) << "switched back on";
+    canvas_->gameObject()->SetActive(false);
+    later->gameObject()->SetActive(false);
+    EXPECT_EQ(At(Draw(), 20, 20).r, 0) << "both hidden";
+    later->gameObject()->SetActive(true);
+    canvas_->gameObject()->SetActive(true);
+    EXPECT_EQ(At(Draw(), 20, 20).g, 255) << "shown again, the later one first";
+    EXPECT_EQ(At(Draw(), 20, 20).r, 0);
+}
+
+TEST_F(CanvasRendererTest, SpritesAtOneDepthAndOrderDrawInTheOrderTheyWereMade)
+{
+    GameObject* eye = GameObject::Create("Camera");
+    eye->transform()->SetPosition(Vector3(0.0f, 0.0f, -10.0f));
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(kBackground);
+    const auto sprite = [](const char* name, Color color) {
+        auto* renderer = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(
+            Sprite::Create(Sprite::CreateSolid(40, 40, Color32(255, 255, 255, 255))->texture(),
+                {0, 0, 40, 40}, {0.5f, 0.5f}, 20.0f));
+        renderer->SetColor(color);
+        return renderer;
+    };
+    SpriteRenderer* earlier = sprite("Earlier", Color::red);
+    SpriteRenderer* later = sprite("Later", Color::green);
+    const auto middle = [this] { return At(Draw(), kWidth / 2, kHeight / 2); };
+    EXPECT_EQ(middle().g, 255);
+    earlier->gameObject()->SetActive(false);
+    earlier->gameObject()->SetActive(true);
+    EXPECT_EQ(middle().g, 255) << "the earlier one shown again still draws first";
+    later->SetEnabled(false);
+    EXPECT_EQ(middle().r, 255) << "a disabled renderer draws nothing";
+    later->SetEnabled(true);
+    later->gameObject()->SetActive(false);
+    EXPECT_EQ(middle().r, 255) << "nor one whose object is hidden";
 }
 
 class GuiDrawer : public Behaviour {
