@@ -23,21 +23,6 @@ const JsonTree& Tree(const void* value)
     return *static_cast<const JsonTree*>(value);
 }
 
-template <typename T>
-void ReadMember(const Node& object, std::string_view name, T& field)
-{
-    if (const std::optional<Node> child = object.Find(name)) {
-        ReadValue(*child, field);
-    }
-}
-
-template <typename T>
-void WriteMember(Writer& writer, std::string_view name, const T& field)
-{
-    writer.Key(name);
-    WriteValue(writer, field);
-}
-
 } // namespace
 
 struct Writer::Impl {
@@ -419,65 +404,45 @@ Node Document::root() const
     return Node::Root(&impl_->tree);
 }
 
-namespace {
-
 // Vectors, rotations and colours are objects of their members.
-template <typename T>
-void WritePlain(Writer& writer, const T& value)
-{
-    writer.BeginObject();
-    VisitPlainMembers(
-        value, [&](const char* name, const auto& member) { WriteMember(writer, name, member); });
-    writer.EndObject();
-}
-
-template <typename T>
-void ReadPlain(const Node& node, T& value)
-{
-    node.ExpectObject();
-    VisitPlainMembers(value, [&](const char* name, auto& member) { ReadMember(node, name, member); });
-}
-
-} // namespace
-
 void WriteValue(Writer& writer, const Vector2& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<JsonForm>(writer, value);
 }
 
 void WriteValue(Writer& writer, const Vector3& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<JsonForm>(writer, value);
 }
 
 void WriteValue(Writer& writer, const Vector4& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<JsonForm>(writer, value);
 }
 
 void WriteValue(Writer& writer, const Vector2Int& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<JsonForm>(writer, value);
 }
 
 void WriteValue(Writer& writer, const Vector3Int& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<JsonForm>(writer, value);
 }
 
 void WriteValue(Writer& writer, const Quaternion& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<JsonForm>(writer, value);
 }
 
 void WriteValue(Writer& writer, const Color& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<JsonForm>(writer, value);
 }
 
 void WriteValue(Writer& writer, const Color32& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<JsonForm>(writer, value);
 }
 
 void WriteValue(Writer& writer, const Boxed& value)
@@ -496,42 +461,42 @@ void WriteValue(Writer& writer, const Boxed& value)
 
 void ReadValue(const Node& node, Vector2& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<JsonForm>(node, value);
 }
 
 void ReadValue(const Node& node, Vector3& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<JsonForm>(node, value);
 }
 
 void ReadValue(const Node& node, Vector4& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<JsonForm>(node, value);
 }
 
 void ReadValue(const Node& node, Vector2Int& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<JsonForm>(node, value);
 }
 
 void ReadValue(const Node& node, Vector3Int& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<JsonForm>(node, value);
 }
 
 void ReadValue(const Node& node, Quaternion& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<JsonForm>(node, value);
 }
 
 void ReadValue(const Node& node, Color& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<JsonForm>(node, value);
 }
 
 void ReadValue(const Node& node, Color32& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<JsonForm>(node, value);
 }
 
 // Numbers come back as int32 when they fit, else int64, and fractions as double; objects holding

@@ -32,6 +32,7 @@
 // serializer of engine/io/xml.h.
 
 #include "engine/core/exception.h"
+#include "engine/io/record_walk.h"
 
 #include <algorithm>
 #include <array>
@@ -75,85 +76,6 @@ class JsonException : public Exception {
 public:
     using Exception::Exception;
 };
-
-namespace record_detail {
-
-constexpr size_t CountNames(std::string_view list)
-{
-    if (list.empty()) {
-        return 0;
-    }
-    size_t count = 1;
-    for (char c : list) {
-        count += c == ',' ? 1 : 0;
-    }
-    return count;
-}
-
-// "a, b, c" (the stringised member list) as {"a", "b", "c"}.
-template <size_t N>
-constexpr std::array<std::string_view, N> SplitNames(std::string_view list)
-{
-    std::array<std::string_view, N> names{};
-    size_t index = 0;
-    size_t start = 0;
-    for (size_t i = 0; i <= list.size() && index < N; ++i) {
-        if (i == list.size() || list[i] == ',') {
-            std::string_view name = list.substr(start, i - start);
-            while (!name.empty() && name.front() == ' ') {
-                name.remove_prefix(1);
-            }
-            while (!name.empty() && name.back() == ' ') {
-                name.remove_suffix(1);
-            }
-            names[index++] = name;
-            start = i + 1;
-        }
-    }
-    return names;
-}
-
-template <typename T>
-concept Record = requires
-{
-    {
-        T::LanesplitRecordName()
-        } -> std::convertible_to<std::string_view>;
-};
-
-template <typename T>
-struct IsVector : std::false_type {
-};
-template <typename T, typename A>
-struct IsVector<std::vector<T, A>> : std::true_type {
-};
-
-template <typename T>
-struct IsOptional : std::false_type {
-};
-template <typename T>
-struct IsOptional<std::optional<T>> : std::true_type {
-};
-
-template <typename T>
-struct IsMap : std::false_type {
-};
-template <typename K, typename V, typename C, typename A>
-struct IsMap<std::map<K, V, C, A>> : std::true_type {
-};
-
-template <typename T>
-inline constexpr bool kAlwaysFalse = false;
-
-template <typename T>
-concept IntegerLike = std::is_enum_v<T> ||(std::is_integral_v<T> && !std::is_same_v<T, bool>);
-
-// The integer an enumeration stands for, or the integer itself.
-template <IntegerLike T>
-using IntegerOf =
-    typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
-
-} // namespace record_detail
 
 } // namespace engine::io
 
@@ -318,38 +240,6 @@ void WriteValue(Writer& writer, const T& value);
 template <typename T>
 void ReadValue(const Node& node, T& value);
 
-struct MemberWriter {
-    Writer& writer;
-
-    template <size_t N, typename... M>
-    void operator()([[maybe_unused]] const std::array<std::string_view, N>& names, const M&... members) const
-    {
-        static_assert(N == sizeof...(M));
-        [[maybe_unused]] size_t i = 0;
-        ((writer.Key(names[i++]), WriteValue(writer, members)), ...);
-    }
-};
-
-struct MemberReader {
-    const Node& object;
-
-    template <size_t N, typename... M>
-    void operator()([[maybe_unused]] const std::array<std::string_view, N>& names, M&... members) const
-    {
-        static_assert(N == sizeof...(M));
-        [[maybe_unused]] size_t i = 0;
-        (Read(names[i++], members), ...);
-    }
-
-    template <typename M>
-    void Read(std::string_view name, M& member) const
-    {
-        if (const std::optional<Node> child = object.Find(name)) {
-            ReadValue(*child, member);
-        }
-    }
-};
-
 template <typename K>
 std::string KeyText(const K& key)
 {
@@ -362,86 +252,53 @@ std::string KeyText(const K& key)
     }
 }
 
-template <typename T>
-void WriteValue(Writer& writer, const T& value)
-{
-    using namespace record_detail;
-    if constexpr (Record<T>) {
-        writer.BeginObject();
-        MemberWriter members{writer};
-        value.LanesplitVisitRecord(members);
-        writer.EndObject();
-    } else if constexpr (std::is_same_v<T, bool>) {
-        writer.Bool(value);
-    } else if constexpr (std::is_enum_v<T>) {
-        WriteValue(writer, static_cast<std::underlying_type_t<T>>(value));
-    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        writer.Integer(value);
-    } else if constexpr (std::is_integral_v<T>) {
-        writer.Unsigned(value);
-    } else if constexpr (std::is_same_v<T, float>) {
-        writer.Float(value);
-    } else if constexpr (std::is_same_v<T, double>) {
-        writer.Double(value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        writer.String(value);
-    } else if constexpr (IsOptional<T>::value) {
-        if (value) {
-            WriteValue(writer, *value);
-        } else {
-            writer.Null();
-        }
-    } else if constexpr (IsVector<T>::value) {
+// What JSON does its own way in the walk of engine/io/record_walk.h: records and maps are objects,
+// lists arrays, an empty optional null.
+struct JsonForm {
+    template <typename T>
+    static void Write(Writer& writer, const T& value)
+    {
+        WriteValue(writer, value);
+    }
+    template <typename T>
+    static void Read(const Node& node, T& value)
+    {
+        ReadValue(node, value);
+    }
+
+    static void BeginRecord(Writer& writer) { writer.BeginObject(); }
+    static void EndRecord(Writer& writer) { writer.EndObject(); }
+    template <typename T>
+    static void WriteMember(Writer& writer, std::string_view name, const T& value)
+    {
+        writer.Key(name);
+        WriteValue(writer, value);
+    }
+    static void ExpectRecord(const Node& node) { node.ExpectObject(); }
+    static std::optional<Node> Member(const Node& node, std::string_view name) { return node.Find(name); }
+
+    static void WriteBool(Writer& writer, bool value) { writer.Bool(value); }
+    static void WriteSigned(Writer& writer, int64_t value) { writer.Integer(value); }
+    static void WriteUnsigned(Writer& writer, uint64_t value) { writer.Unsigned(value); }
+    static void WriteNumber(Writer& writer, float value) { writer.Float(value); }
+    static void WriteNumber(Writer& writer, double value) { writer.Double(value); }
+    static void WriteString(Writer& writer, std::string_view value) { writer.String(value); }
+    static void WriteEmpty(Writer& writer) { writer.Null(); }
+    static bool IsEmpty(const Node& node) { return node.IsNull(); }
+
+    template <typename T>
+    static void WriteList(Writer& writer, const T& value)
+    {
         writer.BeginArray();
         for (const auto& element : value) {
             WriteValue(writer, static_cast<const typename T::value_type&>(element));
         }
         writer.EndArray();
-    } else if constexpr (IsMap<T>::value) {
-        writer.BeginObject();
-        for (const auto& [key, element] : value) {
-            writer.Key(KeyText(key));
-            WriteValue(writer, element);
-        }
-        writer.EndObject();
-    } else {
-        static_assert(
-            kAlwaysFalse<T>, "this type cannot be written as JSON; declare it with LANESPLIT_RECORD");
     }
-}
 
-template <typename T>
-void ReadValue(const Node& node, T& value)
-{
-    using namespace record_detail;
-    if constexpr (Record<T>) {
-        node.ExpectObject();
-        MemberReader members{node};
-        value.LanesplitVisitRecord(members);
-    } else if constexpr (std::is_same_v<T, bool>) {
-        value = node.GetBool();
-    } else if constexpr (std::is_enum_v<T>) {
-        std::underlying_type_t<T> number{};
-        ReadValue(node, number);
-        value = static_cast<T>(number);
-    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        value = static_cast<T>(node.GetInteger(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
-    } else if constexpr (std::is_integral_v<T>) {
-        value = static_cast<T>(node.GetUnsigned(std::numeric_limits<T>::max()));
-    } else if constexpr (std::is_same_v<T, float>) {
-        value = node.GetFloat();
-    } else if constexpr (std::is_same_v<T, double>) {
-        value = node.GetNumber();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        value = node.GetString();
-    } else if constexpr (IsOptional<T>::value) {
-        if (node.IsNull()) {
-            value.reset();
-        } else {
-            value.emplace();
-            ReadValue(node, *value);
-        }
-    } else if constexpr (IsVector<T>::value) {
+    template <typename T>
+    static void ReadList(const Node& node, T& value)
+    {
         node.ExpectArray();
         T elements;
         elements.reserve(node.size());
@@ -451,7 +308,23 @@ void ReadValue(const Node& node, T& value)
             elements.push_back(std::move(element));
         }
         value = std::move(elements);
-    } else if constexpr (IsMap<T>::value) {
+    }
+
+    template <typename T>
+    static void WriteMap(Writer& writer, const T& value)
+    {
+        writer.BeginObject();
+        for (const auto& [key, element] : value) {
+            writer.Key(KeyText(key));
+            WriteValue(writer, element);
+        }
+        writer.EndObject();
+    }
+
+    template <typename T>
+    static void ReadMap(const Node& node, T& value)
+    {
+        using namespace record_detail;
         node.ExpectObject();
         using K = typename T::key_type;
         T entries;
@@ -469,10 +342,19 @@ void ReadValue(const Node& node, T& value)
             ReadValue(node.Value(i), entries[key]);
         }
         value = std::move(entries);
-    } else {
-        static_assert(
-            kAlwaysFalse<T>, "this type cannot be read from JSON; declare it with LANESPLIT_RECORD");
     }
+};
+
+template <typename T>
+void WriteValue(Writer& writer, const T& value)
+{
+    record_detail::WriteIn<JsonForm>(writer, value);
+}
+
+template <typename T>
+void ReadValue(const Node& node, T& value)
+{
+    record_detail::ReadIn<JsonForm>(node, value);
 }
 
 } // namespace json_detail

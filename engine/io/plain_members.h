@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/quaternion.h"
 #include "engine/core/vector.h"
+#include "engine/io/record_walk.h"
 
 #include <type_traits>
 
@@ -47,6 +48,24 @@ void VisitPlainMembers(T& value, Visit&& visit)
     visit("g", value.g);
     visit("b", value.b);
     visit("a", value.a);
+}
+
+// A plain value stored as a record of its members, through a form of engine/io/record_walk.h.
+template <typename Form, typename Writer, typename T>
+void WritePlainIn(Writer& writer, const T& value)
+{
+    Form::BeginRecord(writer);
+    VisitPlainMembers(
+        value, [&](const char* name, const auto& member) { Form::WriteMember(writer, name, member); });
+    Form::EndRecord(writer);
+}
+
+template <typename Form, typename Node, typename T>
+void ReadPlainIn(const Node& node, T& value)
+{
+    Form::ExpectRecord(node);
+    VisitPlainMembers(
+        value, [&](const char* name, auto& member) { record_detail::ReadMember<Form>(node, name, member); });
 }
 
 } // namespace engine::io

@@ -45,22 +45,6 @@ private:
     std::vector<uint8_t>& out_;
 };
 
-template <typename T>
-void WriteMember(Writer& writer, std::string_view name, const T& field)
-{
-    writer.Begin(name);
-    WriteContent(writer, field);
-    writer.End();
-}
-
-template <typename T>
-void ReadMember(const Node& node, std::string_view name, T& field)
-{
-    if (const std::optional<Node> child = node.Child(name)) {
-        ReadContent(*child, field);
-    }
-}
-
 } // namespace
 
 struct Writer::Impl {
@@ -332,62 +316,45 @@ std::string NumberText(double value)
     return DoubleToString(value);
 }
 
-namespace {
-
 // Vectors, rotations and colours are elements of their members.
-template <typename T>
-void WritePlain(Writer& writer, const T& value)
-{
-    VisitPlainMembers(
-        value, [&](const char* name, const auto& member) { WriteMember(writer, name, member); });
-}
-
-template <typename T>
-void ReadPlain(const Node& node, T& value)
-{
-    VisitPlainMembers(value, [&](const char* name, auto& member) { ReadMember(node, name, member); });
-}
-
-} // namespace
-
 void WriteContent(Writer& writer, const Vector2& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<XmlForm>(writer, value);
 }
 
 void WriteContent(Writer& writer, const Vector3& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<XmlForm>(writer, value);
 }
 
 void WriteContent(Writer& writer, const Vector4& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<XmlForm>(writer, value);
 }
 
 void WriteContent(Writer& writer, const Vector2Int& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<XmlForm>(writer, value);
 }
 
 void WriteContent(Writer& writer, const Vector3Int& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<XmlForm>(writer, value);
 }
 
 void WriteContent(Writer& writer, const Quaternion& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<XmlForm>(writer, value);
 }
 
 void WriteContent(Writer& writer, const Color& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<XmlForm>(writer, value);
 }
 
 void WriteContent(Writer& writer, const Color32& value)
 {
-    WritePlain(writer, value);
+    WritePlainIn<XmlForm>(writer, value);
 }
 
 void WriteContent(Writer& writer, const Boxed& value)
@@ -407,42 +374,42 @@ void WriteContent(Writer& writer, const Boxed& value)
 
 void ReadContent(const Node& node, Vector2& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<XmlForm>(node, value);
 }
 
 void ReadContent(const Node& node, Vector3& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<XmlForm>(node, value);
 }
 
 void ReadContent(const Node& node, Vector4& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<XmlForm>(node, value);
 }
 
 void ReadContent(const Node& node, Vector2Int& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<XmlForm>(node, value);
 }
 
 void ReadContent(const Node& node, Vector3Int& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<XmlForm>(node, value);
 }
 
 void ReadContent(const Node& node, Quaternion& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<XmlForm>(node, value);
 }
 
 void ReadContent(const Node& node, Color& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<XmlForm>(node, value);
 }
 
 void ReadContent(const Node& node, Color32& value)
 {
-    ReadPlain(node, value);
+    ReadPlainIn<XmlForm>(node, value);
 }
 
 namespace {

@@ -239,38 +239,6 @@ void WriteContent(Writer& writer, const T& value);
 template <typename T>
 void ReadContent(const Node& node, T& value);
 
-struct MemberWriter {
-    Writer& writer;
-
-    template <size_t N, typename... M>
-    void operator()([[maybe_unused]] const std::array<std::string_view, N>& names, const M&... members) const
-    {
-        static_assert(N == sizeof...(M));
-        [[maybe_unused]] size_t i = 0;
-        ((writer.Begin(names[i++]), WriteContent(writer, members), writer.End()), ...);
-    }
-};
-
-struct MemberReader {
-    const Node& element;
-
-    template <size_t N, typename... M>
-    void operator()([[maybe_unused]] const std::array<std::string_view, N>& names, M&... members) const
-    {
-        static_assert(N == sizeof...(M));
-        [[maybe_unused]] size_t i = 0;
-        (Read(names[i++], members), ...);
-    }
-
-    template <typename M>
-    void Read(std::string_view name, M& member) const
-    {
-        if (const std::optional<Node> child = element.Child(name)) {
-            ReadContent(*child, member);
-        }
-    }
-};
-
 // A value inside an element named after its type.
 template <typename T>
 void WriteTyped(Writer& writer, const T& value)
@@ -291,38 +259,64 @@ void ReadTyped(const Node& holder, T& value)
     ReadContent(*inner, value);
 }
 
-template <typename T>
-void WriteContent(Writer& writer, const T& value)
-{
-    using namespace record_detail;
-    if constexpr (CustomXml<T>) {
-        value.WriteXml(writer);
-    } else if constexpr (Record<T>) {
-        MemberWriter members{writer};
-        value.LanesplitVisitRecord(members);
-    } else if constexpr (std::is_same_v<T, bool>) {
-        writer.Text(value ? "true" : "false");
-    } else if constexpr (std::is_enum_v<T>) {
-        WriteContent(writer, static_cast<std::underlying_type_t<T>>(value));
-    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        writer.Text(std::to_string(static_cast<int64_t>(value)));
-    } else if constexpr (std::is_integral_v<T>) {
-        writer.Text(std::to_string(static_cast<uint64_t>(value)));
-    } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-        writer.Text(NumberText(value));
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        writer.Text(value);
-    } else if constexpr (IsOptional<T>::value) {
-        if (value) {
-            WriteContent(writer, *value);
-        } else {
-            writer.Attribute("nil", "true");
-        }
-    } else if constexpr (IsVector<T>::value) {
+// What XML does its own way in the walk of engine/io/record_walk.h: members are elements named
+// after them, an empty optional is nil, a list repeats its elements and a map its <Item>s.
+struct XmlForm {
+    template <typename T>
+    static void Write(Writer& writer, const T& value)
+    {
+        WriteContent(writer, value);
+    }
+    template <typename T>
+    static void Read(const Node& node, T& value)
+    {
+        ReadContent(node, value);
+    }
+
+    static void BeginRecord(Writer&) { }
+    static void EndRecord(Writer&) { }
+    template <typename T>
+    static void WriteMember(Writer& writer, std::string_view name, const T& value)
+    {
+        writer.Begin(name);
+        WriteContent(writer, value);
+        writer.End();
+    }
+    static void ExpectRecord(const Node&) { }
+    static std::optional<Node> Member(const Node& node, std::string_view name) { return node.Child(name); }
+
+    static void WriteBool(Writer& writer, bool value) { writer.Text(value ? "true" : "false"); }
+    static void WriteSigned(Writer& writer, int64_t value) { writer.Text(std::to_string(value)); }
+    static void WriteUnsigned(Writer& writer, uint64_t value) { writer.Text(std::to_string(value)); }
+    static void WriteNumber(Writer& writer, float value) { writer.Text(NumberText(value)); }
+    static void WriteNumber(Writer& writer, double value) { writer.Text(NumberText(value)); }
+    static void WriteString(Writer& writer, std::string_view value) { writer.Text(value); }
+    static void WriteEmpty(Writer& writer) { writer.Attribute("nil", "true"); }
+    static bool IsEmpty(const Node& node) { return node.IsNil(); }
+
+    template <typename T>
+    static void WriteList(Writer& writer, const T& value)
+    {
         for (const auto& element : value) {
             WriteTyped(writer, static_cast<const typename T::value_type&>(element));
         }
-    } else if constexpr (IsMap<T>::value) {
+    }
+
+    template <typename T>
+    static void ReadList(const Node& node, T& value)
+    {
+        T elements;
+        for (std::optional<Node> child = node.FirstElement(); child; child = child->NextElement()) {
+            typename T::value_type element{};
+            ReadContent(*child, element);
+            elements.push_back(std::move(element));
+        }
+        value = std::move(elements);
+    }
+
+    template <typename T>
+    static void WriteMap(Writer& writer, const T& value)
+    {
         for (const auto& [key, element] : value) {
             writer.Begin("Item");
             writer.Begin("Key");
@@ -333,53 +327,11 @@ void WriteContent(Writer& writer, const T& value)
             writer.End();
             writer.End();
         }
-    } else {
-        static_assert(
-            kAlwaysFalse<T>, "this type cannot be written as XML; declare it with LANESPLIT_RECORD");
     }
-}
 
-template <typename T>
-void ReadContent(const Node& node, T& value)
-{
-    using namespace record_detail;
-    if constexpr (CustomXml<T>) {
-        value.ReadXml(node);
-    } else if constexpr (Record<T>) {
-        MemberReader members{node};
-        value.LanesplitVisitRecord(members);
-    } else if constexpr (std::is_same_v<T, bool>) {
-        value = node.GetBool();
-    } else if constexpr (std::is_enum_v<T>) {
-        std::underlying_type_t<T> number{};
-        ReadContent(node, number);
-        value = static_cast<T>(number);
-    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        value = static_cast<T>(node.GetInteger(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
-    } else if constexpr (std::is_integral_v<T>) {
-        value = static_cast<T>(node.GetUnsigned(std::numeric_limits<T>::max()));
-    } else if constexpr (std::is_same_v<T, float>) {
-        value = node.GetFloat();
-    } else if constexpr (std::is_same_v<T, double>) {
-        value = node.GetNumber();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        value = node.GetString();
-    } else if constexpr (IsOptional<T>::value) {
-        if (node.IsNil()) {
-            value.reset();
-        } else {
-            value.emplace();
-            ReadContent(node, *value);
-        }
-    } else if constexpr (IsVector<T>::value) {
-        T elements;
-        for (std::optional<Node> child = node.FirstElement(); child; child = child->NextElement()) {
-            typename T::value_type element{};
-            ReadContent(*child, element);
-            elements.push_back(std::move(element));
-        }
-        value = std::move(elements);
-    } else if constexpr (IsMap<T>::value) {
+    template <typename T>
+    static void ReadMap(const Node& node, T& value)
+    {
         T entries;
         for (std::optional<Node> item = node.FirstElement(); item; item = item->NextElement()) {
             item->ExpectName("Item");
@@ -395,8 +347,26 @@ void ReadContent(const Node& node, T& value)
             entries.insert_or_assign(std::move(k), std::move(v));
         }
         value = std::move(entries);
+    }
+};
+
+template <typename T>
+void WriteContent(Writer& writer, const T& value)
+{
+    if constexpr (CustomXml<T>) {
+        value.WriteXml(writer);
     } else {
-        static_assert(kAlwaysFalse<T>, "this type cannot be read from XML; declare it with LANESPLIT_RECORD");
+        record_detail::WriteIn<XmlForm>(writer, value);
+    }
+}
+
+template <typename T>
+void ReadContent(const Node& node, T& value)
+{
+    if constexpr (CustomXml<T>) {
+        value.ReadXml(node);
+    } else {
+        record_detail::ReadIn<XmlForm>(node, value);
     }
 }
 
