@@ -1,7 +1,9 @@
 // Scripted sessions (app/script_runner.h) with the simulated ad network's "ads" commands, parsed and
-// then run for up to two seconds of frames on a fresh Runtime. A refused or failing script says
-// where ("fuzz.txt:LINE: ..."); every dump is one JSON object, also when the log holds text from
-// outside (the session logs the script's first line as it is, stray bytes and all).
+// then run for up to two seconds of frames on a fresh Runtime; the race verbs' lines are checked as
+// a script is read (playing them needs a race scene, which tests/sessions/race_endless.txt plays). A refused
+// or failing script says where ("fuzz.txt:LINE: ..."); every dump is one JSON object, also when the log holds
+// text from outside (the session logs the script's first line as it is, stray bytes and all).
+#include "app/race_scene/race_scene.h"
 #include "app/script_runner.h"
 #include "engine/core/log.h"
 #include "platform/ads/script_commands.h"
@@ -32,6 +34,15 @@ void CheckWhere(const std::string& error)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    {
+        lanesplit::ScriptRunner withRace;
+        withRace.AddVerb("ads", platform::ads::CheckScriptCommand, platform::ads::HandleScriptCommand);
+        lanesplit::AddRaceCommands(withRace);
+        std::string error;
+        if (!withRace.Parse(lanesplit::fuzz::AsText(data, size), kFile, error)) {
+            CheckWhere(error);
+        }
+    }
     lanesplit::ScriptRunner script;
     script.AddVerb("ads", platform::ads::CheckScriptCommand, platform::ads::HandleScriptCommand);
     std::string error;
