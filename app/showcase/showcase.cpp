@@ -348,7 +348,10 @@ GameObject* BuildBike()
     beam->SetRange(60.0f);
     beam->SetSpotAngle(75.0f);
 
-    // Exhaust smoke, left behind in the world.
+    // Exhaust smoke, left behind in the world. The bike stands still, so the puffs pile up behind
+    // it: the rasteriser gives each 64-pixel tile of the screen to one thread, and two dozen puffs
+    // a second stacked some forty deep in four tiles were the longest part of the frame. Fewer,
+    // denser puffs look the same.
     GameObject* smoke = GameObject::Create("Exhaust Smoke");
     smoke->transform()->SetParent(frame->transform(), false);
     smoke->transform()->SetLocalPosition(Vector3(0.18f, 0.33f, -0.95f));
@@ -357,10 +360,10 @@ GameObject* BuildBike()
     puffs->main().startLifetime = {1.2f, 2.0f};
     puffs->main().startSpeed = {0.6f, 1.2f};
     puffs->main().startSize = {0.25f, 0.45f};
-    puffs->main().startColor = {Color(0.75f, 0.75f, 0.78f, 0.45f), Color(0.55f, 0.55f, 0.6f, 0.3f)};
+    puffs->main().startColor = {Color(0.75f, 0.75f, 0.78f, 0.6f), Color(0.55f, 0.55f, 0.6f, 0.4f)};
     puffs->main().gravityModifier = -0.03f;
     puffs->main().simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    puffs->emission().rateOverTime = 24.0f;
+    puffs->emission().rateOverTime = 10.0f;
     puffs->shape().angle = 12.0f;
     puffs->shape().radius = 0.04f;
     puffs->sizeOverLifetime().enabled = true;

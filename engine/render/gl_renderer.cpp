@@ -122,7 +122,8 @@ constexpr int kPixelLightShift = 7; // two bits: 0 to kPixelLights
 constexpr int kDirectionalShift = 9; // two bits: directional lights among the pixel lights
 constexpr int kSpotShift = 11; // one bit per pixel light: a spot light (the others need no cone)
 constexpr size_t kSurfaceVariants = 1u << 17;
-// Opaque draws recorded between two flushes (see DrawCamera).
+// Opaque draws recorded before the first flush, and then between two flushes (see DrawCamera).
+constexpr int32_t kDrawsBeforeFirstFlush = 10;
 constexpr int32_t kDrawsPerFlush = 40;
 // The lit surfaces' echo tint: a material of the echo group has this vector, whose red, green and
 // blue multiply its colour.
@@ -276,6 +277,10 @@ struct CameraView {
     float aspect = 1.0f;
     uint32_t serial = 0;
     int32_t cullingMask = -1;
+    GLint x = 0; // the viewport, in pixels
+    GLint y = 0;
+    GLsizei width = 0;
+    GLsizei height = 0;
 };
 
 constexpr uint16_t Slot(ProgramId id)
@@ -534,10 +539,16 @@ struct GlRenderer::State {
     GLuint TextureFor(const std::shared_ptr<Texture>& texture, GLuint fallback);
     void Sweep();
 
+    void ReadSettings(const RenderWorld& world);
     void CollectFrame(const RenderWorld& world);
     void ChooseLights(const RenderWorld& world, const CameraView& view);
     uint64_t LightKeyFor(const Bounds& bounds) const;
-    void DrawCamera(const RenderWorld& world, Camera& camera, RenderStats& stats);
+    // The camera's view this frame; false when its viewport is empty.
+    bool ViewOf(Camera& camera, CameraView& view);
+    bool SkyGradientBehind(const Camera& camera) const;
+    // The viewport, the camera's clear, and the sky gradient behind it.
+    void BeginCamera(const Camera& camera, const CameraView& view, RenderStats& stats);
+    void DrawCamera(const RenderWorld& world, const CameraView& view, RenderStats& stats);
     bool UseProgram(uint16_t slot, const CameraView& view);
     void BindMaterial(Program& p, uint16_t slot, const Material* material);
     void UploadLights(Program& p, uint64_t key);
@@ -829,7 +840,7 @@ bool GlRenderer::State::CamerasCoverWindow(int32_t width, int32_t height) const
     return false;
 }
 
-void GlRenderer::State::CollectFrame(const RenderWorld& world)
+void GlRenderer::State::ReadSettings(const RenderWorld& world)
 {
     const RenderSettingsState* settings = GetOrAddSubsystem<RenderSettingsState>();
     ambient = settings->ambientLight;
@@ -846,7 +857,10 @@ void GlRenderer::State::CollectFrame(const RenderWorld& world)
     bend[0] = bender != nullptr ? bender->horizontalBendSize() : 0.0f;
     bend[1] = bender != nullptr ? bender->verticalBendSize() : 0.0f;
     bend[2] = bender != nullptr ? CurvedWorldController::bendScale : 0.0f;
+}
 
+void GlRenderer::State::CollectFrame(const RenderWorld& world)
+{
     candidates.clear();
     for (MeshRenderer* renderer : world.meshRenderers()) {
         if (!renderer->enabled() || renderer->sharedMaterials().empty()) {
@@ -1288,12 +1302,11 @@ void GlRenderer::State::DrawSky(const CameraView& view, RenderStats& stats)
     Program& p = program(ProgramId::Sky);
     BindMaterial(p, Slot(ProgramId::Sky), skybox);
     glUniform1i(p.at[uFullscreen], 1);
-    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(fullscreenVao);
     glDrawArrays(GL_TRIANGLES, 0, skyVertices);
-    glDepthFunc(GL_LESS);
     ++stats.drawCalls;
 }
 
@@ -1353,17 +1366,16 @@ void GlRenderer::State::DrawFlares(const RenderWorld& world, const CameraView& v
     }
 }
 
-void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, RenderStats& stats)
+bool GlRenderer::State::ViewOf(Camera& camera, CameraView& view)
 {
     const Rect pixels = camera.pixelRect();
-    const auto x = static_cast<GLint>(std::lround(pixels.x));
-    const auto y = static_cast<GLint>(std::lround(pixels.y));
-    const auto w = static_cast<GLsizei>(std::lround(pixels.width));
-    const auto h = static_cast<GLsizei>(std::lround(pixels.height));
-    if (w <= 0 || h <= 0) {
-        return;
+    view.x = static_cast<GLint>(std::lround(pixels.x));
+    view.y = static_cast<GLint>(std::lround(pixels.y));
+    view.width = static_cast<GLsizei>(std::lround(pixels.width));
+    view.height = static_cast<GLsizei>(std::lround(pixels.height));
+    if (view.width <= 0 || view.height <= 0) {
+        return false;
     }
-    CameraView view;
     view.view = camera.worldToCameraMatrix();
     view.projection = camera.projectionMatrix();
     view.viewProjection = view.projection * view.view;
@@ -1374,13 +1386,28 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
     const Vector4 up = toWorld.GetColumn(1);
     view.right = Vector3(right.x, right.y, right.z).normalized();
     view.up = Vector3(up.x, up.y, up.z).normalized();
-    view.aspect = static_cast<float>(w) / static_cast<float>(h);
+    view.aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
     view.serial = ++cameraSerial;
     view.cullingMask = camera.cullingMask();
-    ++stats.cameras;
+    return true;
+}
 
+bool GlRenderer::State::SkyGradientBehind(const Camera& camera) const
+{
+    return camera.clearFlags() == CameraClearFlags::Skybox && skybox != nullptr
+        && Shaders::KindOf(skybox->shaderName()) == ShaderKind::SkyGradient;
+}
+
+void GlRenderer::State::BeginCamera(const Camera& camera, const CameraView& view, RenderStats& stats)
+{
+    const GLint x = view.x;
+    const GLint y = view.y;
+    const GLsizei w = view.width;
+    const GLsizei h = view.height;
     glViewport(x, y, w, h);
     const CameraClearFlags flags = camera.clearFlags();
+    // The sky gradient is drawn first, over the whole viewport: it stands for the colour clear.
+    const bool gradient = SkyGradientBehind(camera);
     if (flags != CameraClearFlags::Nothing) {
         // Depth and stencil share one buffer: cleared together, with every stencil bit written,
         // the clear is a plain fill; either alone reads and writes every pixel. A scissor short of
@@ -1391,9 +1418,6 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
             glScissor(x, y, w, h);
         }
         GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-        // The sky gradient covers every pixel the opaque pass leaves, so its colour needs no clear.
-        const bool gradient = flags == CameraClearFlags::Skybox && skybox != nullptr
-            && Shaders::KindOf(skybox->shaderName()) == ShaderKind::SkyGradient;
         if (!gradient && (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor)) {
             const Color clearColor = camera.backgroundColor();
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -1407,7 +1431,15 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
         glClear(bits);
         glDisable(GL_SCISSOR_TEST);
     }
+    if (gradient) {
+        DrawSky(view, stats);
+    }
+}
 
+void GlRenderer::State::DrawCamera(const RenderWorld& world, const CameraView& view, RenderStats& stats)
+{
+    ++stats.cameras;
+    glViewport(view.x, view.y, view.width, view.height);
     ChooseLights(world, view);
     stats.lights = lights.count;
     const std::array<Plane, 6> planes = GeometryUtility::CalculateFrustumPlanes(view.viewProjection);
@@ -1520,7 +1552,8 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
     glCullFace(GL_BACK);
     // A software rasteriser starts on a frame's triangles only once they are flushed: the opaque
     // pass goes to it in parts, so that it draws the first ones while the rest are recorded.
-    int32_t sinceFlush = 0;
+    // The first part is short: the rasteriser starts sooner.
+    int32_t sinceFlush = kDrawsPerFlush - kDrawsBeforeFirstFlush;
     for (const DrawItem& item : opaque) {
         DrawMesh(item, view, stats);
         if (++sinceFlush == kDrawsPerFlush) {
@@ -1529,11 +1562,6 @@ void GlRenderer::State::DrawCamera(const RenderWorld& world, Camera& camera, Ren
         }
     }
     glFrontFace(GL_CW);
-
-    if (flags == CameraClearFlags::Skybox && skybox != nullptr
-        && Shaders::KindOf(skybox->shaderName()) == ShaderKind::SkyGradient) {
-        DrawSky(view, stats);
-    }
 
     // Opaque surfaces and the sky write an alpha of 1; blended ones leave it so.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
@@ -1635,10 +1663,29 @@ bool GlRenderer::Render(const RenderWorld& world, RenderStats& stats)
         return true;
     }
 
-    s.CollectFrame(world);
+    s.ReadSettings(world);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    for (Camera* camera : s.cameras) {
-        s.DrawCamera(world, *camera, stats);
+    // The first camera's clear and sky go to the rasteriser before the frame's renderers are
+    // collected, so that it draws them meanwhile. A later camera's are drawn in turn: they cover
+    // what the cameras before it drew.
+    CameraView first;
+    const bool firstShown = s.ViewOf(*s.cameras.front(), first);
+    if (firstShown) {
+        s.BeginCamera(*s.cameras.front(), first, stats);
+        if (s.SkyGradientBehind(*s.cameras.front())) {
+            glFlush();
+        }
+    }
+    s.CollectFrame(world);
+    if (firstShown) {
+        s.DrawCamera(world, first, stats);
+    }
+    for (size_t i = 1; i < s.cameras.size(); ++i) {
+        CameraView view;
+        if (s.ViewOf(*s.cameras[i], view)) {
+            s.BeginCamera(*s.cameras[i], view, stats);
+            s.DrawCamera(world, view, stats);
+        }
     }
 
     // Leave the state as a fresh context has it.

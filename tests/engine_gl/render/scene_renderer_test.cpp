@@ -503,6 +503,37 @@ TEST_F(SceneRendererTest, UnderTheSkyEveryPixelIsDrawnWithoutAColourClear)
     }
 }
 
+TEST_F(SceneRendererTest, ACameraDrawnLaterPutsItsSkyInItsOwnViewportBehindItsOwnObjects)
+{
+    // The back camera fills the window and the front one its left half; both have the sky.
+    auto sky = std::make_shared<Material>(std::string(Shaders::skyGradient));
+    sky->SetColor("_TopColor", Color::blue);
+    sky->SetColor("_HorizonColor", Color::blue);
+    sky->SetColor("_BottomColor", Color::blue);
+    RenderSettings::SetSkybox(sky);
+    Camera* front = MakeCamera(Vector3::zero);
+    front->SetClearFlags(CameraClearFlags::Skybox);
+    front->SetDepth(1.0f);
+    front->SetRect(Rect(0.0f, 0.0f, 0.5f, 1.0f));
+    Camera* back = MakeCamera(Vector3::zero);
+    back->SetClearFlags(CameraClearFlags::Skybox);
+    back->SetDepth(0.0f);
+    Object(PrimitiveType::Cube, Vector3(0.0f, 0.0f, 5.0f), Unlit(Color::green));
+    for (int frame = 0; frame < 2; ++frame) {
+        glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const FramePixels pixels = Draw();
+        const std::string at = " (frame " + std::to_string(frame) + ")";
+        ExpectNear(At(pixels, 10, 10), {0, 0, 255, 255}, 2, "the front camera's sky" + at);
+        ExpectNear(At(pixels, 150, 10), {0, 0, 255, 255}, 2, "the back camera's sky" + at);
+        ExpectNear(At(pixels, 40, 60), {0, 255, 0, 255}, 0, "the cube over the front camera's sky" + at);
+        // The right part of the back camera's cube, just beside the front camera's viewport.
+        ExpectNear(At(pixels, 84, 60), {0, 255, 0, 255}, 0, "the cube over the back camera's sky" + at);
+        EXPECT_EQ(stats().cameras, 2);
+        EXPECT_EQ(stats().glErrors, 0);
+    }
+}
+
 TEST_F(SceneRendererTest, ChangedMeshesAreUploadedAgain)
 {
     MakeCamera(Vector3::zero);
