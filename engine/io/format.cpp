@@ -701,7 +701,7 @@ std::optional<uint64_t> Magnitude(const Decimal& d, uint64_t limit)
         const uint64_t digit = static_cast<size_t>(i) < d.digits.size()
             ? static_cast<uint64_t>(d.digits[static_cast<size_t>(i)] - '0')
             : 0;
-        if (value > (limit - digit) / 10) {
+        if (digit > limit || value > (limit - digit) / 10) {
             return std::nullopt;
         }
         value = value * 10 + digit;
@@ -718,7 +718,9 @@ std::optional<T> ParseInteger(std::string_view text, NumberStyle style)
     }
     using Unsigned = std::make_unsigned_t<T>;
     const auto maximum = static_cast<uint64_t>(std::numeric_limits<T>::max());
-    const std::optional<uint64_t> magnitude = Magnitude(*d, d->negative ? maximum + 1 : maximum);
+    // Below zero, an unsigned type holds nothing but zero.
+    const uint64_t below = std::is_unsigned_v<T> ? 0 : maximum + 1;
+    const std::optional<uint64_t> magnitude = Magnitude(*d, d->negative ? below : maximum);
     if (!magnitude) {
         return std::nullopt;
     }
@@ -955,6 +957,11 @@ std::optional<int32_t> TryParseInt32(std::string_view text, NumberStyle style)
 std::optional<int64_t> TryParseInt64(std::string_view text, NumberStyle style)
 {
     return ParseInteger<int64_t>(text, style);
+}
+
+std::optional<uint64_t> TryParseUInt64(std::string_view text, NumberStyle style)
+{
+    return ParseInteger<uint64_t>(text, style);
 }
 
 std::optional<float> TryParseFloat(std::string_view text, NumberStyle style)

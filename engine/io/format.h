@@ -72,6 +72,7 @@ enum class NumberStyle : int32_t {
 
 std::optional<int32_t> TryParseInt32(std::string_view text, NumberStyle style = NumberStyle::Integer);
 std::optional<int64_t> TryParseInt64(std::string_view text, NumberStyle style = NumberStyle::Integer);
+std::optional<uint64_t> TryParseUInt64(std::string_view text, NumberStyle style = NumberStyle::Integer);
 std::optional<float> TryParseFloat(std::string_view text, NumberStyle style = NumberStyle::Float);
 std::optional<double> TryParseDouble(std::string_view text, NumberStyle style = NumberStyle::Float);
 // "True" or "False" in any letter case, with white space around.

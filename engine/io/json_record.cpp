@@ -318,16 +318,31 @@ std::optional<Node> Node::Find(std::string_view name) const
     return std::nullopt;
 }
 
-int64_t Node::KeyAsInteger(size_t index, int64_t minimum, int64_t maximum) const
+namespace {
+
+template <typename T>
+T KeyInRange(const Node& node, std::string_view key, std::optional<T> number, T minimum, T maximum)
 {
-    const std::string_view key = Key(index);
-    const std::optional<int64_t> number = TryParseInt64(key);
     if (!number || *number < minimum || *number > maximum) {
-        throw JsonException(path() + ": expected member names that are integers from "
+        throw JsonException(node.path() + ": expected member names that are integers from "
             + std::to_string(minimum) + " to " + std::to_string(maximum) + ", found \"" + std::string(key)
             + "\"");
     }
     return *number;
+}
+
+} // namespace
+
+int64_t Node::KeyAsInteger(size_t index, int64_t minimum, int64_t maximum) const
+{
+    const std::string_view key = Key(index);
+    return KeyInRange(*this, key, TryParseInt64(key), minimum, maximum);
+}
+
+uint64_t Node::KeyAsUnsigned(size_t index, uint64_t maximum) const
+{
+    const std::string_view key = Key(index);
+    return KeyInRange(*this, key, TryParseUInt64(key), uint64_t{0}, maximum);
 }
 
 void Node::ExpectArray() const

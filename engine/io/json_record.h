@@ -178,6 +178,7 @@ public:
     std::optional<Node> Find(std::string_view name) const;
     // Member `index`'s name read as an integer within [minimum, maximum].
     int64_t KeyAsInteger(size_t index, int64_t minimum, int64_t maximum) const;
+    uint64_t KeyAsUnsigned(size_t index, uint64_t maximum) const;
 
     void ExpectArray() const;
     void ExpectObject() const;
@@ -332,10 +333,12 @@ struct JsonForm {
             K key{};
             if constexpr (std::is_same_v<K, std::string>) {
                 key = std::string(node.Key(i));
+            } else if constexpr (IntegerLike<K> && std::is_unsigned_v<IntegerOf<K>>) {
+                key = static_cast<K>(node.KeyAsUnsigned(i, std::numeric_limits<IntegerOf<K>>::max()));
             } else if constexpr (IntegerLike<K>) {
                 using I = IntegerOf<K>;
                 key = static_cast<K>(node.KeyAsInteger(i, static_cast<int64_t>(std::numeric_limits<I>::min()),
-                    static_cast<int64_t>(std::min<uint64_t>(std::numeric_limits<I>::max(), INT64_MAX))));
+                    static_cast<int64_t>(std::numeric_limits<I>::max())));
             } else {
                 static_assert(kAlwaysFalse<K>, "map keys must be texts, integers or enumerations");
             }

@@ -161,6 +161,11 @@ TEST(Parse, Integers)
     EXPECT_EQ(TryParseInt64("9223372036854775807"), INT64_MAX);
     EXPECT_EQ(TryParseInt64("-9223372036854775808"), INT64_MIN);
     EXPECT_EQ(TryParseInt64("9223372036854775808"), std::nullopt);
+    EXPECT_EQ(TryParseUInt64("18446744073709551615"), UINT64_MAX);
+    EXPECT_EQ(TryParseUInt64(" +7 "), 7u);
+    EXPECT_EQ(TryParseUInt64("18446744073709551616"), std::nullopt);
+    EXPECT_EQ(TryParseUInt64("-1"), std::nullopt);
+    EXPECT_EQ(TryParseUInt64("-0"), 0u);
 }
 
 TEST(Parse, AnyNumberStyle)

@@ -232,6 +232,22 @@ TEST(JsonRecord, MapsWithIntegerKeys)
     EXPECT_THROW((FromJson<std::map<int32_t, std::string>>(R"({"x":"y"})")), JsonException);
     EXPECT_THROW((FromJson<std::map<uint8_t, int32_t>>(R"({"300":1})")), JsonException);
     EXPECT_EQ((FromJson<std::map<QuestType, int32_t>>(R"({"6":2})").at(QuestType::OvertakeVehicles)), 2);
+    // Unsigned keys over their whole range, and none below zero.
+    const std::map<uint64_t, int32_t> wide = {{0, 1}, {UINT64_MAX, 2}};
+    EXPECT_EQ(ToJson(wide), R"({"0":1,"18446744073709551615":2})");
+    EXPECT_EQ((FromJson<std::map<uint64_t, int32_t>>(ToJson(wide))), wide);
+    for (const char* text : {R"({"-1":1})", R"({"18446744073709551616":1})"}) {
+        try {
+            FromJson<std::map<uint64_t, int32_t>>(text);
+            ADD_FAILURE() << text << " was read";
+        } catch (const JsonException& error) {
+            EXPECT_NE(
+                std::string(error.what()).find("integers from 0 to 18446744073709551615"), std::string::npos)
+                << error.what();
+        }
+    }
+    const std::map<int64_t, int32_t> signedWide = {{INT64_MIN, 1}, {INT64_MAX, 2}};
+    EXPECT_EQ((FromJson<std::map<int64_t, int32_t>>(ToJson(signedWide))), signedWide);
 }
 
 TEST(JsonRecord, BoxedValues)
