@@ -3,7 +3,8 @@
 // road, a full traffic pool, the curved road, weather, lighting and the race effects; an evening
 // race in rain, the heaviest effects) run through the frame loop: logic, the physics step and the render,
 // each frame ended with glFinish so the rasteriser's work is counted. "cpu_ms" is the CPU time of a frame
-// over every thread of the process; heap allocations per frame are reported as a counter.
+// over every thread of the process; heap allocations per frame are reported as a counter. When the
+// bike crashes the race starts again, untimed and uncounted ("restarts").
 #include "app/race_scene/race_scene.h"
 #include "bench/support/alloc_counter.h"
 #include "bench/support/process_cpu.h"
@@ -35,12 +36,14 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr double kFrame = 1.0 / 60.0;
+constexpr float kSpeed = 150.0f * 0.4f;
 
 struct RaceSession {
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<engine::Window> window;
     MotorMover* bike = nullptr;
     TrafficManager* traffic = nullptr;
+    int32_t seed = 0;
     std::string error;
 
     RaceSession()
@@ -66,22 +69,54 @@ struct RaceSession {
         // Only the evening presets that may rain; loaded again from the next seed until it rains.
         std::erase_if(WeatherManager::Instance()->eveningWeatherList,
             [](const Weather& weather) { return !weather.hasWeatherEffects; });
-        for (int32_t seed = 1; seed <= 40 && !GameStateManager::isRaining; ++seed) {
-            engine::SceneManager::LoadScene("CityMapDay");
-            engine::Random::InitState(seed);
-            Frame();
-            Frame();
+        if (!StartInRain()) {
+            error = "the race did not start in rain";
         }
+    }
+    // Loads the race from the next seeds until it rains (the weather also depends on what the
+    // scene before drew from the random generator).
+    bool StartInRain()
+    {
+        for (int32_t tries = 0; tries < 40; ++tries) {
+            if (Start(++seed)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Loads the race with `raceSeed`; false when it does not rain.
+    bool Start(int32_t raceSeed)
+    {
+        engine::SceneManager::LoadScene("CityMapDay");
+        engine::Random::InitState(raceSeed);
+        Frame();
+        Frame();
         GameManager* race = GameManager::Current();
         if (race == nullptr || race->motorMover() == nullptr || !GameStateManager::isRaining) {
-            error = "the race did not start in rain";
-            return;
+            return false;
         }
         bike = race->motorMover();
         traffic = engine::Object::FindObjectOfType<TrafficManager>();
         InGameHUDManager::Current()->StartGame();
         traffic->forceRespawn = true;
         traffic->targetTrafficVehicleCount = 15;
+        return true;
+    }
+    // The race from its start again (after the bike crashed), run past the frames of its start.
+    bool Restart()
+    {
+        if (!StartInRain()) {
+            return false;
+        }
+        WarmUp();
+        return true;
+    }
+    void WarmUp()
+    {
+        for (int i = 0; i < 120; ++i) {
+            bike->curSpeed = kSpeed;
+            Frame(); // shader builds, uploads, the traffic filling in, first-frame growth
+        }
     }
     ~RaceSession()
     {
@@ -105,28 +140,45 @@ void BM_RaceFrame(benchmark::State& state)
         state.SkipWithError(("no race: " + session.error).c_str());
         return;
     }
-    MotorMover* bike = session.bike;
-    for (int i = 0; i < 120; ++i) {
-        bike->curSpeed = 150.0f * 0.4f;
-        session.Frame(); // shader builds, uploads, the traffic filling in, first-frame growth
-    }
+    session.WarmUp();
+    // The bike runs into the traffic sooner or later: the race starts again, outside the timing,
+    // so that every frame measured is one of a race under way.
+    uint64_t restartAllocations = 0;
+    double restartCpu = 0.0;
+    int64_t restarts = 0;
     const uint64_t before = bench::Allocations();
     const double cpuBefore = bench::ProcessCpuSeconds();
     int64_t frames = 0;
     for (auto _ : state) {
-        bike->curSpeed = 150.0f * 0.4f;
+        if (session.bike->isCrashed) {
+            state.PauseTiming();
+            const uint64_t allocationsFrom = bench::Allocations();
+            const double cpuFrom = bench::ProcessCpuSeconds();
+            const bool restarted = session.Restart();
+            restartAllocations += bench::Allocations() - allocationsFrom;
+            restartCpu += bench::ProcessCpuSeconds() - cpuFrom;
+            ++restarts;
+            state.ResumeTiming();
+            if (!restarted) {
+                state.SkipWithError("the race did not start again");
+                break;
+            }
+        }
+        session.bike->curSpeed = kSpeed;
         session.Frame();
         ++frames;
     }
-    const double cpu = bench::ProcessCpuSeconds() - cpuBefore;
+    const double cpu = bench::ProcessCpuSeconds() - cpuBefore - restartCpu;
+    const uint64_t allocations = bench::Allocations() - before - restartAllocations;
     const engine::RenderStats& stats = engine::FindSubsystem<engine::SceneRenderer>()->stats();
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["cpu_ms"] = frames > 0 ? cpu * 1000.0 / static_cast<double>(frames) : 0.0;
     state.counters["draws"] = stats.drawCalls;
     state.counters["particles"] = stats.particles;
     state.counters["active_cars"] = session.traffic->activeTrafficVehicleCount;
+    state.counters["restarts"] = static_cast<double>(restarts);
     state.counters["allocs_per_frame"]
-        = frames > 0 ? static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames) : 0.0;
+        = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
