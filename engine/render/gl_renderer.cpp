@@ -545,9 +545,8 @@ struct GlRenderer::State {
     uint64_t LightKeyFor(const Bounds& bounds) const;
     // The camera's view this frame; false when its viewport is empty.
     bool ViewOf(Camera& camera, CameraView& view);
-    bool SkyGradientBehind(const Camera& camera) const;
-    // The viewport, the camera's clear, and the sky gradient behind it.
-    void BeginCamera(const Camera& camera, const CameraView& view, RenderStats& stats);
+    // The viewport, the camera's clear, and the sky gradient behind it; true when the sky was drawn.
+    bool BeginCamera(const Camera& camera, const CameraView& view, RenderStats& stats);
     void DrawCamera(const RenderWorld& world, const CameraView& view, RenderStats& stats);
     bool UseProgram(uint16_t slot, const CameraView& view);
     void BindMaterial(Program& p, uint16_t slot, const Material* material);
@@ -1392,13 +1391,7 @@ bool GlRenderer::State::ViewOf(Camera& camera, CameraView& view)
     return true;
 }
 
-bool GlRenderer::State::SkyGradientBehind(const Camera& camera) const
-{
-    return camera.clearFlags() == CameraClearFlags::Skybox && skybox != nullptr
-        && Shaders::KindOf(skybox->shaderName()) == ShaderKind::SkyGradient;
-}
-
-void GlRenderer::State::BeginCamera(const Camera& camera, const CameraView& view, RenderStats& stats)
+bool GlRenderer::State::BeginCamera(const Camera& camera, const CameraView& view, RenderStats& stats)
 {
     const GLint x = view.x;
     const GLint y = view.y;
@@ -1407,7 +1400,8 @@ void GlRenderer::State::BeginCamera(const Camera& camera, const CameraView& view
     glViewport(x, y, w, h);
     const CameraClearFlags flags = camera.clearFlags();
     // The sky gradient is drawn first, over the whole viewport: it stands for the colour clear.
-    const bool gradient = SkyGradientBehind(camera);
+    const bool gradient = flags == CameraClearFlags::Skybox && skybox != nullptr
+        && Shaders::KindOf(skybox->shaderName()) == ShaderKind::SkyGradient;
     if (flags != CameraClearFlags::Nothing) {
         // Depth and stencil share one buffer: cleared together, with every stencil bit written,
         // the clear is a plain fill; either alone reads and writes every pixel. A scissor short of
@@ -1434,6 +1428,7 @@ void GlRenderer::State::BeginCamera(const Camera& camera, const CameraView& view
     if (gradient) {
         DrawSky(view, stats);
     }
+    return gradient;
 }
 
 void GlRenderer::State::DrawCamera(const RenderWorld& world, const CameraView& view, RenderStats& stats)
@@ -1670,11 +1665,8 @@ bool GlRenderer::Render(const RenderWorld& world, RenderStats& stats)
     // what the cameras before it drew.
     CameraView first;
     const bool firstShown = s.ViewOf(*s.cameras.front(), first);
-    if (firstShown) {
-        s.BeginCamera(*s.cameras.front(), first, stats);
-        if (s.SkyGradientBehind(*s.cameras.front())) {
-            glFlush();
-        }
+    if (firstShown && s.BeginCamera(*s.cameras.front(), first, stats)) {
+        glFlush();
     }
     s.CollectFrame(world);
     if (firstShown) {
