@@ -15,11 +15,9 @@
 
 namespace {
 
-constexpr std::string_view kDots = "...";
-
-std::string_view DotsOf(int numDots)
+size_t DotsCount(int numDots)
 {
-    return kDots.substr(0, static_cast<size_t>(std::clamp(numDots, 0, SplashLoadingLite::MaxDots)));
+    return static_cast<size_t>(std::max(numDots, 0));
 }
 
 } // namespace
@@ -92,7 +90,8 @@ void SplashLoadingLite::UpdateLoadingText(int dots)
     if (!_isHasLoadingTextElement) {
         return;
     }
-    _dotsBuilder.assign(DotsOf(dots));
+    // Within the builder's capacity for every count the overlay itself writes.
+    _dotsBuilder.assign(DotsCount(dots), '.');
     if (_txtLoading) {
         _txtLoading->SetText(_dotsBuilder);
     } else if (_txtLoadingMesh) {
@@ -102,7 +101,7 @@ void SplashLoadingLite::UpdateLoadingText(int dots)
 
 std::string SplashLoadingLite::GenDots(int numDots)
 {
-    return std::string(DotsOf(numDots));
+    return std::string(DotsCount(numDots), '.');
 }
 
 engine::Routine SplashLoadingLite::LoadingProcess(float maxLoadTime)

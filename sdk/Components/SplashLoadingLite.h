@@ -34,7 +34,7 @@ public:
     // 0 to 1.
     void UpdateProgress(float percent);
     void UpdateLoadingText(int dots);
-    // "" for 0 (or less), otherwise that many "." (at most MaxDots).
+    // "" for 0 (or less), otherwise that many ".".
     static std::string GenDots(int numDots);
     engine::Routine LoadingProcess(float maxLoadTime);
 

@@ -101,7 +101,7 @@ TEST_F(SplashLoadingLiteTest, DotsAndPercentTexts)
     EXPECT_EQ(SplashLoadingLite::GenDots(1), ".");
     EXPECT_EQ(SplashLoadingLite::GenDots(3), "...");
     EXPECT_EQ(SplashLoadingLite::GenDots(-2), "");
-    EXPECT_EQ(SplashLoadingLite::GenDots(7), "...");
+    EXPECT_EQ(SplashLoadingLite::GenDots(7), ".......");
 
     Make({});
     struct Case {
