@@ -15,12 +15,14 @@ void ScaleTextAnimation::Awake()
     if (!textMesh) {
         textMesh = GetComponent<engine::RichText>();
     }
+    engine::RichText* text = textMesh.get();
+    textInfo = text != nullptr ? &text->textInfo() : nullptr;
 }
 
 void ScaleTextAnimation::Update()
 {
     const float phase = engine::Time::time() * frequency;
-    TextVertexUtils::EditLinkedQuads(textMesh.get(), "scale", TextVertexUtils::FlagSize::AtLeast,
+    textInfo = TextVertexUtils::EditLinkedQuads(textMesh.get(), "scale", TextVertexUtils::FlagSize::AtLeast,
         animateCharFlags, [&](int32_t i, engine::Vector3* quad) {
             const engine::Vector3 centre = (quad[0] + quad[2]) * 0.5f;
             const float scale = 1.0f + scaleAmplitude * std::sin(phase + static_cast<float>(i));

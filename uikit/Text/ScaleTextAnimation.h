@@ -11,7 +11,8 @@
 
 namespace engine {
 class RichText;
-}
+struct TextInfo;
+} // namespace engine
 
 namespace Plintra {
 
@@ -26,6 +27,8 @@ public:
     float frequency = 5.0f; // radians per second
     // The scale swings between 1 - scaleAmplitude and 1 + scaleAmplitude.
     float scaleAmplitude = 0.5f;
+    // The text's per-character layout: cached when created, refreshed every frame.
+    engine::TextInfo* textInfo = nullptr;
     // Per character: inside a "scale" link. Kept while it is long enough for the text.
     std::vector<bool> animateCharFlags;
 

@@ -14,13 +14,15 @@ void ShakeTextAnimation::Awake()
     if (!textMesh) {
         textMesh = GetComponent<engine::RichText>();
     }
+    engine::RichText* text = textMesh.get();
+    textInfo = text != nullptr ? &text->textInfo() : nullptr;
     currentShakeAmount = maxShakeAmount;
 }
 
 void ShakeTextAnimation::Update()
 {
     if (currentShakeAmount > 0.0f) {
-        TextVertexUtils::EditLinkedQuads(textMesh.get(), "shake", TextVertexUtils::FlagSize::Exact,
+        textInfo = TextVertexUtils::EditLinkedQuads(textMesh.get(), "shake", TextVertexUtils::FlagSize::Exact,
             shakeCharFlags, [this](int32_t, engine::Vector3* quad) {
                 const engine::Vector2 offset = engine::Random::insideUnitCircle() * currentShakeAmount;
                 for (int corner = 0; corner < 4; ++corner) {
@@ -29,7 +31,7 @@ void ShakeTextAnimation::Update()
                 }
             });
     } else {
-        TextVertexUtils::LayOutAndFlag(
+        textInfo = TextVertexUtils::LayOutAndFlag(
             textMesh.get(), "shake", TextVertexUtils::FlagSize::Exact, shakeCharFlags);
     }
     const float next = currentShakeAmount - decayRate * engine::Time::deltaTime();

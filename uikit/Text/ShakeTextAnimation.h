@@ -12,7 +12,8 @@
 
 namespace engine {
 class RichText;
-}
+struct TextInfo;
+} // namespace engine
 
 namespace Plintra {
 
@@ -26,6 +27,8 @@ public:
     engine::Ref<engine::RichText> textMesh;
     float maxShakeAmount = 0.5f; // strength when created, in the text's units
     float decayRate = 1.0f; // strength lost per second of scaled time
+    // The text's per-character layout: cached when created, refreshed every frame.
+    engine::TextInfo* textInfo = nullptr;
     // Per character: inside a "shake" link; exactly one entry per character.
     std::vector<bool> shakeCharFlags;
     // maxShakeAmount when created.

@@ -15,12 +15,14 @@ void SineWaveTextAnimation::Awake()
     if (!textMesh) {
         textMesh = GetComponent<engine::RichText>();
     }
+    engine::RichText* text = textMesh.get();
+    textInfo = text != nullptr ? &text->textInfo() : nullptr;
 }
 
 void SineWaveTextAnimation::Update()
 {
     const float phase = engine::Time::time() * frequency;
-    TextVertexUtils::EditLinkedQuads(textMesh.get(), "wave", TextVertexUtils::FlagSize::AtLeast,
+    textInfo = TextVertexUtils::EditLinkedQuads(textMesh.get(), "wave", TextVertexUtils::FlagSize::AtLeast,
         animateCharFlags, [&](int32_t i, engine::Vector3* quad) {
             const float rise = amplitude * std::sin(phase + static_cast<float>(i));
             for (int corner = 0; corner < 4; ++corner) {

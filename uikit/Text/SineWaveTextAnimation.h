@@ -11,7 +11,8 @@
 
 namespace engine {
 class RichText;
-}
+struct TextInfo;
+} // namespace engine
 
 namespace Plintra {
 
@@ -25,6 +26,8 @@ public:
     engine::Ref<engine::RichText> textMesh;
     float frequency = 5.0f; // radians per second
     float amplitude = 5.0f; // in the text's units
+    // The text's per-character layout: cached when created, refreshed every frame.
+    engine::TextInfo* textInfo = nullptr;
     // Per character: inside a "wave" link. Kept while it is long enough for the text.
     std::vector<bool> animateCharFlags;
 

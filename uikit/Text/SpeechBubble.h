@@ -46,6 +46,8 @@ public:
     void Show(std::string text, bool force = false);
     // Marks the bubble as holding no message; the typing, if any, goes on.
     void Hide();
+    // Shows `text` at once: stops the typing of the message before it and types this one.
+    void ShowNext(std::string text);
 
     // Every tag of `input` (a "<", as few characters as possible on the same line, a ">"), in order.
     static std::vector<HtmlTag> FindHtmlTags(std::string_view input);
@@ -87,7 +89,6 @@ protected:
     void Update() override;
 
 private:
-    void ShowNext(std::string text);
     engine::Routine Reveal(std::string text);
     engine::Routine ShowWhenEnabled();
     void Write(const std::string& text) const;

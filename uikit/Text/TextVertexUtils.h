@@ -58,16 +58,18 @@ public:
 
     // LayOutAndFlag, then edit(index, quad) for every flagged character that is drawn, and the edited
     // vertex arrays written back to what is drawn; a text with no character is only laid out.
+    // Returns the text's layout, or nullptr without a text.
     template <typename Edit>
-    static void EditLinkedQuads(
+    static engine::TextInfo* EditLinkedQuads(
         engine::RichText* text, std::string_view linkId, FlagSize size, std::vector<bool>& flags, Edit&& edit)
     {
         engine::TextInfo* info = LayOutAndFlag(text, linkId, size, flags);
         if (info == nullptr || info->characterCount() == 0) {
-            return;
+            return info;
         }
         ForEachFlaggedQuad(*info, flags, edit);
         WriteBack(*text);
+        return info;
     }
 
     // Writes the edited vertex arrays of `text`'s layout to what is drawn.

@@ -37,6 +37,7 @@ TEST_F(ScaleTextAnimationTest, PulsesTheDrawnCharactersOfScaleLinksAboutTheirCen
         "a<link=\"scale\">b c</link>d<link=\"scale\">e</link><link=\"Scale\">f</link>");
     auto* scale = text->gameObject()->AddComponent<ScaleTextAnimation>();
     EXPECT_EQ(scale->textMesh.get(), text); // the text on its own object
+    EXPECT_EQ(scale->textInfo, &text->textInfo()); // its layout, cached when created
     Frames(3);
 
     EXPECT_EQ(scale->animateCharFlags, (std::vector<bool>{false, true, true, true, false, true, false}));

@@ -39,6 +39,7 @@ TEST_F(ShakeTextAnimationTest, JittersShakeLinksAsWholeQuadsWithinAStrengthThatD
     shake->maxShakeAmount = 3.0f;
     shake->decayRate = 10.0f;
     EXPECT_EQ(shake->currentShakeAmount, 0.5f); // the strength taken when created
+    EXPECT_EQ(shake->textInfo, &text->textInfo()); // the layout of its text, cached when created
     shake->currentShakeAmount = 3.0f;
 
     Frame(); // shakes with 3, then decays by 10 x 0.02

@@ -33,6 +33,7 @@ TEST_F(SineWaveTextAnimationTest, RaisesTheDrawnCharactersOfEveryWaveLinkOneRadi
     engine::UIRichText* text
         = lanesplit::testing::MakeTitle("<link=\"wave\">wave </link>still <link=\"wave\">up</link>");
     auto* wave = text->gameObject()->AddComponent<SineWaveTextAnimation>();
+    EXPECT_EQ(wave->textInfo, &text->textInfo()); // the text on its own object, its layout cached
     wave->amplitude = 8.0f;
     Frames(4);
 

@@ -168,6 +168,23 @@ TEST_F(SpeechBubbleTest, QueuesMessagesAndTheSkipKeyCompletesOrAdvances)
     EXPECT_EQ(label->text(), "fourth");
     EXPECT_EQ(Completions(), 3);
 
+    // Showing the next text directly replaces the one typing and leaves the queue as it is.
+    bubble->Show("typing");
+    bubble->Show("waits");
+    bubble->ShowNext("next");
+    EXPECT_EQ(bubble->message, "next");
+    EXPECT_TRUE(bubble->showing);
+    EXPECT_FALSE(bubble->done);
+    EXPECT_EQ(bubble->queue.size(), 1u);
+    Step(50);
+    EXPECT_EQ(label->text(), "next");
+    EXPECT_EQ(Completions(), 4); // the replaced message never completes
+    Skip();
+    Step(50);
+    EXPECT_EQ(label->text(), "waits");
+    EXPECT_EQ(Completions(), 5);
+    Skip();
+
     // Hide only clears the flag: a later Show replaces the message still being typed.
     bubble->Show("fifth");
     bubble->Hide();

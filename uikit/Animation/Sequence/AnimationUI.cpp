@@ -98,10 +98,10 @@ AnimationUI::AnimationUI(const AnimationUI& other)
     , TotalDuration(other.TotalDuration)
     , AnimationSequence(other.AnimationSequence)
     , PlayOnStart(other.PlayOnStart)
+    , _isSequencesInitialized(other._isSequencesInitialized)
     , OnAnimationEnded(other.OnAnimationEnded)
     , atTimeEvents(other.atTimeEvents)
     , atTimes(other.atTimes)
-    , _isSequencesInitialized(other._isSequencesInitialized)
 {
     if (other.reversedOrder_) {
         std::reverse(AnimationSequence.begin(), AnimationSequence.end());

@@ -91,6 +91,11 @@ public:
     std::vector<Sequence> AnimationSequence;
     // Walk forward every time the object is enabled.
     bool PlayOnStart = false;
+    // Set by the first Play or PlayReversed, once it has computed the steps' eases.
+    bool _isSequencesInitialized = false;
+    // Every walk started by Play and PlayReversed, and every task any walk started (those that have
+    // ended are dropped as new ones are recorded).
+    std::vector<engine::RoutineHandle> _routines;
     // Invoked once by every walk that passes the last step.
     engine::Action<> OnAnimationEnded;
     std::vector<engine::Action<>> atTimeEvents;
@@ -120,8 +125,6 @@ private:
     void FinishWalk();
     void InitSequences();
 
-    bool _isSequencesInitialized = false;
-    std::vector<engine::RoutineHandle> _routines;
     // The at-time routine of each registration, by the index of atTimeEvents.
     std::vector<engine::RoutineHandle> atTimeRoutines_;
     // True while AnimationSequence is in reversed order.

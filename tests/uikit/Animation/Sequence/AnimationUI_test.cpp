@@ -143,6 +143,32 @@ TEST_F(AnimationUITest, TasksWriteEasedValuesUntilTPassesOneThenTheEndValueExact
     EXPECT_EQ(moved->localPosition().x, 10.0f);
 }
 
+TEST_F(AnimationUITest, EasesAreComputedWhenCreatedAndOnceMoreByTheFirstPlay)
+{
+    engine::Transform* moved = GameObject::Create("Moved")->transform();
+    Sequence step = MoveX(moved, 0.0f, 10.0f, 0.5f);
+    step.EaseType = Ease::Type::In;
+    step.EasePower = Ease::Power::Quad;
+    step.EaseFunction = &Ease::Linear; // stale: the timeline computes its own
+    AnimationUI* timeline = Timeline({step});
+    EXPECT_EQ(timeline->AnimationSequence[0].EaseFunction, &Ease::InQuad);
+    EXPECT_FALSE(timeline->_isSequencesInitialized);
+
+    timeline->AnimationSequence[0].EasePower = Ease::Power::Cubic;
+    timeline->Play(); // the first play computes them again
+    EXPECT_TRUE(timeline->_isSequencesInitialized);
+    EXPECT_EQ(timeline->AnimationSequence[0].EaseFunction, &Ease::InCubic);
+    EXPECT_EQ(timeline->_routines.size(), 2u); // the walk and its one task
+
+    timeline->AnimationSequence[0].EasePower = Ease::Power::Quint;
+    timeline->Play(); // later plays keep what the first computed
+    EXPECT_EQ(timeline->AnimationSequence[0].EaseFunction, &Ease::InCubic);
+    Frame();
+    EXPECT_FLOAT_EQ(moved->localPosition().x, 10.0f * Ease::InCubic(0.04f));
+    timeline->Stop();
+    EXPECT_TRUE(timeline->_routines.empty());
+}
+
 TEST_F(AnimationUITest, EveryTaskKindWritesItsPropertyForwardAndReversed)
 {
     auto* rect = GameObject::Create("Rect")->AddComponent<engine::RectTransform>();
