@@ -82,8 +82,8 @@ void UIParticle::Initialize()
 {
     _mainCamera = engine::Camera::main();
     const engine::Canvas* canvas = UICanvas();
-    const UIManager* ui = Main::UI();
-    _uiCamera = ui != nullptr ? ui->UICamera() : canvas != nullptr ? canvas->worldCamera() : nullptr;
+    // The camera that draws the canvas: none for an overlay canvas, whose points are screen points.
+    _uiCamera = canvas != nullptr ? canvas->worldCamera() : nullptr;
     _canvasTransform = canvas != nullptr ? canvas->transform() : nullptr;
 
     const UIParticleSO* asset = EffectsAsset();

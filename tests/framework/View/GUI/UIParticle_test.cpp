@@ -66,7 +66,8 @@ TEST_F(UIParticleTest, TheRootInitialisesOneGroupPerEffectUnderTheCanvas)
         EXPECT_EQ(group->transform()->parent(), scene.canvas->transform());
         EXPECT_EQ(group->transform()->localScale(), engine::Vector3::one);
     }
-    EXPECT_EQ(particle->UICamera(), scene.root->UICamera());
+    // The canvas is an overlay: no camera draws it.
+    EXPECT_EQ(particle->UICamera(), nullptr);
     // A path effect gets its own list of waypoints, empty: each burst frames it with its own ends.
     ASSERT_NE(particle->EffectSettings()[2].paths, nullptr);
     EXPECT_THAT(*particle->EffectSettings()[2].paths, IsEmpty());
@@ -258,14 +259,23 @@ TEST_F(UIParticleTest, WorldPointsAreTakenIntoTheUICamerasSpace)
     engine::GameObject* behind = engine::GameObject::Create("Behind");
     behind->transform()->SetPosition({0.0f, 0.0f, -10.0f});
 
-    // Overlay canvas: a world point becomes its screen point.
+    // Overlay canvas: a world point becomes its screen point, and a point of the canvas stays where
+    // it is, although the root has a camera of its own (an overlay canvas is drawn by none).
     const engine::Vector3 screen = scene.particle->ConvertToUICameraSpace(ahead->transform());
     EXPECT_NEAR(screen.x, 640.0f, 0.5f);
     EXPECT_NEAR(screen.y, 360.0f, 0.5f);
+    EXPECT_EQ(scene.particle->UICamera(), nullptr);
+    const engine::Vector3 onCanvas = scene.particle->ConvertToUICameraSpace(scene.to);
+    EXPECT_NEAR(onCanvas.x, scene.to->position().x, 0.01f);
+    EXPECT_NEAR(onCanvas.y, scene.to->position().y, 0.01f);
+    EXPECT_NEAR(onCanvas.z, scene.to->position().z, 0.01f);
 
     // A canvas drawn by the UI camera: the main camera's screen point seen by the UI camera.
     scene.canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
     scene.canvas->SetWorldCamera(scene.root->UICamera());
+    scene.particle->Initialize();
+    EXPECT_EQ(scene.particle->UICamera(), scene.root->UICamera());
+    scene.particle->SetMainCamera(camera->GetComponent<engine::Camera>());
     const engine::Vector3 point = scene.particle->ConvertToUICameraSpace(ahead->transform());
     EXPECT_FLOAT_EQ(point.z, 0.0f);
     EXPECT_EQ(scene.particle->ConvertToUICameraSpace(behind->transform()), engine::Vector3::zero);
