@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -21,8 +22,12 @@ class Mesh;
 class Texture;
 } // namespace engine
 
-// Rider kinds: 33 kinds numbered 0 to 32, then the end marker.
-inline constexpr int32_t kDriverKindCount = 33;
+// Rider kinds: 33 kinds numbered 0 to 32, then the end marker. Kinds 14 and 23 wear the first kind
+// of wrist bands, kind 26 the second.
+enum eDriver : int32_t {
+    MaxDriver = 33,
+};
+inline constexpr int32_t kDriverKindCount = MaxDriver;
 
 class ArmAnimation : public engine::Behaviour {
 public:
@@ -38,6 +43,25 @@ public:
 
     std::shared_ptr<engine::AnimatorOverrideController> _animatorFemale;
     eBike _bikeTypeAnimator = eBike::Scooter;
+};
+
+// The rider's animation set of a bike.
+class CarAnimationController : public engine::Behaviour {
+public:
+    CarAnimationController() = default;
+    CarAnimationController(const CarAnimationController&) = default;
+    ~CarAnimationController() override = default;
+
+    const std::shared_ptr<engine::AnimatorOverrideController>& AnimatorFemale() const
+    {
+        return _animatorFemale;
+    }
+    void SetAnimatorFemale(std::shared_ptr<engine::AnimatorOverrideController> value)
+    {
+        _animatorFemale = std::move(value);
+    }
+
+    std::shared_ptr<engine::AnimatorOverrideController> _animatorFemale;
 };
 
 class ArmController : public engine::Behaviour {

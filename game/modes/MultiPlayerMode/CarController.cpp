@@ -87,6 +87,26 @@ int32_t CarController::DrawSpeedBonus(int32_t ladderIndex)
     return engine::Random::Range(10, 15);
 }
 
+engine::Transform* CarController::Volante() const
+{
+    return _Volante.get();
+}
+
+void CarController::SetVolante(engine::Transform* value)
+{
+    _Volante = value;
+}
+
+engine::Collider* CarController::Collider() const
+{
+    return _collider.get();
+}
+
+void CarController::SetCollider(engine::Collider* value)
+{
+    _collider = value;
+}
+
 int32_t CarController::GetPosition() const
 {
     const BikeRaceInfoController* standings = BikeRaceInfoController::Instance();

@@ -88,6 +88,11 @@ public:
     void SetFinish(bool value) { _finish = value; }
     Speedometer& speedometer() { return _speedometer; }
     DualMode::Engine& Engine() { return engine; }
+    // The handlebar (may be absent) and the body collider.
+    engine::Transform* Volante() const;
+    void SetVolante(engine::Transform* value);
+    engine::Collider* Collider() const;
+    void SetCollider(engine::Collider* value);
     // The top speed in km/h that `MaxSpeed` stands for.
     float MaxSpeedKph() const { return static_cast<float>(MaxSpeed) * kKphPerUnit; }
     // The bonus on the top speed for the ladder index, drawn.

@@ -4,6 +4,7 @@
 // UpdateLights. Plain record. Main thread only.
 
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 
 #include <vector>
 
@@ -16,8 +17,9 @@ struct IACarLight {
     static constexpr float kBlinkPeriod = 0.25f;
 
     void InitLights();
-    void UpdateLights(bool left, float dt);
-    void BlinkTurnLigths(float dt);
+    // `dt` is the time since the last call; by default the frame's.
+    void UpdateLights(bool left, float dt = engine::Time::deltaTime());
+    void BlinkTurnLigths(float dt = engine::Time::deltaTime());
     void ColorTurnLights(bool left);
     void ColorBrakeLights();
 

@@ -219,12 +219,17 @@ int32_t TrackingData::DurationToLose()
                                   : GetDuration(IngameTimeStart, IngameTimeLose);
 }
 
-void TrackingData::LogLevelStart(std::string_view levelId)
+void TrackingData::ResetLevel()
 {
-    IngameLevelId = std::string(levelId);
     IngameIsEnded = false;
     IngameTimeStart = Now();
     IngameTimeLose = 0.0f;
+}
+
+void TrackingData::LogLevelStart(std::string_view levelId)
+{
+    IngameLevelId = std::string(levelId);
+    ResetLevel();
     Send("level_start", GetCurGameData());
 }
 

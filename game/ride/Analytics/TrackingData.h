@@ -83,7 +83,8 @@ public:
     static void LogStageClick(int32_t campaignId);
     static void LogCampaignLevelClick(int32_t indexStage, int32_t indexLevel);
 
-    // The race being tracked.
+    // The race being tracked: a level start tracks a new race from now.
+    static void ResetLevel();
     static void LogLevelStart(std::string_view levelId);
     static void LogLevelWin();
     static void LogLevelLose();

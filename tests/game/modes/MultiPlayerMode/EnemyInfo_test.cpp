@@ -111,6 +111,14 @@ TEST(IACarLightTest, TurnLightsBlinkOnTheTurningSideWhileTheFlagIsSetEachFrame)
     lights.UpdateLights(false, 0.3f);
     EXPECT_EQ(lights.TurnLeft->enabled(), lights.BlinkTurn());
     EXPECT_EQ(lights.TurnRight->enabled(), lights.BlinkTurn());
+
+    // Called once a frame without a time step, the blink runs on the frame time.
+    runtime.RunFrame(0.3);
+    const bool before = lights.BlinkTurn();
+    lights.SetEmergencyEnabled(true);
+    lights.UpdateLights(false);
+    EXPECT_NE(lights.BlinkTurn(), before);
+    EXPECT_EQ(lights.TurnLeft->enabled(), lights.BlinkTurn());
 }
 
 } // namespace

@@ -189,6 +189,15 @@ TEST_F(TrackingDataTest, TracksARaceFromItsStartThroughARevive)
         ElementsAre(Event("level_start", race), Event("level_revive", race + R"(,"duration":"12")"),
             Event("level_lose", race + R"(,"duration":"14")"),
             Event("level_end", race + R"(,"duration":"14","status":"lose")")));
+
+    // Resetting the tracking starts a race from now without sending anything.
+    ClearSent();
+    TrackingData::ResetLevel();
+    EXPECT_FALSE(TrackingData::IngameIsEnded);
+    EXPECT_FLOAT_EQ(TrackingData::IngameTimeStart, engine::Time::realtimeSinceStartup());
+    EXPECT_EQ(TrackingData::IngameTimeLose, 0.0f);
+    EXPECT_EQ(TrackingData::IngameLevelId, "30012");
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(TrackingDataTest, AWinMeasuresToNowAndAQuitEndsTheRaceSoTheNextOneStartsAgain)
