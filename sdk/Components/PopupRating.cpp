@@ -6,11 +6,15 @@
 #include "engine/core/rect_transform.h"
 #include "engine/io/settings.h"
 #include "engine/net/http_request.h"
+#include "engine/text/text_markup.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "sdk/Managers/Analytics/AnalyticsManager.h"
 
 #include <algorithm>
+#include <locale>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -21,6 +25,52 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown)
     if (object) {
         object->SetActive(shown);
     }
+}
+
+void AppendUtf8(std::string& out, char32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+        return;
+    }
+    char bytes[4];
+    size_t count = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    for (size_t i = count - 1; i > 0; --i) {
+        bytes[i] = static_cast<char>(0x80 | (code & 0x3F));
+        code >>= 6;
+    }
+    bytes[0] = static_cast<char>((count == 2 ? 0xC0 : count == 3 ? 0xE0 : 0xF0) | code);
+    out.append(bytes, count);
+}
+
+// The player's comment in lower case, letters beyond ASCII included (by the C library's Unicode
+// table; ASCII letters only where the system has no UTF-8 locale). Characters that have no lower
+// case keep their bytes.
+std::string LowerCase(std::string_view text)
+{
+    std::optional<std::locale> utf8;
+    try {
+        utf8.emplace("C.UTF-8");
+    } catch (const std::runtime_error&) {
+    }
+    const std::ctype<wchar_t>* letters = utf8 ? &std::use_facet<std::ctype<wchar_t>>(*utf8) : nullptr;
+    std::string lower;
+    lower.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        size_t length = 0;
+        const char32_t c = engine::DecodeUtf8(text, at, length);
+        length = std::max<size_t>(length, 1);
+        const char32_t mapped = c < 0x80 ? static_cast<char32_t>(engine::AsciiLower(static_cast<char>(c)))
+            : letters != nullptr         ? static_cast<char32_t>(letters->tolower(static_cast<wchar_t>(c)))
+                                         : c;
+        if (mapped == c) {
+            lower.append(text.substr(at, length));
+        } else {
+            AppendUtf8(lower, mapped);
+        }
+        at += length;
+    }
+    return lower;
 }
 
 } // namespace
@@ -195,7 +245,7 @@ void PopupRating::SubmitRate()
 {
     SdkEventParams params{{"status", "star_" + std::to_string(_rateValue)}};
     if (_rateValue <= 3 && _feedbackInput) {
-        params.emplace_back("message", engine::ToAsciiLower(engine::Trim(_feedbackInput->text())));
+        params.emplace_back("message", LowerCase(engine::Trim(_feedbackInput->text())));
     }
     AnalyticsManager::LogFirebaseEvent("app_review_submit", params, false);
     StartRoutine(CoSubmit(_rateValue > 3));

@@ -90,10 +90,12 @@ void OnDisplay(const Names& names, const AdData& ad)
     Send(EventName(names, "_show"), PlacementAndUnit(ad, false));
 }
 
-// Adds 1 to the stored counter and sends the value read back as its user property.
+// Adds 1 to the stored counter and sends the value read back as its user property. A counter only
+// grows: a damaged one at the largest value stays there instead of overflowing.
 void CountUp(std::string_view property, int32_t (*read)(), void (*write)(int32_t))
 {
-    write(read() + 1);
+    const int32_t count = read();
+    write(count < std::numeric_limits<int32_t>::max() ? count + 1 : count);
     AnalyticsManager::SetFirebaseProperty(property, std::to_string(read()));
 }
 

@@ -14,6 +14,7 @@
 #include "sdk/Utilities/SdkUtils.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,13 @@ using UserData = DataSdkManager::UserData;
 bool Routes(bool isLogAll, std::optional<bool> isLogBackEnd)
 {
     return isLogAll ? isLogBackEnd.value_or(true) : isLogBackEnd.value_or(false);
+}
+
+// One more session; a damaged stored count at the largest value stays there instead of overflowing.
+void CountSession()
+{
+    const int32_t count = UserData::SessionCount();
+    UserData::SetSessionCount(count < std::numeric_limits<int32_t>::max() ? count + 1 : count);
 }
 
 SdkEventParams OneParam(std::string_view paramName, const engine::Boxed& paramValue)
@@ -43,7 +51,7 @@ void AnalyticsManager::Awake()
     }
     _isPausedAtLeastOnce = false;
     _timePaused = DataSdkManager::MinRealtimeFromStart;
-    UserData::SetSessionCount(UserData::SessionCount() + 1);
+    CountSession();
 }
 
 void AnalyticsManager::Start()
@@ -75,7 +83,7 @@ void AnalyticsManager::OnApplicationPause(bool paused)
     }
     if (_timePaused > 0.0f
         && now - _timePaused > static_cast<float>(DataSdkManager::Analytics::SessionTimeOut())) {
-        UserData::SetSessionCount(UserData::SessionCount() + 1);
+        CountSession();
         SendSessionEvent();
     }
 }

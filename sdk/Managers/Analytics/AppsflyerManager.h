@@ -4,6 +4,8 @@
 
 #include "engine/core/action.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/boxed.h"
+#include "sdk/Data/AdNetwork.h"
 #include "sdk/Patterns/InitializationStatus.h"
 #include "sdk/Utilities/SdkEventUtils.h"
 
@@ -22,6 +24,15 @@ public:
     void Initialize(engine::Action<> onInitialized = nullptr, engine::Action<> onStartSuccess = nullptr);
     // Nothing is sent.
     void LogEvent(std::string_view /*eventName*/, const SdkEventParams& /*paramValues*/) { }
+    void LogEvent(
+        std::string_view /*eventName*/, std::string_view /*paramName*/, const engine::Boxed& /*paramValue*/)
+    {
+    }
+    void LogAdRevenue(double /*revenue*/, std::string_view /*currency*/,
+        Mavik::Data::AdNetwork /*adPlatform*/, std::string_view /*adSource*/, std::string_view /*adUnit*/,
+        std::string_view /*adFormat*/)
+    {
+    }
 
 private:
     InitializationStatus status_;

@@ -17,16 +17,15 @@ void TiktokManager::Initialize(engine::Action<> onInitialized)
     status_.Finish(true);
 }
 
-void TiktokManager::LogAdRevenue(const SdkEventParams& paramValues)
+void TiktokManager::LogAdRevenue(SdkEventParams& paramValues)
 {
     const TiktokManager* instance = Instance();
     if (instance == nullptr || instance->IsInitialized() != true || instance->IsInitSuccess() != true) {
         LogWarning("LogAdRevenue: SDK not initlized");
         return;
     }
-    SdkEventParams params = paramValues;
     if (DataSdkManager::Tiktok::IsDebugEnabled()) {
-        for (auto& [name, value] : params) {
+        for (auto& [name, value] : paramValues) {
             if (const auto* revenue = value.TryGet<double>();
                 name == "revenue" && revenue != nullptr && *revenue <= 0.0) {
                 value = 0.001;
@@ -36,7 +35,13 @@ void TiktokManager::LogAdRevenue(const SdkEventParams& paramValues)
             }
         }
     }
-    LogDebug("LogAdRevenue: " + SdkEventUtils::EventLogText("ad_revenue", params));
+    LogDebug("LogAdRevenue: " + SdkEventUtils::EventLogText("ad_revenue", paramValues));
+}
+
+void TiktokManager::LogAdRevenue(const SdkEventParams& paramValues)
+{
+    SdkEventParams params = paramValues;
+    LogAdRevenue(params);
 }
 
 void TiktokManager::Log(std::string_view message, SdkLogLevel level, bool isAlwaysLog)

@@ -20,8 +20,9 @@ public:
     void Initialize(engine::Action<> onInitialized = nullptr);
 
     // The log line of an "ad_revenue" event. With the TikTok debug switch on, a "revenue" (double)
-    // of 0 or less reads 0.001 and a "value" (64-bit integer) of 0 or less reads 1000; the caller's
-    // parameters are left as they are.
+    // of 0 or less becomes 0.001 and a "value" (64-bit integer) of 0 or less becomes 1000, in the
+    // caller's parameters themselves; parameters that cannot be changed are read through a copy.
+    static void LogAdRevenue(SdkEventParams& paramValues);
     static void LogAdRevenue(const SdkEventParams& paramValues);
     static void LogAdClick() { LogDebug("LogAdClick"); }
     static void LogAdImpression() { LogDebug("LogAdImpression"); }

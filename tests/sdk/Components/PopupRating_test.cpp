@@ -203,11 +203,12 @@ TEST_F(PopupRatingTest, ALowRatingSendsTheCommentAndThanksInRealTime)
     Make({.feedback = true});
     popup_->Show();
     Tap(starButtons_[1]);
-    field_->SetText("  Too Hard  ");
+    field_->SetText("  Too Hard, QU\u00c1 KH\u00d3  ");
     engine::Time::SetTimeScale(0.0f);
     Tap(submit_);
     EXPECT_EQ(Submitted(),
-        R"({"call":"LogEvent","name":"app_review_submit","parameters":{"status":"star_2","message":"too hard"}})");
+        R"({"call":"LogEvent","name":"app_review_submit","parameters":{"status":"star_2","message":"too hard, )"
+        "qu\u00e1 kh\u00f3\"}}"); // letters beyond ASCII are lowered too
     EXPECT_FALSE(submit_->interactable());
     EXPECT_FALSE(starButtons_[4]->interactable());
     EXPECT_THAT(Messages(), ElementsAre("Thanks"));

@@ -209,6 +209,14 @@ TEST_F(AdsManagerTrackingEventTest, DisplayedInterstitialsAndRewardedAdsCountUpA
     AdsManagerCallbacks::Rewarded::OnDisplayedEvent().Invoke(kAd);
     EXPECT_EQ(DataSdkManager::UserData::AdReward(), 2);
     EXPECT_EQ(DataSdkManager::UserData::AdTotal(), 4);
+
+    // A damaged counter at the largest value stays there.
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    DataSdkManager::UserData::SetAdInterstitial(kLargest);
+    DataSdkManager::UserData::SetAdTotal(kLargest);
+    AdsManagerCallbacks::Interstitial::OnDisplayedEvent().Invoke(kAd);
+    EXPECT_EQ(DataSdkManager::UserData::AdInterstitial(), kLargest);
+    EXPECT_EQ(DataSdkManager::UserData::AdTotal(), kLargest);
 }
 
 TEST_F(AdsManagerTrackingEventTest, RoundTimeGivesWholeSecondsWithAnythingUpToOneAsOne)

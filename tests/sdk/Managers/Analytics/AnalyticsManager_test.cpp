@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -166,6 +168,24 @@ TEST_F(AnalyticsManagerTest, AReturnAfterTheSessionTimeOutCountsANewSession)
                 + std::to_string(before + 1) + R"("}})");
         EXPECT_EQ(Properties().size(), properties); // "session_count" is not set again
     }
+}
+
+TEST_F(AnalyticsManagerTest, ADamagedSessionCountAtTheLargestValueStaysThere)
+{
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    engine::Preferences::SetInt("prop_session_count", kLargest);
+    const SdkScene scene = Build();
+    EXPECT_EQ(DataSdkManager::UserData::SessionCount(), kLargest);
+    StartUp(scene);
+    Frames(3);
+    engine::Application::NotifyPause(true);
+    Frame(2000.0);
+    engine::Application::NotifyPause(false);
+    Frame();
+    EXPECT_EQ(DataSdkManager::UserData::SessionCount(), kLargest);
+    EXPECT_EQ(LastSent("app_sesion_start"),
+        R"({"call":"LogEvent","name":"app_sesion_start","parameters":{"status":"network_off","count":")"
+            + std::to_string(kLargest) + R"("}})");
 }
 
 TEST_F(AnalyticsManagerTest, ALowMemoryWarningIsReportedAndUnloadsOnlyWhenSwitchedOn)

@@ -48,12 +48,21 @@ TEST_F(TiktokManagerTest, TiktokDebugTurnsAZeroRevenueIntoATokenOneInTheLine)
     tiktok->Initialize([&completions] { ++completions; });
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(tiktok->IsInitSuccess(), true);
-    const SdkEventParams params{{"revenue", 0.0}, {"value", int64_t{-3}}, {"currency", "USD"}};
+    SdkEventParams params{{"revenue", 0.0}, {"value", int64_t{-3}}, {"currency", "USD"}};
     TiktokManager::LogAdRevenue(params);
-    EXPECT_THAT(log().lines(),
-        ElementsAre(R"([SDK]: TiktokManager: LogAdRevenue: ad_revenue {"revenue": 0.001, "value": 1000, )"
-                    R"("currency": "USD"})"));
-    EXPECT_EQ(params[0].second, engine::Boxed(0.0)); // the caller's parameters stay as they were
+    const char* line = R"([SDK]: TiktokManager: LogAdRevenue: ad_revenue {"revenue": 0.001, "value": 1000, )"
+                       R"("currency": "USD"})";
+    EXPECT_THAT(log().lines(), ElementsAre(line));
+    // The caller's parameters are the ones changed.
+    EXPECT_EQ(params[0].second, engine::Boxed(0.001));
+    EXPECT_EQ(params[1].second, engine::Boxed(int64_t{1000}));
+
+    // Parameters that cannot be changed give the same line.
+    log().Clear();
+    const SdkEventParams fixed{{"revenue", 0.0}, {"value", int64_t{-3}}, {"currency", "USD"}};
+    TiktokManager::LogAdRevenue(fixed);
+    EXPECT_THAT(log().lines(), ElementsAre(line));
+    EXPECT_EQ(fixed[0].second, engine::Boxed(0.0));
 
     log().Clear();
     tiktok->Initialize([&completions] { ++completions; });
