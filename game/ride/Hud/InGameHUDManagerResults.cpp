@@ -14,7 +14,6 @@
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Race/VersusRaceInfo.h"
 #include "game/ride/Save/GameData.h"
-#include "game/ride/Save/SaveHelper.h"
 #include "game/ride/Save/SaveManager.h"
 #include "game/ride/Screens/GameScreens.h"
 #include "game/ride/Utility/Utility.h"
@@ -22,6 +21,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/io/preferences.h"
 #include "engine/particles/particle_system.h"
 #include "framework/Core/Main/Main.h"
 #include "framework/Core/Sound/SoundManager.h"
@@ -425,7 +425,9 @@ void InGameHUDManager::ShowResultOfMode(int32_t score)
         int32_t& best
             = twoWay ? PlayerStats::localMaxScoreTimeTrialTwoWay : PlayerStats::localMaxScoreTimeTrialOneWay;
         best = std::max(best, score);
-        SaveHelper::SaveInt("NumPlayTimeTrial", SaveHelper::LoadInt("NumPlayTimeTrial", 0) + 1);
+        // A plain stored integer, as the time trial's street choice reads it.
+        engine::Preferences::SetInt(
+            "NumPlayTimeTrial", engine::Preferences::GetInt("NumPlayTimeTrial", 0) + 1);
         SaveManager::SaveAllGameData();
         RunWinFlow();
         break;
