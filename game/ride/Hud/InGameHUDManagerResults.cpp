@@ -191,7 +191,7 @@ engine::Routine InGameHUDManager::HandleGameOverInner()
             handleGameOverCount -= 1;
             co_return;
         }
-        MotorMover* bike = motorMover();
+        ::MotorMover* bike = MotorMover();
         ActivateButtons(gameplay, bike);
         if (gameplay != nullptr) {
             SetShown(gameplay->scoreGroupMover(), true);
@@ -257,7 +257,7 @@ void InGameHUDManager::ContinueGame()
         // The idle clock starts again, so a revive after an idle game over is not spent at once.
         race->endlessNonThrottleTime = 0.0f;
     }
-    MotorMover* bike = motorMover();
+    ::MotorMover* bike = MotorMover();
     if (gameplay != nullptr) {
         gameplay->ResetUI();
     }
