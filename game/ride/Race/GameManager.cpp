@@ -463,6 +463,9 @@ void GameManager::FinishMission()
         && static_cast<int32_t>(timeLimitIngame) <= static_cast<int32_t>(level->TimeLimitSec)) {
         hasCompletedMissionSuccess = true;
     }
+    if (IMissionBarUI* bar = MissionBar()) {
+        bar->SetActive(false);
+    }
     if (level != nullptr) {
         starMission = level->SetStar(hasCompletedMissionSuccess);
         rewardMission = level->CaculatorReward(starMission);
