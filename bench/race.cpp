@@ -92,10 +92,10 @@ struct RaceSession {
         Frame();
         Frame();
         GameManager* race = GameManager::Current();
-        if (race == nullptr || race->motorMover() == nullptr || !GameStateManager::isRaining) {
+        if (race == nullptr || race->MotorMover() == nullptr || !GameStateManager::isRaining) {
             return false;
         }
-        bike = race->motorMover();
+        bike = race->MotorMover();
         traffic = engine::Object::FindObjectOfType<TrafficManager>();
         InGameHUDManager::Current()->StartGame();
         traffic->forceRespawn = true;

@@ -138,7 +138,7 @@ MotorMover* BuildRace()
 {
     RegisterBikeTemplates();
     GameManager* race = Spawn<GameManager>("GameManager", SetUpRaceModes);
-    MotorMover* bike = race->motorMover();
+    MotorMover* bike = race->MotorMover();
     RaceStandIn::Instance()->motorMover = bike;
     return bike;
 }

@@ -183,7 +183,7 @@ bool DumpRace(std::string& fields, std::string& error)
         error = "no race is running";
         return false;
     }
-    const MotorMover* bike = race->motorMover();
+    const MotorMover* bike = race->MotorMover();
     engine::io::JsonTree line;
     line["mode"] = std::string(engine::EnumName(GameStateManager::gameMode));
     line["distance"] = engine::io::JsonFloat(race->distanceInMeters);

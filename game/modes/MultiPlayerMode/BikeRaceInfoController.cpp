@@ -42,7 +42,7 @@ void BikeRaceInfoController::Init()
     }
     BikeRaceInfo player;
     if (const GameManager* manager = GameManager::Current()) {
-        if (MotorMover* bike = manager->motorMover()) {
+        if (MotorMover* bike = manager->MotorMover()) {
             player.Bike = bike->gameObject();
         }
     }

@@ -20,7 +20,7 @@ engine::Vector3 BikeSpawner::GetInitialDisplacement(int32_t order) const
 MotorMover* BikeSpawner::SpawnPlayerBike(int32_t order)
 {
     const GameManager* manager = GameManager::Current();
-    MotorMover* bike = manager != nullptr ? manager->motorMover() : nullptr;
+    MotorMover* bike = manager != nullptr ? manager->MotorMover() : nullptr;
     _playerBike = bike;
     if (bike == nullptr) {
         return nullptr;

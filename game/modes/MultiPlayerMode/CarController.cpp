@@ -62,7 +62,7 @@ void CarController::Start()
     engine.SetForce(engine.force() + static_cast<float>(engine::Random::Range(-100, 100)));
     float playerTop = 0.0f;
     if (const GameManager* manager = GameManager::Current()) {
-        if (const MotorMover* player = manager->motorMover()) {
+        if (const MotorMover* player = manager->MotorMover()) {
             engine.SetMaxRPM(player->MaxEngineRPM);
             engine.minRPM = player->MinEngineRPM;
             playerTop = player->GetMaxSpeed();

@@ -31,7 +31,7 @@ void CarRaceIA::Start()
     _wanderTimer = engine::Random::Range(-15.0f, -10.0f);
     isInitialized = false;
     if (const GameManager* manager = GameManager::Current()) {
-        if (MotorMover* player = manager->motorMover()) {
+        if (MotorMover* player = manager->MotorMover()) {
             _playerCar = player->gameObject();
         }
         _zPositionFinish = manager->startDistanceToFinish;

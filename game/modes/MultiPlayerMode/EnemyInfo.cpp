@@ -32,7 +32,7 @@ void EnemyInfo::Init(CarController* bot, engine::Color color)
     cam = engine::Camera::main();
     Show(true);
     if (const GameManager* manager = GameManager::Current()) {
-        if (MotorMover* player = manager->motorMover()) {
+        if (MotorMover* player = manager->MotorMover()) {
             _playerBike = player->gameObject();
         }
     }

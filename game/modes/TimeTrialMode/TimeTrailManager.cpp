@@ -121,7 +121,7 @@ void TimeTrailManager::Initialized()
     _currentMotorIndex = GameStateManager::selectedMotorIndex;
     _finishCurrentLap = false;
     GameManager* race = GameManager::Current();
-    _currentMotorMover = race != nullptr ? race->motorMover() : nullptr;
+    _currentMotorMover = race != nullptr ? race->MotorMover() : nullptr;
     StartRoutine(WaitForTopSpeed());
 }
 
@@ -132,7 +132,7 @@ engine::Routine TimeTrailManager::WaitForTopSpeed()
         if (!_currentMotorMover) {
             // The race may hand its bike over after this manager was made.
             GameManager* race = GameManager::Current();
-            _currentMotorMover = race != nullptr ? race->motorMover() : nullptr;
+            _currentMotorMover = race != nullptr ? race->MotorMover() : nullptr;
         }
     }
     co_await engine::NextFrame{};

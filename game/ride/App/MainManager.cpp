@@ -15,6 +15,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 
@@ -62,7 +63,8 @@ void MainManager::Awake()
     if (RaceAppFlow::Current() == nullptr) {
         RaceAppFlow::Install(std::make_unique<MainManagerFlow>());
     }
-    // Kept across scene loads by the singleton base.
+    // Kept across scene loads, also when placed in a scene rather than made through Instance.
+    engine::SceneManager::DontDestroyOnLoad(gameObject());
     if (Zarvo::StorageManager* storage = Zarvo::Main::Storage()) {
         storage->isEncrypt = true;
     }

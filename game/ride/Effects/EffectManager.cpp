@@ -63,8 +63,8 @@ MotorMover* EffectManager::motorMover() const
 
 void EffectManager::Start()
 {
-    if (GameManager* race = GameManager::Current(); race != nullptr && race->motorMover() != nullptr) {
-        motorMover_ = race->motorMover();
+    if (GameManager* race = GameManager::Current(); race != nullptr && race->MotorMover() != nullptr) {
+        motorMover_ = race->MotorMover();
     } else {
         motorMover_ = RaceStandIn::Instance()->motorMover;
     }

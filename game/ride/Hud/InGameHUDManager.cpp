@@ -47,10 +47,15 @@ InGameHUDManager* InGameHUDManager::Current()
     return engine::Object::FindObjectOfType<InGameHUDManager>();
 }
 
-MotorMover* InGameHUDManager::motorMover() const
+::MotorMover* InGameHUDManager::MotorMover() const
 {
     GameManager* race = GameManager::Current();
-    return race != nullptr ? race->motorMover() : nullptr;
+    return race != nullptr ? race->MotorMover() : nullptr;
+}
+
+::CameraMover* InGameHUDManager::CameraMover() const
+{
+    return cameraMover.get();
 }
 
 void InGameHUDManager::Awake()
@@ -61,8 +66,8 @@ void InGameHUDManager::Awake()
 
 void InGameHUDManager::Start()
 {
-    if (MotorMover* bike = motorMover()) {
-        if (CameraMover* camera = bike->GetComponent<CameraMover>()) {
+    if (::MotorMover* bike = MotorMover()) {
+        if (::CameraMover* camera = bike->GetComponent<::CameraMover>()) {
             cameraMover = camera;
         }
     }
@@ -110,7 +115,7 @@ void InGameHUDManager::OpenMainMenu()
             gameplay->ShowChallengeUI();
         }
         if (IInputMobile* input = gameplay->inputMobile()) {
-            input->ActivateButtons(motorMover());
+            input->ActivateButtons(MotorMover());
         }
     }
     settingsInitialized = true;
@@ -153,7 +158,7 @@ void InGameHUDManager::StartGame()
         SetShown(gameplay->mainPanel(), true);
     }
     if (blinkMotorAfterCountdown) {
-        if (MotorMover* bike = motorMover()) {
+        if (::MotorMover* bike = MotorMover()) {
             bike->BlinkMotor();
         }
         blinkMotorAfterCountdown = false;
@@ -221,7 +226,7 @@ void InGameHUDManager::FixedUpdate()
         FeedTimeTrial(race->timeLeft, running);
         gameplay->SetUpTimeTrial();
     }
-    MotorMover* bike = race->motorMover();
+    ::MotorMover* bike = race->MotorMover();
     if (!running || bike == nullptr) {
         return;
     }
@@ -242,7 +247,7 @@ void InGameHUDManager::FixedUpdate()
         needle->SetLocalEulerAngles({0.0f, 0.0f, -angle});
     }
     gameplay->UpdateWheelieUI(
-        bike->wheelieState == MotorMover::WheelieState::Charging, wheelieChargingColor, wheelieNormalColor);
+        bike->wheelieState == ::MotorMover::WheelieState::Charging, wheelieChargingColor, wheelieNormalColor);
     oldWheelieState = bike->wheelieState;
     gameplay->FillColorWheelie(bike->curWheelieCharge * 0.75f);
     if (race->scoreBoostState != oldScoreBoostState) {
@@ -478,14 +483,14 @@ void InGameHUDManager::OnNextMissionButtonClicked()
 
 void InGameHUDManager::OnGearUpButtonClicked()
 {
-    if (MotorMover* bike = motorMover()) {
+    if (::MotorMover* bike = MotorMover()) {
         bike->GearUp();
     }
 }
 
 void InGameHUDManager::OnGearDownButtonClicked()
 {
-    if (MotorMover* bike = motorMover()) {
+    if (::MotorMover* bike = MotorMover()) {
         bike->GearDown();
     }
 }

@@ -39,7 +39,9 @@ public:
     void FixedUpdate() override;
     void OnDisable() override;
 
-    MotorMover* motorMover() const;
+    // The race manager's bike, and the camera component it carries.
+    ::MotorMover* MotorMover() const;
+    ::CameraMover* CameraMover() const;
 
     void OpenMainMenu();
     void ActiveUIIngame() { OpenMainMenu(); }
@@ -76,11 +78,11 @@ public:
 
     engine::Color wheelieNormalColor{1.0f, 0.9455225f, 0.2547169f, 1.0f};
     engine::Color wheelieChargingColor{1.0f, 1.0f, 1.0f, 1.0f};
-    MotorMover::WheelieState oldWheelieState = MotorMover::WheelieState::Charging;
+    ::MotorMover::WheelieState oldWheelieState = ::MotorMover::WheelieState::Charging;
     bool settingsInitialized = false;
     bool blinkMotorAfterCountdown = false;
     // The bike's camera component, when it carries one.
-    engine::Ref<CameraMover> cameraMover;
+    engine::Ref<::CameraMover> cameraMover;
     int32_t curCloseCallTextNo = 0;
     ScoreBoostState oldScoreBoostState = ScoreBoostState::None;
     engine::Color textOrangeColor{1.0f, 0.702f, 0.0f, 1.0f};

@@ -14,7 +14,6 @@
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Race/VersusRaceInfo.h"
 #include "game/ride/Save/GameData.h"
-#include "game/ride/Save/SaveHelper.h"
 #include "game/ride/Save/SaveManager.h"
 #include "game/ride/Screens/GameScreens.h"
 #include "game/ride/Utility/Utility.h"
@@ -22,6 +21,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/io/preferences.h"
 #include "engine/particles/particle_system.h"
 #include "framework/Core/Main/Main.h"
 #include "framework/Core/Sound/SoundManager.h"
@@ -191,7 +191,7 @@ engine::Routine InGameHUDManager::HandleGameOverInner()
             handleGameOverCount -= 1;
             co_return;
         }
-        MotorMover* bike = motorMover();
+        ::MotorMover* bike = MotorMover();
         ActivateButtons(gameplay, bike);
         if (gameplay != nullptr) {
             SetShown(gameplay->scoreGroupMover(), true);
@@ -257,7 +257,7 @@ void InGameHUDManager::ContinueGame()
         // The idle clock starts again, so a revive after an idle game over is not spent at once.
         race->endlessNonThrottleTime = 0.0f;
     }
-    MotorMover* bike = motorMover();
+    ::MotorMover* bike = MotorMover();
     if (gameplay != nullptr) {
         gameplay->ResetUI();
     }
@@ -425,7 +425,9 @@ void InGameHUDManager::ShowResultOfMode(int32_t score)
         int32_t& best
             = twoWay ? PlayerStats::localMaxScoreTimeTrialTwoWay : PlayerStats::localMaxScoreTimeTrialOneWay;
         best = std::max(best, score);
-        SaveHelper::SaveInt("NumPlayTimeTrial", SaveHelper::LoadInt("NumPlayTimeTrial", 0) + 1);
+        // A plain stored integer, as the time trial's street choice reads it.
+        engine::Preferences::SetInt(
+            "NumPlayTimeTrial", engine::Preferences::GetInt("NumPlayTimeTrial", 0) + 1);
         SaveManager::SaveAllGameData();
         RunWinFlow();
         break;

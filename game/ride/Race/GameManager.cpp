@@ -142,7 +142,7 @@ void GameManager::SpawnBike(const char* folder)
     engine::GameObject* bike = engine::Object::Instantiate(source,
         engine::Vector3{Globals::driveOnLeft ? -kBikeLaneX : kBikeLaneX, 0.0f, 0.0f},
         engine::Quaternion::identity);
-    _motorMover = bike->GetComponent<MotorMover>();
+    _motorMover = bike->GetComponent<::MotorMover>();
 }
 
 void GameManager::SetUpFinish()
@@ -248,7 +248,7 @@ float GameManager::StepScore(float kmh, ScoreBoostState boost, bool fast, bool o
 
 void GameManager::StepRunning(float dt)
 {
-    const MotorMover* bike = _motorMover.get();
+    const ::MotorMover* bike = _motorMover.get();
     const float v = bike != nullptr ? bike->GetSpeedKmh() : 0.0f;
     const bool opp = bike != nullptr && bike->isOnOppositeLane;
     const bool wheeling = IsWheeling(bike);
@@ -309,7 +309,7 @@ void GameManager::FixedUpdate()
     if (isOnFirstCountdown) {
         return;
     }
-    const MotorMover* bike = _motorMover.get();
+    const ::MotorMover* bike = _motorMover.get();
     switch (GameStateManager::gameMode) {
     case GameMode::TimeTrial:
         timeLeft = std::max(0.0f, timeLeft - dt);
@@ -377,7 +377,7 @@ void GameManager::StepMission(float dt, float v)
     if (level == nullptr) {
         return;
     }
-    const MotorMover* bike = _motorMover.get();
+    const ::MotorMover* bike = _motorMover.get();
     switch (level->GetTypeMission()) {
     case ETypeMission::TopSpeed: {
         topSpeedIngame = std::max(topSpeedIngame, v);
@@ -463,6 +463,9 @@ void GameManager::FinishMission()
         && static_cast<int32_t>(timeLimitIngame) <= static_cast<int32_t>(level->TimeLimitSec)) {
         hasCompletedMissionSuccess = true;
     }
+    if (IMissionBarUI* bar = MissionBar()) {
+        bar->SetActive(false);
+    }
     if (level != nullptr) {
         starMission = level->SetStar(hasCompletedMissionSuccess);
         rewardMission = level->CaculatorReward(starMission);
@@ -527,7 +530,7 @@ void GameManager::CloseCall(bool isLeft)
     if (mode == GameMode::Relax) {
         return;
     }
-    const MotorMover* bike = _motorMover.get();
+    const ::MotorMover* bike = _motorMover.get();
     const float v = bike != nullptr ? bike->curSpeed * GameStateManager::msToKmhFactor : 0.0f;
     comboTimer = 3.5f;
     combo += 1;

@@ -35,7 +35,8 @@ public:
     // The police chase's frame (GameManagerPolice.cpp).
     void Update() override;
 
-    MotorMover* motorMover() const { return _motorMover.get(); }
+    // The player's bike of this race.
+    ::MotorMover* MotorMover() const { return _motorMover.get(); }
     float GetScore() const { return score; }
     // A traffic car was passed closely, on the bike's left when `isLeft`.
     void CloseCall(bool isLeft);
@@ -80,7 +81,7 @@ public:
     int32_t wheelieCount = 0;
     bool isWheelieSessionStarted = false;
     bool wheelieStart = false;
-    engine::Ref<MotorMover> _motorMover;
+    engine::Ref<::MotorMover> _motorMover;
     int32_t InitValue = 0;
     int32_t TargetValue = 0;
 

@@ -103,7 +103,7 @@ void GameManager::Update()
 
 void GameManager::SpawnPoliceMoto()
 {
-    const MotorMover* bike = _motorMover.get();
+    const ::MotorMover* bike = _motorMover.get();
     if (currentPoliceCount_ > 1 || bike == nullptr) {
         return;
     }
@@ -120,7 +120,7 @@ void GameManager::SpawnPoliceMoto()
 
 void GameManager::SpawnPoliceCar()
 {
-    const MotorMover* bike = _motorMover.get();
+    const ::MotorMover* bike = _motorMover.get();
     if (bike == nullptr) {
         return;
     }

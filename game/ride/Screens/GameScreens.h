@@ -82,6 +82,8 @@ public:
     // The first call shows "Completed" with its pulse, confetti and the mission-reward sound; later
     // calls do nothing.
     virtual void SetCompleted(bool isLevelCompleted) = 0;
+    // Shows or hides the bar.
+    virtual void SetActive(bool active) = 0;
 };
 
 // The on-screen controls of the in-race screen.

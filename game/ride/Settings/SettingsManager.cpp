@@ -65,7 +65,7 @@ void SettingsManager::ActivateRaceButtons()
     }
     if (IInputMobile* input = gameplay->inputMobile()) {
         const InGameHUDManager* hud = InGameHUDManager::Current();
-        input->ActivateButtons(hud != nullptr ? hud->motorMover() : nullptr);
+        input->ActivateButtons(hud != nullptr ? hud->MotorMover() : nullptr);
     }
 }
 

@@ -3,7 +3,10 @@
 
 #include "engine/core/exception.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 class Ex {
@@ -29,5 +32,16 @@ public:
         for (T& element : array) {
             action(element);
         }
+    }
+    // A built-in or a standard array, as a span.
+    template <typename T, size_t N, typename F>
+    static void For(T (&array)[N], F&& action)
+    {
+        For(std::span<T>(array), std::forward<F>(action));
+    }
+    template <typename T, size_t N, typename F>
+    static void For(std::array<T, N>& array, F&& action)
+    {
+        For(std::span<T>(array), std::forward<F>(action));
     }
 };

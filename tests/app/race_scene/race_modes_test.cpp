@@ -45,7 +45,7 @@ protected:
         Frames(2);
         EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), scene);
         GameManager* race = GameManager::Current();
-        if (race == nullptr || race->motorMover() == nullptr || InGameHUDManager::Current() == nullptr) {
+        if (race == nullptr || race->MotorMover() == nullptr || InGameHUDManager::Current() == nullptr) {
             ADD_FAILURE() << "no race, bike or HUD";
             return nullptr;
         }
@@ -73,7 +73,7 @@ TEST_F(RaceModesTest, APoliceChaseRidesThePoliceBikeAndSendsUnitsThatRideAfterIt
 {
     GameManager* race = Start(GameMode::Police, "CityMapDay");
     ASSERT_NE(race, nullptr);
-    auto* bike = dynamic_cast<Player*>(race->motorMover());
+    auto* bike = dynamic_cast<Player*>(race->MotorMover());
     ASSERT_NE(bike, nullptr) << "the chase rides a police bike";
     const float startZ = bike->GetPosZ();
     Frames(kTenSeconds);

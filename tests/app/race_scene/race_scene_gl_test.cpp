@@ -90,7 +90,7 @@ protected:
         }
         race = GameManager::Current();
         ASSERT_NE(race, nullptr);
-        bike = race->motorMover();
+        bike = race->MotorMover();
         ASSERT_NE(bike, nullptr);
         effects = engine::Object::FindObjectOfType<EffectManager>();
         terrain = engine::Object::FindObjectOfType<TerrainManager>();

@@ -79,7 +79,7 @@ TEST_F(RaceSceneTest, EveryRaceSceneHoldsTheRaceWiredToItsBikeAndRuns)
         Load(name);
         GameManager* race = GameManager::Current();
         ASSERT_NE(race, nullptr);
-        MotorMover* bike = race->motorMover();
+        MotorMover* bike = race->MotorMover();
         ASSERT_NE(bike, nullptr);
         EXPECT_TRUE(bike->gameObject()->CompareTag("Motor"));
         EXPECT_EQ(RaceStandIn::Instance()->motorMover.get(), bike);
@@ -135,7 +135,7 @@ TEST_F(RaceSceneTest, EveryRaceSceneHoldsTheRaceWiredToItsBikeAndRuns)
         InputController::Instance()->OnRightThrottlePressed();
         const float startZ = bike->transform()->position().z;
         Frames(750);
-        ASSERT_TRUE(race->motorMover() != nullptr);
+        ASSERT_TRUE(race->MotorMover() != nullptr);
         EXPECT_GT(bike->transform()->position().z, startZ + 20.0f);
         EXPECT_GT(race->distanceInMeters, 20.0f);
         EXPECT_GT(race->score, 0.0f);

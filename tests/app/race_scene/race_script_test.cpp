@@ -147,7 +147,7 @@ TEST_F(RaceCommandsTest, SteerLinesHoldTheInRaceSteeringButtonsUntilTheNextOne)
         }
         ASSERT_FALSE(part.failed()) << part.error();
     };
-    const auto bikeX = [] { return GameManager::Current()->motorMover()->transform()->position().x; };
+    const auto bikeX = [] { return GameManager::Current()->MotorMover()->transform()->position().x; };
     // The race scene makes its own input controller.
     const auto input = [] { return InputController::Instance(); };
     ride("race start Endless Highway Noon\nwait frames 2\nrace countdown\nrace throttle press\n"

@@ -67,6 +67,7 @@ public:
         Call("SetTextTargetMissionValue", {Arg(current), Arg(target)});
     }
     void SetCompleted(bool isLevelCompleted) override { Call("SetCompleted", {Arg(isLevelCompleted)}); }
+    void SetActive(bool active) override { Call("SetActive", {Arg(active)}); }
 };
 
 class FakeInputMobile final : public IInputMobile, Recorder {

@@ -301,7 +301,7 @@ protected:
 
 TEST_F(PoliceChaseTest, ThePlayerKnocksOutAPoliceBikeThatRodeUpBesideIt)
 {
-    auto* chaser = dynamic_cast<Player*>(manager->motorMover());
+    auto* chaser = dynamic_cast<Player*>(manager->MotorMover());
     ASSERT_NE(chaser, nullptr);
     Frames(260); // the first police bike comes after 5 s
     EXPECT_NEAR(chaser->GetPosX(), 1.48092f, 1e-3f); // it woke at its start point
@@ -347,7 +347,7 @@ TEST_F(PoliceChaseTest, ThePlayerKnocksOutAPoliceBikeThatRodeUpBesideIt)
 
 TEST_F(PoliceChaseTest, AThreeMinuteChaseNeverStalls)
 {
-    auto* chaser = dynamic_cast<Player*>(manager->motorMover());
+    auto* chaser = dynamic_cast<Player*>(manager->MotorMover());
     ASSERT_NE(chaser, nullptr);
     input->attackPressed = true;
     // The rider keeps out of a police car's way: it steers to the middle lane, or to the left one

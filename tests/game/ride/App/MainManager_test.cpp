@@ -126,6 +126,17 @@ TEST_F(MainManagerTest, CreationLoadsTheSettingsAppliesTheSoundSwitchesAndFillsT
     EXPECT_EQ(MainManager::Instance(), manager);
 }
 
+TEST_F(MainManagerTest, AManagerPlacedInASceneKeepsItsObjectAcrossSceneLoads)
+{
+    const engine::Ref<MainManager> placed
+        = engine::GameObject::Create("MainManager")->AddComponent<MainManager>();
+    Frame();
+    engine::SceneManager::LoadScene("CityMapDay");
+    Frame();
+    EXPECT_EQ(ActiveScene(), "CityMapDay");
+    EXPECT_TRUE(placed);
+}
+
 TEST_F(MainManagerTest, SmartRealTimeIsTheScaledFrameTimeOrWhilePausedTheCappedRealFrameTime)
 {
     Create();

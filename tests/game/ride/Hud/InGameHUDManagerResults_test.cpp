@@ -13,7 +13,6 @@
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Race/VersusRaceInfo.h"
 #include "game/ride/Save/GameData.h"
-#include "game/ride/Save/SaveHelper.h"
 #include "game/ride/Save/SaveManager.h"
 #include "tests/game/support/RecordingGameScreens.h"
 #include "tests/game/support/RideTest.h"
@@ -22,6 +21,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/io/data_folder.h"
+#include "engine/io/preferences.h"
 #include "sdk/Managers/Analytics/AnalyticsManager.h"
 #include "sdk/Managers/Analytics/FirebaseManager.h"
 
@@ -274,6 +274,8 @@ TEST_F(InGameHUDManagerResultsTest, TheFirstResultsLevelUpOnceAndTheWinScreenWai
     RideTheExampleRun();
     race_->score = 10.0f;
     const int32_t timeTrials = GameData::GetLevel(GameMode::TimeTrial);
+    // The run counter is a plain stored integer, counted on from what is stored.
+    engine::Preferences::SetInt("NumPlayTimeTrial", 2);
     screens_->Take();
     hud_->ShowGameOverScreen();
     EXPECT_TRUE(hud_->isLevelUp);
@@ -284,7 +286,7 @@ TEST_F(InGameHUDManagerResultsTest, TheFirstResultsLevelUpOnceAndTheWinScreenWai
     EXPECT_EQ(PlayerStats::level, 2);
     EXPECT_EQ(PlayerStats::experience, 0);
     EXPECT_EQ(GameData::GetLevel(GameMode::TimeTrial), timeTrials + 1);
-    EXPECT_EQ(SaveHelper::LoadInt("NumPlayTimeTrial", -1), 1);
+    EXPECT_EQ(engine::Preferences::GetInt("NumPlayTimeTrial", -1), 3);
     EXPECT_EQ(PlayerStats::localMaxScoreTimeTrialTwoWay, 10);
     EXPECT_THAT(
         screens_->calls(), ::testing::Contains("LevelUpUI.InitData(1, 100030, 50000, 5330, 20, action)"));

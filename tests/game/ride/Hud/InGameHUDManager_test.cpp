@@ -101,6 +101,8 @@ TEST_F(InGameHUDManagerTest, TheFirstFrameOpensTheScreenAndTheCountdownWaitsForT
     StartRace(GameMode::Career);
     EXPECT_TRUE(hud_->settingsInitialized);
     EXPECT_EQ(hud_->cameraMover.get(), camera_.get()); // the bike's camera, found before the first frame
+    EXPECT_EQ(hud_->CameraMover(), camera_.get());
+    EXPECT_EQ(hud_->MotorMover(), bike_.get()); // the race manager's bike
     EXPECT_EQ(hud_->sparkles.get(), sparkle_.get()); // and the scene's sparkle
     EXPECT_EQ(Count("ShowChallengeUI"), 1);
     EXPECT_EQ(Count("ActivateButtons"), 1);

@@ -98,8 +98,8 @@ TEST_F(GameManagerPoliceTest, SetUpSpawnsThePoliceBikeAndWaitsForTheFirstFrame)
     GameStateManager::selectedMotorIndex = 0;
     GameManager* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
 
-    ASSERT_NE(manager->motorMover(), nullptr);
-    EXPECT_EQ(manager->motorMover()->transform()->position(), engine::Vector3(-1.48092f, 0.0f, 0.0f));
+    ASSERT_NE(manager->MotorMover(), nullptr);
+    EXPECT_EQ(manager->MotorMover()->transform()->position(), engine::Vector3(-1.48092f, 0.0f, 0.0f));
     EXPECT_TRUE(manager->isStartLevelPolice);
     EXPECT_TRUE(manager->targetRightPlayer);
     EXPECT_EQ(manager->timerSpawnPoliceMoto, 5.0f);

@@ -331,6 +331,7 @@ TEST_F(GameManagerTest, ATimeLimitMissionIsJudgedOnTruncatedSecondsAtTheFinish)
         EXPECT_EQ(manager->starMission, c.star);
         EXPECT_EQ(manager->rewardMission, c.star == EStar::Three ? 300 : 150);
         EXPECT_EQ(Count("ShowMissionDone"), 1);
+        EXPECT_EQ(Count("MissionBarUI.SetActive(False)"), 1); // the bar is hidden at the finish
         EXPECT_TRUE(log().Contains(std::string("Finish Mission: Beat the clock - Point: 0 - Reward: ")
             + std::to_string(manager->rewardMission) + " - Medal: " + engine::EnumName(c.star)
             + " - hasCompletedMissionSuccess " + (c.success ? "True" : "False")));

@@ -158,6 +158,13 @@ TEST(ExTest, ActionsRunOverEveryElementInOrderAndAModifiedListFails)
     std::array<int, 2> array{5, 6};
     Ex::For(std::span<int>(array), [](int& value) { value *= 2; });
     EXPECT_THAT(array, ElementsAre(10, 12));
+    // Arrays are taken as they are, built-in ones too.
+    Ex::For(array, [](int& value) { value += 1; });
+    EXPECT_THAT(array, ElementsAre(11, 13));
+    int plain[] = {7, 8, 9};
+    std::vector<int> walked;
+    Ex::For(plain, [&walked](int value) { walked.push_back(value); });
+    EXPECT_THAT(walked, ElementsAre(7, 8, 9));
 
     std::vector<int> empty;
     int calls = 0;
