@@ -192,12 +192,11 @@ void TrafficManager::SetupNumVehiclesInTraffic()
         GameStateManager::trafficDensityForRelaxMode = 0;
         all(0);
         break;
-    case GameMode::Dual:
-    {
+    case GameMode::Dual: {
         DualModeManager* dual = DualModeManager::Instance();
         all(dual->GetLevelDualMode().TrafficDensity / (dual->LevelDifficulty() > 0 ? 5 : 10));
-    }
         break;
+    }
     case GameMode::Endless:
         if (PlayerStats::level == 1) {
             maxNumberOfTrafficVehicles = 10;
