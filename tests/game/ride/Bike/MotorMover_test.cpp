@@ -330,6 +330,7 @@ TEST_F(MotorMoverTest, AScriptedLeftHandRideCrossesIntoTheOncomingLanes)
     ControllerStates::throttleType = ThrottleType::Auto;
     race->activeTrafficSegment.lanes = {1.48092f, 4.44276f};
     race->activeTrafficSegment.oppositeLanes = {-1.48092f, -4.44276f};
+    race->activeTrafficSegment.laneWidth = 2.96184f;
     race->activeTrafficSegment.hasOppositeLanes = true;
     Spawn(-1.48092f);
     // The countdown: the bike rides at base speed while the engine settles on the road's rpm.

@@ -249,6 +249,13 @@ TEST_F(TrafficTest, ARandomInactiveCarNeverComesFromAPoolOfOne)
 
 TEST_F(TrafficTest, ASegmentNameThatMatchesNothingKeepsTheActiveSegment)
 {
+    // Before any choice the segment is an empty layout: no lanes, lane width 1.
+    traffic->SetTrafficSegment("Nowhere");
+    EXPECT_TRUE(traffic->GetTrafficSegment().lanes.empty());
+    EXPECT_TRUE(traffic->GetTrafficSegment().oppositeLanes.empty());
+    EXPECT_FLOAT_EQ(traffic->GetTrafficSegment().laneWidth, 1.0f);
+    EXPECT_FALSE(traffic->GetTrafficSegment().hasOppositeLanes);
+
     traffic->SetTrafficSegment("Test_TwoWay");
     traffic->SetTrafficSegment("Nowhere");
     EXPECT_EQ(traffic->GetTrafficSegment().segmentName, "Test_TwoWay");
