@@ -9,6 +9,7 @@
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
 #include "game/ride/Input/InputController.h"
+#include "game/ride/Kick/Kick.h"
 #include "game/ride/Motor/MotorManager.h"
 #include "game/ride/Motor/MotorProperties.h"
 #include "game/ride/Utility/SmartRealTime.h"
@@ -90,6 +91,9 @@ void MotorMover::OnTriggerEnter(engine::Collider* other)
 
 void MotorMover::OnCreate()
 {
+    if (!kick) {
+        kick = GetComponent<::Kick>();
+    }
     isCrashed = false;
     trans = transform();
     cameraMover = GetComponent<CameraMover>();

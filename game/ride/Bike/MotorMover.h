@@ -37,6 +37,7 @@ struct RendersMotor {
 
 class CameraMover;
 class CameraShaker;
+class Kick;
 class TrafficMover;
 class MotorMover : public engine::Behaviour {
 public:
@@ -87,6 +88,8 @@ public:
     // The gear shown to the player.
     int32_t GetGear() const { return curGear - 1; }
     int32_t CurrentGear() const { return curGear; }
+    // The bike's kick component.
+    ::Kick* Kick() const { return kick.get(); }
     engine::Vector3 GetPosition() const;
     float GetPosX() const;
     float GetPosZ() const;
@@ -260,6 +263,8 @@ public:
     float mSpeedTorqueCoeff = 0.00017f;
     float rpmForRevLimiter = 0.0f;
     bool IsCalculateMaxSpeed = false;
+    // The bike's own kick component, found when the bike is created unless one is set.
+    engine::Ref<::Kick> kick;
 
     // The engine's torque at curRpm for this frame's throttle; engages or releases the manual
     // gearbox's rev limiter.

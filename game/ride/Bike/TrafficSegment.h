@@ -8,8 +8,8 @@
 
 struct TrafficSegment {
     std::string segmentName;
-    std::vector<float> lanes{-4.44276f, -1.48092f, 1.48092f, 4.44276f};
-    float laneWidth = 2.96184f;
+    std::vector<float> lanes{};
+    float laneWidth = 1.0f;
     bool hasOppositeLanes = false;
     std::vector<float> oppositeLanes{};
 };

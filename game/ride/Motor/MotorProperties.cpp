@@ -1,8 +1,16 @@
 #include "game/ride/Motor/MotorProperties.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
 #include "engine/graphics/sprite.h"
 
 MotorProperties::~MotorProperties() = default;
+
+void MotorProperties::Awake()
+{
+    engine::SceneManager::DontDestroyOnLoad(transform()->root()->gameObject());
+}
 
 int32_t MotorProperties::GetUpgradePrice(int32_t curUpdate) const
 {

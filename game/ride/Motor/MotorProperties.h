@@ -28,6 +28,9 @@ public:
     MotorProperties(const MotorProperties&) = default;
     ~MotorProperties() override;
 
+    // The record's object (its root, for a record below another object) is kept across scene loads.
+    void Awake() override;
+
     // baseUpgradePrice + curUpdate × (baseUpgradePrice / 2), the half in whole numbers.
     int32_t GetUpgradePrice(int32_t curUpdate) const;
     // The price of the next step of each stat.

@@ -200,11 +200,6 @@ void GameManager::SetUpTraffic()
     const char* name
         = city ? (twoWay ? "City_TwoWay" : "City_OneWay") : (twoWay ? "Generic_TwoWay" : "Generic_OneWay");
     TrafficManager* traffic = TrafficManager::Instance();
-    if (GameStateManager::gameMode == GameMode::Dual) {
-        DualModeManager* dual = DualModeManager::Instance();
-        traffic->dualLevelTrafficDensity = dual->GetLevelDualMode().TrafficDensity;
-        traffic->dualLevelDifficulty = dual->LevelDifficulty();
-    }
     traffic->SetTrafficSegment(name);
     const TrafficSegment& segment = traffic->GetTrafficSegment();
     if (segment.lanes.empty()) {

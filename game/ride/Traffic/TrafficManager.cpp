@@ -1,5 +1,7 @@
 #include "game/ride/Traffic/TrafficManager.h"
 
+#include "game/modes/LevelsData/CampaignModeManager.h"
+#include "game/modes/MultiPlayerMode/DualModeManager.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Bike/RaceStandIn.h"
 #include "game/ride/Data/GameStateManager.h"
@@ -177,7 +179,11 @@ void TrafficManager::SetupNumVehiclesInTraffic()
     };
     switch (GameStateManager::gameMode) {
     case GameMode::Career:
-        all(careerLevelTrafficDensity / 6);
+        if (const auto level = CampaignModeManager::Instance()->GetCurrentLevelData()) {
+            all(level->TrafficDensity / 6);
+        } else {
+            engine::Debug::LogError("TrafficManager: no current campaign level; the road's counts stay");
+        }
         break;
     case GameMode::Relax:
         all(GameStateManager::trafficDensityForRelaxMode / 6);
@@ -186,9 +192,11 @@ void TrafficManager::SetupNumVehiclesInTraffic()
         GameStateManager::trafficDensityForRelaxMode = 0;
         all(0);
         break;
-    case GameMode::Dual:
-        all(dualLevelTrafficDensity / (dualLevelDifficulty > 0 ? 5 : 10));
+    case GameMode::Dual: {
+        DualModeManager* dual = DualModeManager::Instance();
+        all(dual->GetLevelDualMode().TrafficDensity / (dual->LevelDifficulty() > 0 ? 5 : 10));
         break;
+    }
     case GameMode::Endless:
         if (PlayerStats::level == 1) {
             maxNumberOfTrafficVehicles = 10;

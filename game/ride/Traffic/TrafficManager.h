@@ -109,10 +109,4 @@ public:
     int32_t curChangeLaneNo = 0;
     int32_t numOfTrafficVehicles = 0;
     bool isInitWarmUpTraffic = false;
-
-    // Stand-ins for the campaign level's and the versus level's traffic density and the versus
-    // difficulty, until those modes exist.
-    int32_t careerLevelTrafficDensity = 60;
-    int32_t dualLevelTrafficDensity = 60;
-    int32_t dualLevelDifficulty = 0;
 };

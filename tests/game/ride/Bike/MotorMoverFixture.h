@@ -1,8 +1,8 @@
 #pragma once
 // A race scene for the player's bike: a catalogue of one bike (stats 50 / 50 / 50), the race audio
-// without its content file, the race input, the race's stand-in links with a fixed segment, and
-// the race camera: a main camera with a shaker that keeps its jolts (damping 0) and a head object
-// for the crash flight. The bike is spawned with its camera rig (anchored on the bike) and with
+// without its content file, the race input, the race's stand-in links (no road layout unless a test
+// sets one), and the race camera: a main camera with a shaker that keeps its jolts (damping 0) and
+// a head object for the crash flight. The bike is spawned with its camera rig (anchored on the bike) and with
 // authored sizes and gear ratios set here, so the tests do not depend on content values.
 
 #include "game/ride/Audio/AudioManager.h"

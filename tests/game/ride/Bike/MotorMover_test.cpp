@@ -3,6 +3,7 @@
 #include "game/ride/Data/ControllerStates.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
+#include "game/ride/Kick/Kick.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
@@ -270,6 +271,24 @@ TEST_F(MotorMoverTest, AccessorsAndHorn)
     EXPECT_FALSE(bike->isHorning);
 }
 
+TEST_F(MotorMoverTest, TheBikeFindsItsOwnKickUnlessOneIsAuthored)
+{
+    Kick* own = nullptr;
+    Spawn(1.0f, [&own](MotorMover& spawned) { own = spawned.gameObject()->AddComponent<Kick>(); });
+    EXPECT_EQ(bike->kick.get(), own);
+    EXPECT_EQ(bike->Kick(), own);
+
+    Kick* authored = engine::GameObject::Create("OtherKick")->AddComponent<Kick>();
+    Spawn(1.0f, [authored](MotorMover& spawned) {
+        spawned.gameObject()->AddComponent<Kick>();
+        spawned.kick = authored;
+    });
+    EXPECT_EQ(bike->Kick(), authored);
+
+    Spawn(1.0f);
+    EXPECT_EQ(bike->Kick(), nullptr);
+}
+
 TEST_F(MotorMoverTest, DevelopmentKeysHornShiftAndPressTheInputsButtons)
 {
     ControllerStates::gearType = GearType::Manual;
@@ -311,6 +330,7 @@ TEST_F(MotorMoverTest, AScriptedLeftHandRideCrossesIntoTheOncomingLanes)
     ControllerStates::throttleType = ThrottleType::Auto;
     race->activeTrafficSegment.lanes = {1.48092f, 4.44276f};
     race->activeTrafficSegment.oppositeLanes = {-1.48092f, -4.44276f};
+    race->activeTrafficSegment.laneWidth = 2.96184f;
     race->activeTrafficSegment.hasOppositeLanes = true;
     Spawn(-1.48092f);
     // The countdown: the bike rides at base speed while the engine settles on the road's rpm.

@@ -1,6 +1,8 @@
 #include "game/ride/Motor/MotorProperties.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
 #include "tests/game/support/RideTest.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,23 @@ TEST_F(MotorPropertiesTest, StoredLevelsFromOutsideDoNotOverflowThePrice)
     // The price wraps as a 32-bit sum would; it is a damaged value, not a crash.
     EXPECT_EQ(bike.GetPowerUpgradePrice(), static_cast<int32_t>(500u + 2'000'000'000u * 250u));
     EXPECT_GT(bike.SumPower(), 1e9f);
+}
+
+TEST_F(MotorPropertiesTest, ABikeRecordStaysLoadedAcrossSceneLoads)
+{
+    engine::SceneManager::AddToBuild("Next", [](engine::Scene&) {});
+    const engine::Ref<MotorProperties> record = &bike;
+    engine::GameObject* catalogue = engine::GameObject::Create("Catalogue");
+    engine::GameObject* child = engine::GameObject::Create("Child");
+    child->transform()->SetParent(catalogue->transform(), false);
+    const engine::Ref<MotorProperties> nested = child->AddComponent<MotorProperties>();
+    const engine::Ref<engine::GameObject> plain = engine::GameObject::Create("Plain");
+
+    engine::SceneManager::LoadScene("Next");
+    Frames(2);
+    EXPECT_TRUE(record);
+    EXPECT_TRUE(nested) << "a record below another object keeps its whole tree";
+    EXPECT_FALSE(plain);
 }
 
 } // namespace

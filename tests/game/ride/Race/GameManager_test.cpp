@@ -289,8 +289,8 @@ TEST_F(GameManagerTest, AVersusRaceTakesItsFinishAndTrafficFromTheStoredLadderLe
     const DualModeData& raced = DualModeManager::Instance()->RacedLevel();
     EXPECT_GE(raced.Level, 26);
     EXPECT_EQ(manager->startDistanceToFinish, static_cast<float>(raced.DistanceTarget));
-    EXPECT_EQ(traffic->dualLevelTrafficDensity, raced.TrafficDensity);
-    EXPECT_EQ(traffic->dualLevelDifficulty, -1);
+    traffic->SetupNumVehiclesInTraffic();
+    EXPECT_EQ(traffic->numOfTrafficVehicles, raced.TrafficDensity / 10);
 }
 
 TEST_F(GameManagerTest, AVersusFinishCountsOnceAndShowsTheResultHalfASecondLater)

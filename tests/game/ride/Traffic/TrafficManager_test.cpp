@@ -1,5 +1,7 @@
 #include "game/ride/Traffic/TrafficManager.h"
 
+#include "game/modes/LevelsData/CampaignModeManager.h"
+#include "game/modes/MultiPlayerMode/DualModeManager.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
 #include "game/ride/Data/PlayerStats.h"
@@ -47,8 +49,9 @@ TEST_F(TrafficTest, CountsFollowTheModeTheLanesAndTheBikesTopSpeed)
         GameStateManager::gameMode = c.mode;
         PlayerStats::level = c.level;
         bike->maxSpeed = c.topKmh * 0.4f;
-        traffic->careerLevelTrafficDensity = 40;
-        traffic->dualLevelTrafficDensity = 40;
+        CampaignModeManager::Instance()->GetCurrentLevelData()->TrafficDensity = 40;
+        DualModeManager::Instance()->SetLevelDifficulty(0);
+        DualModeManager::Instance()->dualModes[0].TrafficDensity = 40;
         traffic->SetTrafficSegment(c.segment.segmentName);
         traffic->CheckNumOfTraffic();
         traffic->SetupNumVehiclesInTraffic();
@@ -61,6 +64,28 @@ TEST_F(TrafficTest, CountsFollowTheModeTheLanesAndTheBikesTopSpeed)
             EXPECT_EQ(GameStateManager::trafficDensityForRelaxMode, 0);
         }
     }
+    // A versus race past the first ladder level divides its level's density by 5.
+    Reset();
+    GameStateManager::gameMode = GameMode::Dual;
+    DualModeManager::Instance()->SetLevelDifficulty(3);
+    DualModeManager::Instance()->dualModes[3].TrafficDensity = 40;
+    traffic->SetupNumVehiclesInTraffic();
+    EXPECT_EQ(traffic->maxNumberOfTrafficVehicles, 8);
+    EXPECT_EQ(traffic->numOfTrafficVehicles, 8);
+
+    // A career race whose current level is missing keeps the road's counts.
+    Reset();
+    GameStateManager::gameMode = GameMode::Career;
+    PlayerStats::level = 2;
+    bike->maxSpeed = 180.0f * 0.4f;
+    CampaignModeManager::Instance()->currentLevelCampaignIndex = 999;
+    traffic->SetTrafficSegment(kTwoWay.segmentName);
+    traffic->CheckNumOfTraffic();
+    traffic->SetupNumVehiclesInTraffic();
+    EXPECT_EQ(traffic->maxNumberOfTrafficVehicles, 20);
+    EXPECT_EQ(traffic->minNumberOfTrafficVehicles, 8);
+    EXPECT_TRUE(log().Contains("no current campaign level"));
+
     traffic->UpdateTrafficDensity(47.9f);
     EXPECT_EQ(traffic->maxNumberOfTrafficVehicles, 7);
     EXPECT_EQ(traffic->minNumberOfTrafficVehicles, 7);
@@ -224,6 +249,13 @@ TEST_F(TrafficTest, ARandomInactiveCarNeverComesFromAPoolOfOne)
 
 TEST_F(TrafficTest, ASegmentNameThatMatchesNothingKeepsTheActiveSegment)
 {
+    // Before any choice the segment is an empty layout: no lanes, lane width 1.
+    traffic->SetTrafficSegment("Nowhere");
+    EXPECT_TRUE(traffic->GetTrafficSegment().lanes.empty());
+    EXPECT_TRUE(traffic->GetTrafficSegment().oppositeLanes.empty());
+    EXPECT_FLOAT_EQ(traffic->GetTrafficSegment().laneWidth, 1.0f);
+    EXPECT_FALSE(traffic->GetTrafficSegment().hasOppositeLanes);
+
     traffic->SetTrafficSegment("Test_TwoWay");
     traffic->SetTrafficSegment("Nowhere");
     EXPECT_EQ(traffic->GetTrafficSegment().segmentName, "Test_TwoWay");
