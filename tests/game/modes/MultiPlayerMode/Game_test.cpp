@@ -248,6 +248,42 @@ TEST_F(VersusRaceTest, BotsChangeLaneStopForTrafficRubberBandFinishInOrderAndCel
     }
 }
 
+TEST_F(VersusRaceTest, TheFinishMarksBotsPastItOnlyOnceThePlayerHasPassedIt)
+{
+    StartRace();
+    Frames(2); // out of the countdown
+    Game* game = Game::Instance();
+    Checkpoint* checkpoint = game->_checkpoint.get();
+    ASSERT_NE(checkpoint, nullptr);
+    ASSERT_TRUE(game->IngameActive());
+    const float finish = checkpoint->Position();
+    // Two bots held out of the race (so they do not mark themselves), one past the finish.
+    CarController* ahead = Bots()[0];
+    CarController* behind = Bots()[1];
+    for (CarController* bot : {ahead, behind}) {
+        bot->SetInGame(false);
+    }
+    const auto place = [](CarController* bot, float z) {
+        const Vector3 p = bot->transform()->position();
+        bot->transform()->SetPosition({p.x, p.y, z});
+    };
+    place(ahead, finish + 5.0f);
+    place(behind, finish - 5.0f);
+    Frames(3);
+    EXPECT_FALSE(ahead->Finish());
+    EXPECT_FALSE(checkpoint->opponentFinished());
+    EXPECT_FALSE(game->finishRaceOpponent());
+
+    MovePlayer(finish + 1.0f - PlayerZ());
+    place(ahead, finish + 5.0f);
+    place(behind, finish - 5.0f);
+    Frame();
+    EXPECT_TRUE(ahead->Finish());
+    EXPECT_FALSE(behind->Finish());
+    EXPECT_TRUE(checkpoint->opponentFinished());
+    EXPECT_TRUE(game->finishRaceOpponent());
+}
+
 TEST_F(VersusRaceTest, TheRaceManagerReadsThePlayersPlaceAndTimeFromTheStandings)
 {
     StartRace();
