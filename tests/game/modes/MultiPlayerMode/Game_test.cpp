@@ -47,11 +47,13 @@ class VersusRaceTest : public lanesplit::testing::RideTest {
 protected:
     static constexpr float kFinish = 600.0f;
 
-    void StartRace()
+    void StartRace(bool withBots = true)
     {
         RecordingGameScreens::Install();
         GameScreens::Open<IGameplayUI>();
-        BotTemplates::Register();
+        if (withBots) {
+            BotTemplates::Register();
+        }
         engine::Resources::RegisterPrefab(kRaceTemplate, [] { return VersusRaceTemplate::Build(); });
         DualModeManager* dual = DualModeManager::Instance();
         dual->SetLevelDifficulty(0);
@@ -282,6 +284,18 @@ TEST_F(VersusRaceTest, TheFinishMarksBotsPastItOnlyOnceThePlayerHasPassedIt)
     EXPECT_FALSE(behind->Finish());
     EXPECT_TRUE(checkpoint->opponentFinished());
     EXPECT_TRUE(game->finishRaceOpponent());
+}
+
+TEST_F(VersusRaceTest, MissingBotTemplatesAreReportedAndThePlayerRacesOn)
+{
+    StartRace(false);
+    EXPECT_TRUE(log().Contains("BikeTemplateList: no bike template Bikes/Moto"));
+    for (int frame = 0; frame < 1000 && PlayerZ() < kFinish + 20.0f; ++frame) {
+        MovePlayer(1.0f);
+        Frame();
+    }
+    Frames(2);
+    EXPECT_EQ(Game::Instance()->GetPlayerPosition(), 1); // no bot ever reaches the finish
 }
 
 TEST_F(VersusRaceTest, TheRaceManagerReadsThePlayersPlaceAndTimeFromTheStandings)
