@@ -264,8 +264,12 @@ TEST_F(BotTest, TheRiderStandsWhenStillAndCelebratesTheFinish)
     EXPECT_FLOAT_EQ(animator->GetFloat("vel"), driver->_vel);
     EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo().IsName(CarDriver::kVictoryState));
     bike_->SetFinish(true);
+    const float vel = driver->_vel;
     Frame();
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName(CarDriver::kVictoryState));
+    // The body animation still runs under the victory pose.
+    EXPECT_LT(driver->_vel, vel);
+    EXPECT_FLOAT_EQ(animator->GetFloat("vel"), driver->_vel);
 }
 
 } // namespace

@@ -47,11 +47,13 @@ class VersusRaceTest : public lanesplit::testing::RideTest {
 protected:
     static constexpr float kFinish = 600.0f;
 
-    void StartRace()
+    void StartRace(bool withBots = true)
     {
         RecordingGameScreens::Install();
         GameScreens::Open<IGameplayUI>();
-        BotTemplates::Register();
+        if (withBots) {
+            BotTemplates::Register();
+        }
         engine::Resources::RegisterPrefab(kRaceTemplate, [] { return VersusRaceTemplate::Build(); });
         DualModeManager* dual = DualModeManager::Instance();
         dual->SetLevelDifficulty(0);
@@ -246,6 +248,54 @@ TEST_F(VersusRaceTest, BotsChangeLaneStopForTrafficRubberBandFinishInOrderAndCel
         EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName(CarDriver::kVictoryState));
         EXPECT_EQ(bot->GetPosition(), standings[k].Position);
     }
+}
+
+TEST_F(VersusRaceTest, TheFinishMarksBotsPastItOnlyOnceThePlayerHasPassedIt)
+{
+    StartRace();
+    Frames(2); // out of the countdown
+    Game* game = Game::Instance();
+    Checkpoint* checkpoint = game->_checkpoint.get();
+    ASSERT_NE(checkpoint, nullptr);
+    ASSERT_TRUE(game->IngameActive());
+    const float finish = checkpoint->Position();
+    // Two bots held out of the race (so they do not mark themselves), one past the finish.
+    CarController* ahead = Bots()[0];
+    CarController* behind = Bots()[1];
+    for (CarController* bot : {ahead, behind}) {
+        bot->SetInGame(false);
+    }
+    const auto place = [](CarController* bot, float z) {
+        const Vector3 p = bot->transform()->position();
+        bot->transform()->SetPosition({p.x, p.y, z});
+    };
+    place(ahead, finish + 5.0f);
+    place(behind, finish - 5.0f);
+    Frames(3);
+    EXPECT_FALSE(ahead->Finish());
+    EXPECT_FALSE(checkpoint->opponentFinished());
+    EXPECT_FALSE(game->finishRaceOpponent());
+
+    MovePlayer(finish + 1.0f - PlayerZ());
+    place(ahead, finish + 5.0f);
+    place(behind, finish - 5.0f);
+    Frame();
+    EXPECT_TRUE(ahead->Finish());
+    EXPECT_FALSE(behind->Finish());
+    EXPECT_TRUE(checkpoint->opponentFinished());
+    EXPECT_TRUE(game->finishRaceOpponent());
+}
+
+TEST_F(VersusRaceTest, MissingBotTemplatesAreReportedAndThePlayerRacesOn)
+{
+    StartRace(false);
+    EXPECT_TRUE(log().Contains("BikeTemplateList: no bike template Bikes/Moto"));
+    for (int frame = 0; frame < 1000 && PlayerZ() < kFinish + 20.0f; ++frame) {
+        MovePlayer(1.0f);
+        Frame();
+    }
+    Frames(2);
+    EXPECT_EQ(Game::Instance()->GetPlayerPosition(), 1); // no bot ever reaches the finish
 }
 
 TEST_F(VersusRaceTest, TheRaceManagerReadsThePlayersPlaceAndTimeFromTheStandings)

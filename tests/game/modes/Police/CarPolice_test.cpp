@@ -196,6 +196,11 @@ TEST_F(CarPoliceTest, AFinishedRaceHoldsTheCarUntilTheResultScreen)
     const float z2 = car->GetPosZ();
     Frames(3);
     EXPECT_EQ(car->GetPosZ(), z2);
+    // A crashed player bike holds it too, the result screen shown or not, as it holds traffic.
+    race->isLevelCompleted = false;
+    player->isCrashed = true;
+    Frames(3);
+    EXPECT_EQ(car->GetPosZ(), z2);
 }
 
 TEST_F(CarPoliceTest, AStoppedCarGoesOnceThePlayerIsPastIt)
