@@ -27,6 +27,16 @@ void ButtonEffect::OnEnable()
     ApplyTweenReset(setting);
 }
 
+void ButtonEffect::OnDisable()
+{
+    if (!IsPressed) {
+        return;
+    }
+    KillTween();
+    PutRestTransformBack();
+    IsPressed = false;
+}
+
 void ButtonEffect::OnPointerDown(engine::PointerEventData& /*eventData*/)
 {
     if (IsBlockedByButton()) {
@@ -42,14 +52,19 @@ void ButtonEffect::OnPointerDown(engine::PointerEventData& /*eventData*/)
 
 void ButtonEffect::OnPointerUp(engine::PointerEventData& /*eventData*/)
 {
-    engine::Transform* own = transform();
-    own->SetLocalScale(defaultSize);
-    own->SetLocalPosition(defaultPosition);
-    own->SetLocalEulerAngles(defaultRotation);
+    PutRestTransformBack();
     OnPointerUpEvent.Invoke();
     KillTween();
     ApplyTweenReset(setting);
     IsPressed = false;
+}
+
+void ButtonEffect::PutRestTransformBack()
+{
+    engine::Transform* own = transform();
+    own->SetLocalScale(defaultSize);
+    own->SetLocalPosition(defaultPosition);
+    own->SetLocalEulerAngles(defaultRotation);
 }
 
 void ButtonEffect::RaisePointerDown()

@@ -4,7 +4,8 @@
 // shorter than it raises only the release; OnPointerUpEvent fires on every release.
 //
 // A press is ignored while an engine button on the object takes no input; the release is always
-// handled and puts the element back.
+// handled and puts the element back. A button switched off while pressed is put back too, so the
+// shrunk transform is not taken for its rest when it is switched on again.
 
 #include "engine/ui/execute_events.h"
 #include "uikit/Buttons/BaseButton.h"
@@ -19,6 +20,8 @@ public:
 
     // Stops what ran and records the rest transform.
     void OnEnable() override;
+    // While pressed: stops the press and puts the rest transform back, raising nothing.
+    void OnDisable() override;
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
@@ -28,6 +31,7 @@ public:
 
 private:
     void RaisePointerDown();
+    void PutRestTransformBack();
 };
 
 } // namespace Plintra

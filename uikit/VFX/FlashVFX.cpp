@@ -20,6 +20,15 @@ FlashVFX::~FlashVFX() = default;
 
 void FlashVFX::Start()
 {
+    RecordOriginal();
+}
+
+void FlashVFX::RecordOriginal()
+{
+    if (originalRecorded_) {
+        return;
+    }
+    originalRecorded_ = true;
     if (const engine::SpriteRenderer* sprite = spriteRenderer.get()) {
         originalMaterial = sprite->sharedMaterial();
     }
@@ -27,6 +36,8 @@ void FlashVFX::Start()
 
 void FlashVFX::Flash()
 {
+    // Before the first frame the sprite still has its own material: keep it, not the flash's.
+    RecordOriginal();
     if (flashRoutine && IsRoutineRunning(flashRoutine)) {
         StopRoutine(flashRoutine);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // A material flash: Flash() draws the sprite with flashMaterial for `duration` seconds of scaled
 // time, then with the material it had before its first frame. A flash started during another
-// replaces it and ends `duration` after the newer call.
+// replaces it and ends `duration` after the newer call. A flash asked for before the first frame
+// records the material it replaces, so that the sprite still gets its own back.
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
@@ -23,7 +24,7 @@ public:
     FlashVFX(const FlashVFX& other);
     ~FlashVFX() override;
 
-    // Records the sprite's material.
+    // Records the sprite's material, unless a flash already did.
     void Start() override;
     void Flash();
     float Duration() const { return duration; }
@@ -35,6 +36,9 @@ public:
     engine::RoutineHandle flashRoutine;
 
 private:
+    bool originalRecorded_ = false;
+
+    void RecordOriginal();
     engine::Routine FlashRoutine();
     void SetSpriteMaterial(std::shared_ptr<engine::Material> material) const;
 };

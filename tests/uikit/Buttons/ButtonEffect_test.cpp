@@ -63,6 +63,31 @@ TEST_F(ButtonEffectTest, ShrinksOnRealTimeAndSnapsBackOnRelease)
     EXPECT_EQ(object->transform()->localScale(), (Vector3{2.0f, 2.0f, 2.0f}));
 }
 
+TEST_F(ButtonEffectTest, SwitchedOffWhilePressedItComesBackAtItsRestTransform)
+{
+    // A panel closed while its button is held: the press must not become the new rest.
+    engine::GameObject* object = MakeImage();
+    object->transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
+    auto* button = object->AddComponent<ButtonEffect>();
+    Count(button);
+    Press();
+    Frames(2);
+    object->SetActive(false);
+    EXPECT_FALSE(button->IsPressed);
+    EXPECT_EQ(object->transform()->localScale(), (Vector3{2.0f, 2.0f, 2.0f}));
+    Frames(10);
+    object->SetActive(true);
+    EXPECT_EQ(button->defaultSize, (Vector3{2.0f, 2.0f, 2.0f}));
+    EXPECT_EQ(object->transform()->localScale(), (Vector3{2.0f, 2.0f, 2.0f}));
+    EXPECT_EQ(downs + ups, 0) << "switching off is not a press or a release";
+
+    // Switched off at rest, it keeps whatever its transform then is.
+    object->SetActive(false);
+    object->transform()->SetLocalScale({3.0f, 3.0f, 3.0f});
+    object->SetActive(true);
+    EXPECT_EQ(button->defaultSize, (Vector3{3.0f, 3.0f, 3.0f}));
+}
+
 TEST_F(ButtonEffectTest, NotInteractablePressIsIgnoredButTheReleaseStillRestores)
 {
     engine::GameObject* object = MakeImage();

@@ -63,4 +63,22 @@ TEST_F(FlashVFXTest, APausedFlashDoesNotEnd)
     EXPECT_EQ(sprite->sharedMaterial(), normal);
 }
 
+TEST_F(FlashVFXTest, AFlashBeforeTheFirstFrameStillEndsOnTheSpritesOwnMaterial)
+{
+    // Flashed on the frame it appears, before its first frame records the material.
+    engine::GameObject* object = engine::GameObject::Create("Spawned");
+    auto* spawned = object->AddComponent<engine::SpriteRenderer>();
+    spawned->SetSharedMaterial(normal);
+    auto* early = object->AddComponent<FlashVFX>();
+    early->spriteRenderer = spawned;
+    early->flashMaterial = white;
+    early->duration = 0.1f;
+    early->Flash();
+    EXPECT_EQ(spawned->sharedMaterial(), white);
+    Frame();
+    EXPECT_EQ(early->originalMaterial, normal);
+    Frames(5);
+    EXPECT_EQ(spawned->sharedMaterial(), normal);
+}
+
 } // namespace
