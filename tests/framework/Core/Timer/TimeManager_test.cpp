@@ -170,6 +170,16 @@ TEST_F(TimeManagerTest, EveryWayOfEndingCallsTheCompletionOnce)
     EXPECT_EQ(completed, 3);
     EXPECT_THAT(time->updateTimers(), IsEmpty());
     EXPECT_THAT(time->fixedUpdateTimers(), IsEmpty());
+
+    // An ended timer started again is set up, but no list holds it: it never fires.
+    int ticks = 0;
+    removed->Start(owner);
+    removed->OnTick = [&] { ++ticks; };
+    EXPECT_FALSE(removed->isTimeOut);
+    EXPECT_EQ(removed->count, 1);
+    Frames(3);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_THAT(time->updateTimers(), IsEmpty());
 }
 
 TEST_F(TimeManagerTest, ATimerThatEndsAnotherDuringAPassDoesNotSeeItFireAgain)
