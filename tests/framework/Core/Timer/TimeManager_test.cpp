@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -212,6 +213,26 @@ TEST(WorldTimeAPITest, TheServiceTimeIsReadToTheSecondWithoutFractionOrOffset)
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(WorldTimeAPI::ParseDateTime(text), expected) << text;
     }
+}
+
+TEST_F(TimeManagerTest, TheHeldTimeMovesOnFromWhenItWasTakenNotFromTheStartOfTheRun)
+{
+    TimeManager* time = Start();
+    Frames(500); // 10 s of the run before the time is taken
+    ASSERT_GE(engine::Time::realtimeSinceStartup(), 9.9f);
+    const auto secondsAhead = [](const WorldTimeAPI& api) {
+        return static_cast<double>(api.GetCurrentDateTime().Ticks() - api.GetRealDateTime().Ticks())
+            / static_cast<double>(engine::TimeSpan::TicksPerSecond);
+    };
+    WorldTimeAPI api;
+    EXPECT_LT(secondsAhead(api), 0.1);
+    Frames(100);
+    EXPECT_NEAR(secondsAhead(api), 2.0, 0.1);
+
+    // The module's world time is the device's clock as it is now.
+    const double off = static_cast<double>(time->GetRealTimeWorld().Ticks() - engine::DateTime::Now().Ticks())
+        / static_cast<double>(engine::TimeSpan::TicksPerSecond);
+    EXPECT_LT(std::abs(off), 2.0);
 }
 
 class WorldTimeTest : public testing::ServiceTest { };
