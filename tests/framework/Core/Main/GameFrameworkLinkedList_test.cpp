@@ -68,6 +68,8 @@ TEST(GameFrameworkLinkedListTest, AParkedNodeHoldsTheDefaultValueSoTheCacheKeeps
 TEST(GameFrameworkLinkedListTest, EmptyAndAbsentRemovalsRaiseOrReturnFalseAndParkNothing)
 {
     List list;
+    list.AddLast("parked");
+    list.Remove("parked");
     try {
         list.RemoveFirst();
         FAIL() << "RemoveFirst on an empty list";
@@ -80,6 +82,9 @@ TEST(GameFrameworkLinkedListTest, EmptyAndAbsentRemovalsRaiseOrReturnFalseAndPar
     } catch (const engine::Exception& error) {
         EXPECT_EQ(error.message(), "Last is invalid.");
     }
+    // Neither failure touched the list or its parked node.
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.CachedNodeCount(), 1);
     list.AddLast("a");
     EXPECT_FALSE(list.Remove("z"));
     EXPECT_EQ(list.Count(), 1);

@@ -270,6 +270,14 @@ TEST_F(SoundManagerTest, ADelayedPlayStartsLaterOnScaledTimeAndStopsCancelIt)
     engine::Time::SetTimeScale(1.0f);
     Frames(30);
     EXPECT_THAT(Playing(*sound), ElementsAre("menu"));
+    sound->StopAll();
+
+    // A delayed start is not tied to the switches: music switched off meanwhile still starts.
+    sound->Play("race", std::nullopt, 0.0f, false, 0.5f);
+    sound->SetStatusSoundType(SoundType::MUSIC, false);
+    Frames(30);
+    EXPECT_THAT(Playing(*sound), ElementsAre("race"));
+    EXPECT_EQ(sound->Play("menu"), nullptr);
 }
 
 TEST_F(SoundManagerTest, SwitchingATypeOffPausesItsSoundsUntilItIsSwitchedOnAgain)

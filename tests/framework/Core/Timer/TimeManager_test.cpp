@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,6 +124,46 @@ TEST_F(TimeManagerTest, PausingPushesTheFireBackByThePauseAndTellsOnce)
     EXPECT_THAT(calls, ElementsAre("pause", "resume", "tick", "completed"));
 }
 
+TEST_F(TimeManagerTest, TheTimersClockRunsAtItsSpeedOnScaledOrUnscaledTime)
+{
+    struct Case {
+        const char* name;
+        float speed;
+        bool unscaled;
+        float added;
+        float timeScale;
+        // Seconds of the run, from the timer's creation, at which its two fires come.
+        float first;
+        float second;
+    };
+    // The first deadline is on the timer's clock (seconds x speed); each later one is the period
+    // in seconds. `Add` moves the deadline by its argument x speed.
+    const Case cases[] = {
+        {"plain", 1.0f, false, 0.0f, 1.0f, 1.0f, 2.0f},
+        {"twice as fast", 2.0f, false, 0.0f, 1.0f, 0.5f, 1.5f},
+        {"added to", 2.0f, false, 0.5f, 1.0f, 1.0f, 2.0f},
+        {"unscaled while paused", 1.0f, true, 0.0f, 0.0f, 1.0f, 2.0f},
+    };
+    TimeManager* time = Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Time::SetTimeScale(c.timeScale);
+        const float start = engine::Time::unscaledTime();
+        std::vector<float> fires;
+        TimeManager::TimerPtr timer = time->Create(owner)->SetSpeedTime(c.speed)->SetTimeOut(1.0f)->Loops(2);
+        timer->Unscale(c.unscaled)->Add(c.added);
+        timer->OnTick = [&fires, start] { fires.push_back(engine::Time::unscaledTime() - start); };
+        Frames(150);
+        ASSERT_EQ(fires.size(), 2u);
+        // A fire comes on the first frame past its deadline, and the next period counts from it.
+        EXPECT_GT(fires[0], c.first);
+        EXPECT_LT(fires[0], c.first + 0.03f);
+        EXPECT_GT(fires[1], c.second);
+        EXPECT_LT(fires[1], c.second + 0.05f);
+        EXPECT_TRUE(timer->isTimeOut);
+    }
+}
+
 TEST_F(TimeManagerTest, APausedTimerStillEndsWhenItsOwnerIsDestroyed)
 {
     TimeManager* time = Start();
@@ -170,6 +211,16 @@ TEST_F(TimeManagerTest, EveryWayOfEndingCallsTheCompletionOnce)
     EXPECT_EQ(completed, 3);
     EXPECT_THAT(time->updateTimers(), IsEmpty());
     EXPECT_THAT(time->fixedUpdateTimers(), IsEmpty());
+
+    // An ended timer started again is set up, but no list holds it: it never fires.
+    int ticks = 0;
+    removed->Start(owner);
+    removed->OnTick = [&] { ++ticks; };
+    EXPECT_FALSE(removed->isTimeOut);
+    EXPECT_EQ(removed->count, 1);
+    Frames(3);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_THAT(time->updateTimers(), IsEmpty());
 }
 
 TEST_F(TimeManagerTest, ATimerThatEndsAnotherDuringAPassDoesNotSeeItFireAgain)
@@ -202,6 +253,26 @@ TEST(WorldTimeAPITest, TheServiceTimeIsReadToTheSecondWithoutFractionOrOffset)
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(WorldTimeAPI::ParseDateTime(text), expected) << text;
     }
+}
+
+TEST_F(TimeManagerTest, TheHeldTimeMovesOnFromWhenItWasTakenNotFromTheStartOfTheRun)
+{
+    TimeManager* time = Start();
+    Frames(500); // 10 s of the run before the time is taken
+    ASSERT_GE(engine::Time::realtimeSinceStartup(), 9.9f);
+    const auto secondsAhead = [](const WorldTimeAPI& api) {
+        return static_cast<double>(api.GetCurrentDateTime().Ticks() - api.GetRealDateTime().Ticks())
+            / static_cast<double>(engine::TimeSpan::TicksPerSecond);
+    };
+    WorldTimeAPI api;
+    EXPECT_LT(secondsAhead(api), 0.1);
+    Frames(100);
+    EXPECT_NEAR(secondsAhead(api), 2.0, 0.1);
+
+    // The module's world time is the device's clock as it is now.
+    const double off = static_cast<double>(time->GetRealTimeWorld().Ticks() - engine::DateTime::Now().Ticks())
+        / static_cast<double>(engine::TimeSpan::TicksPerSecond);
+    EXPECT_LT(std::abs(off), 2.0);
 }
 
 class WorldTimeTest : public testing::ServiceTest { };

@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,51 @@ TEST_F(UIParticleTest, MovesFlyThroughTheirShapesToTheTarget)
     Frames(51);
     EXPECT_EQ(Active(grown), 0);
     EXPECT_EQ((*grown)[0]->transform()->localScale(), engine::Vector3::one * 2.0f);
+}
+
+TEST_F(UIParticleTest, AWaveCrossesTheStraightLineAtItsStartMiddleAndEnd)
+{
+    EffectSetting wave = StraightEffect("wave", 1.0f, 1);
+    wave.typeMove = TypeMove::Sin;
+    wave.easeMove = engine::tween::Ease::Linear;
+    wave.pointsCount = 9;
+    wave.height = {50.0f, 50.0f};
+    Start({wave});
+    const engine::Vector3 from = scene.from->position();
+    const engine::Vector3 to = scene.to->position();
+    const UIParticle::SpawnedIcons icons = Burst("wave");
+    // Height above the straight line, sampled by how far along it the icon is.
+    struct Sample {
+        float along;
+        float lift;
+    };
+    std::vector<Sample> samples;
+    for (int frame = 0; frame < 50; ++frame) {
+        Frame();
+        const engine::Vector3 at = (*icons)[0]->transform()->position();
+        const float along = (at.x - from.x) / (to.x - from.x);
+        samples.push_back({along, at.y - (from.y + along * (to.y - from.y))});
+    }
+    const auto highest = std::max_element(
+        samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.lift < b.lift; });
+    const auto lowest = std::min_element(
+        samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.lift < b.lift; });
+    // One period: up a quarter of the way, down three quarters of the way.
+    EXPECT_NEAR(highest->lift, 50.0f, 1.0f);
+    EXPECT_NEAR(highest->along, 0.25f, 0.03f);
+    EXPECT_NEAR(lowest->lift, -50.0f, 1.0f);
+    EXPECT_NEAR(lowest->along, 0.75f, 0.03f);
+    // Between its ends it crosses the line once, halfway, and it ends on the target.
+    std::vector<float> crossings;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        if ((samples[i - 1].lift > 0.0f) != (samples[i].lift > 0.0f) && samples[i - 1].along > 0.01f
+            && samples[i].along < 0.99f) {
+            crossings.push_back(samples[i].along);
+        }
+    }
+    ASSERT_EQ(crossings.size(), 1u);
+    EXPECT_NEAR(crossings[0], 0.5f, 0.03f);
+    EXPECT_EQ((*icons)[0]->transform()->position(), to);
 }
 
 TEST_F(UIParticleTest, WorldPointsAreTakenIntoTheUICamerasSpace)
