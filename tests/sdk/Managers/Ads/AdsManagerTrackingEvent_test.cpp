@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "sdk/Data/AdsManagerCallbacks.h"
+#include "sdk/Managers/Ads/AdsManager.h"
 #include "sdk/Managers/Analytics/AnalyticsManager.h"
 #include "sdk/Managers/Analytics/FirebaseManager.h"
 #include "sdk/Managers/DataSdkManager.h"
@@ -275,6 +276,35 @@ TEST_F(AdsManagerTrackingEventTest, OnlyTheFormatsSwitchedOnAreListenedTo)
     EXPECT_EQ(DataSdkManager::UserData::AdReward(), 0);
     AdsManagerCallbacks::Interstitial::OnLoadEvent().Invoke(kAd);
     EXPECT_THAT(AdEvents(), ElementsAre(Sent("ad_inters_load", R"("ad_unit_name":"unit-id")")));
+}
+
+// The facade listens for the ad events only when the settings' tracking switch is on, and then
+// only for the formats that have a network.
+TEST_F(AdsManagerTrackingEventTest, TheFacadeListensOnlyWhenTheTrackingSwitchIsOn)
+{
+    for (const bool tracking : {false, true}) {
+        SCOPED_TRACE(tracking);
+        Boot();
+        SdkSettings settings;
+        settings.SDK_AUTO_INIT = false;
+        settings.AD_TRACKING_DEFAULT = tracking;
+        settings.INTERS_NETWORK = AdNetwork::AppLovin;
+        settings.BANNER_NETWORK = AdNetwork::AppLovin;
+        const SdkScene scene = SdkScene::Build(settings);
+        scene.analytics->Initialize();
+        Frames(3);
+        scene.ads->Initialize();
+        AdsManagerCallbacks::Interstitial::OnLoadEvent().Invoke(kAd);
+        AdsManagerCallbacks::Interstitial::OnDisplayedEvent().Invoke(kAd);
+        AdsManagerCallbacks::Banner::OnPaidEvent().Invoke(
+            kAd, AdPaid{"", 0.5, "USD", AdNetwork::AppLovin, ""});
+        AdsManagerCallbacks::Rewarded::OnDisplayedEvent().Invoke(kAd); // no network for rewarded ads
+        EXPECT_EQ(AdEvents().size(), tracking ? 3u : 0u);
+        EXPECT_EQ(LastSent("ad_impression").empty(), !tracking);
+        EXPECT_EQ(DataSdkManager::UserData::AdInterstitial(), tracking ? 1 : 0);
+        EXPECT_EQ(DataSdkManager::UserData::AdReward(), 0);
+        EXPECT_EQ(DataSdkManager::UserData::AdTotal(), tracking ? 1 : 0);
+    }
 }
 
 } // namespace
