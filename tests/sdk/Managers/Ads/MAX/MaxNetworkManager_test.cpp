@@ -365,4 +365,30 @@ TEST_F(MaxNetworkManagerTest, TheStartUpWaitsForTheSdkAndCompletesOnceHoweverOft
     EXPECT_EQ(max->GetAdaptiveBannerHeight(320), sdk->GetAdaptiveBannerHeight(320.0f));
 }
 
+// A view's expansion and collapse stand for its opening and closing; each callback is looked up in
+// its own format's list, so an id of the other list, or of no unit, is ignored.
+TEST_F(MaxNetworkManagerTest, ViewCallbacksReachTheBaseForTheUnitOfTheirOwnList)
+{
+    Started({Unit("banner", AdUnitType::Banner, AdUnitSize::Banner),
+        Unit("mrec", AdUnitType::Banner, AdUnitSize::MREC)});
+    std::vector<std::string> events;
+    const auto note = [&events](const char* what) {
+        return [&events, what](const AdData& ad) { events.push_back(std::string(what) + " " + ad.AdUnitId); };
+    };
+    AdsManagerCallbacks::Banner::OnDisplayedEvent().Add(note("opened"));
+    AdsManagerCallbacks::Banner::OnClosedEvent().Add(note("closed"));
+    AdsManagerCallbacks::Banner::OnClickedEvent().Add(note("clicked"));
+    platform::ads::AdCallbacks& callbacks = sdk->callbacks();
+    callbacks.mrec.onAdExpanded.Invoke("mrec-id", {});
+    callbacks.mrec.onAdClicked.Invoke("mrec-id", {});
+    callbacks.mrec.onAdCollapsed.Invoke("mrec-id", {});
+    callbacks.banner.onAdExpanded.Invoke("banner-id", {});
+    callbacks.banner.onAdExpanded.Invoke("mrec-id", {}); // not in the banner list
+    callbacks.mrec.onAdClicked.Invoke("banner-id", {}); // not in the medium-rectangle list
+    callbacks.mrec.onAdCollapsed.Invoke("nobody-id", {});
+    Frames(2);
+    EXPECT_THAT(
+        events, ElementsAre("opened mrec-id", "clicked mrec-id", "closed mrec-id", "opened banner-id"));
+}
+
 } // namespace
