@@ -141,8 +141,9 @@ TEST_F(InternetCheckerTest, SwitchedOffTheCheckStartsNothingAndLogsNothing)
 }
 
 // Switched off when the checker got its first frame (the last launch's cached switch; this launch
-// fetched no value for it) and on by the time of the start: the set-up is made then.
-TEST_F(InternetCheckerTest, ACheckSwitchedOnAfterTheFirstFrameIsSetUpAtTheStart)
+// fetched no value for it) and on by the time of the start: the set-up is made then; a start that
+// finds it off again ends the check.
+TEST_F(InternetCheckerTest, ACheckSwitchedOnLaterIsSetUpAtTheStartAndSwitchedOffEndsAtTheNext)
 {
     engine::Preferences::SetString("rc_internet_checker_active", "false");
     engine::Preferences::Save();
@@ -157,7 +158,17 @@ TEST_F(InternetCheckerTest, ACheckSwitchedOnAfterTheFirstFrameIsSetUpAtTheStart)
     EXPECT_TRUE(checker_->IsChecking());
     Run(0.1);
     EXPECT_TRUE(Shown());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_FALSE(log().Contains(kNullPopup));
+
+    // Switched off again: the next start ends the check and gives the game back.
+    engine::Preferences::SetString("rc_internet_checker_active", "false");
+    InternetChecker::StartCheck(0.0f);
+    EXPECT_FALSE(checker_->IsChecking());
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Run(1.0);
+    EXPECT_FALSE(Shown());
 }
 
 TEST_F(InternetCheckerTest, WithoutItsTemplateEveryStartLogsTheMissingPopupAndNoLoopRuns)
