@@ -220,6 +220,33 @@ TEST_F(AdsManagerTrackingEventTest, DisplayedInterstitialsAndRewardedAdsCountUpA
     EXPECT_EQ(DataSdkManager::UserData::AdTotal(), kLargest);
 }
 
+// Before the analytics back end is ready: the counters grow, the events wait for it, and the
+// properties are refused, each with its line, and not set later.
+TEST_F(AdsManagerTrackingEventTest, BeforeTheBackEndIsReadyTheCountersGrowAndTheEventsWait)
+{
+    SdkSettings settings;
+    settings.SDK_AUTO_INIT = false;
+    scene_ = SdkScene::Build(settings);
+    AdsManagerTrackingEvent::Initialize(true, true, true, true, true);
+    AdsManagerCallbacks::Interstitial::OnDisplayedEvent().Invoke(kAd);
+    EXPECT_EQ(DataSdkManager::UserData::AdInterstitial(), 1);
+    EXPECT_EQ(DataSdkManager::UserData::AdTotal(), 1);
+    EXPECT_THAT(AdEvents(), IsEmpty());
+    EXPECT_TRUE(log().Contains(
+        "[SDK]: FirebaseManager:SetProperty: {ad_interstitial:1} was failed:  Firebase is not Initialized"));
+    EXPECT_TRUE(log().Contains(
+        "[SDK]: FirebaseManager:SetProperty: {ad_total:1} was failed:  Firebase is not Initialized"));
+
+    scene_.analytics->Initialize();
+    Frames(3);
+    EXPECT_THAT(AdEvents(),
+        ElementsAre(Sent("ad_inters_show_success",
+            R"("ad_placement":"win_ui","ad_unit_name":"unit-id","ad_source":"Source")")));
+    for (const std::string& line : AnalyticsCalls("SetUserProperty")) {
+        EXPECT_EQ(line.find(R"("name":"ad_)"), std::string::npos) << line;
+    }
+}
+
 TEST_F(AdsManagerTrackingEventTest, RoundTimeGivesWholeSecondsWithAnythingUpToOneAsOne)
 {
     struct Case {
