@@ -214,27 +214,50 @@ TEST_F(MaxNetworkManagerTest, AMediumRectangleWithOffsetsIsPlacedInPointsFromThe
 
 TEST_F(MaxNetworkManagerTest, AViewIsShownOnceUntilItIsHiddenAndFollowsTheShowRequestWhenFilled)
 {
-    OpenMaxNetworkManager* max = Started({Unit("banner", AdUnitType::Banner, AdUnitSize::Banner)});
-    AbstractNetworkManager::AbstractBanner* banner = max->GetBannerByName("banner");
-    max->ShowBanner("home", "banner");
-    platform::ads::SimulatedAdView* view = sdk->view(AdFormat::Banner, "banner-id");
-    ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(view->shown());
-    Answer("banner-id");
-    EXPECT_TRUE(view->shown());
-    EXPECT_TRUE(view->filled());
-    EXPECT_TRUE(banner->IsBannerViewShowed);
+    // A medium rectangle's calls go to the SDK's medium-rectangle view, a banner's to its banner view.
+    for (const bool mrec : {false, true}) {
+        SCOPED_TRACE(mrec ? "medium rectangle" : "banner");
+        Boot();
+        const std::string id = mrec ? "mrec-id" : "banner-id";
+        const AdFormat format = mrec ? AdFormat::MRec : AdFormat::Banner;
+        OpenMaxNetworkManager* max = Started({Unit("banner", AdUnitType::Banner, AdUnitSize::Banner),
+            Unit("mrec", AdUnitType::Banner, AdUnitSize::MREC)});
+        AbstractNetworkManager::AbstractBanner* banner
+            = mrec ? max->GetMRecByName("mrec") : max->GetBannerByName("banner");
+        if (mrec) {
+            max->ShowMRec("home", "mrec");
+        } else {
+            max->ShowBanner("home", "banner");
+        }
+        platform::ads::SimulatedAdView* view = sdk->view(format, id);
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->shown());
+        Answer(id);
+        EXPECT_TRUE(view->shown());
+        EXPECT_TRUE(view->filled());
+        EXPECT_TRUE(banner->IsBannerViewShowed);
 
-    // A second show while the flag says shown asks nothing of the SDK.
-    sdk->HideBanner("banner-id");
-    max->ShowNetworkBanner(banner);
-    EXPECT_FALSE(view->shown());
-    max->HideNetworkBanner(banner);
-    EXPECT_FALSE(banner->IsBannerViewShowed);
-    max->ShowNetworkBanner(banner);
-    EXPECT_TRUE(view->shown());
-    max->HideBanner("banner");
-    EXPECT_FALSE(view->shown());
+        // A second show while the flag says shown asks nothing of the SDK.
+        if (mrec) {
+            sdk->HideMRec(id);
+        } else {
+            sdk->HideBanner(id);
+        }
+        max->ShowNetworkBanner(banner);
+        EXPECT_FALSE(view->shown());
+        max->HideNetworkBanner(banner);
+        EXPECT_FALSE(banner->IsBannerViewShowed);
+        max->ShowNetworkBanner(banner);
+        EXPECT_TRUE(view->shown());
+        if (mrec) {
+            max->HideMRec("mrec");
+        } else {
+            max->HideBanner("banner");
+        }
+        EXPECT_FALSE(view->shown());
+        // The other format's view was never made.
+        EXPECT_EQ(sdk->view(mrec ? AdFormat::Banner : AdFormat::MRec, id), nullptr);
+    }
 }
 
 TEST_F(MaxNetworkManagerTest, FullScreenUnitsAreReadyWhileTheSdkHoldsAnAdThatHasNotExpired)
