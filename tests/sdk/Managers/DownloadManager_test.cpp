@@ -186,6 +186,36 @@ TEST_F(DownloadManagerTest, TheOptionsDecideWhetherTheCacheIsReadAndWritten)
     }
 }
 
+// A cached picture is handed over at its stored size; it is compressed only when asked to and its
+// sides are multiples of 4.
+TEST_F(DownloadManagerTest, ACachedPictureIsCompressedOnlyWhenAskedAndItsSidesAllowIt)
+{
+    SetReachable(false);
+    struct Case {
+        int32_t width, height;
+        bool optimize;
+        bool compressed;
+    };
+    int index = 0;
+    for (const Case& c : {Case{40, 32, true, true}, Case{40, 32, false, false}, Case{101, 99, true, false},
+             Case{40, 30, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.optimize ? " optimised" : ""));
+        const std::string url = "http://127.0.0.1:1/cached/" + std::to_string(index++) + ".jpg";
+        Spill(CacheFile(url, ".jpg"), JpegBytes(c.width, c.height));
+        auto options = std::make_shared<DownloadImageOptions>();
+        options->SetIsOptimize(c.optimize);
+        answers_.clear();
+        DownloadManager::GetJpg(url, options, Keep());
+        RunUntilAnswers(1);
+        EXPECT_EQ(answers_[0].status, Status::OK);
+        EXPECT_EQ(answers_[0].message, "cached");
+        ASSERT_NE(answers_[0].texture(), nullptr);
+        EXPECT_EQ(answers_[0].texture()->width(), c.width);
+        EXPECT_EQ(answers_[0].texture()->height(), c.height);
+        EXPECT_EQ(answers_[0].texture()->isCompressed(), c.compressed);
+    }
+}
+
 TEST_F(DownloadManagerTest, OfflineOnlyTheCacheAnswers)
 {
     SetReachable(false);
