@@ -314,6 +314,20 @@ TEST_F(DownloadManagerTest, RequestsWithoutOptionsAreRefused)
     EXPECT_FALSE(manager_->isDownloading());
 }
 
+TEST_F(DownloadManagerTest, ACacheFolderRemovedSinceStartUpIsMadeAgainBeforeTheNextItem)
+{
+    std::filesystem::remove_all(folder() / "cached");
+    LoopbackHttpServer server([](const ReceivedRequest&) { return Reply::Status(200, "fresh"); });
+    const std::string url = server.Url("/a");
+    DownloadManager::GetText(url, TextOptions(), Keep());
+    DownloadManager::GetText(url, TextOptions(), Keep());
+    RunUntilAnswers(2);
+    EXPECT_EQ(answers_[0].message, "download");
+    EXPECT_EQ(answers_[1].message, "cached");
+    EXPECT_EQ(Slurp(CacheFile(url, ".txt")), "fresh");
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+
 TEST_F(DownloadManagerTest, WithoutACacheFolderItStillDownloads)
 {
     Boot(); // the next launch, which finds a file in the folder's place
