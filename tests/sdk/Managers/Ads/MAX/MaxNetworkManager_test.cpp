@@ -210,6 +210,16 @@ TEST_F(MaxNetworkManagerTest, AMediumRectangleWithOffsetsIsPlacedInPointsFromThe
     const engine::Vector2 corner = max->GetMRecByName("exact")->GetMRecCustomPosition();
     EXPECT_FLOAT_EQ(placed.offsets.x, (corner.x - 30.0f) / 2.0f);
     EXPECT_FLOAT_EQ(placed.offsets.y, (corner.y - 40.0f) / 2.0f);
+
+    // On a large screen the optimised one keeps its offsets too.
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(2400, 1080);
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetSafeArea(engine::Rect(0.0f, 0.0f, 2400.0f, 1080.0f));
+    max->LoadNetworkBanner(max->GetMRecByName("optimised"));
+    const platform::ads::AdViewPlacement& large = Placement(AdFormat::MRec, "optimised-id");
+    ASSERT_TRUE(large.atOffsets);
+    const engine::Vector2 largeCorner = max->GetMRecByName("optimised")->GetMRecCustomPosition();
+    EXPECT_FLOAT_EQ(large.offsets.x, largeCorner.x / 2.0f);
+    EXPECT_FLOAT_EQ(large.offsets.y, largeCorner.y / 2.0f);
 }
 
 TEST_F(MaxNetworkManagerTest, AViewIsShownOnceUntilItIsHiddenAndFollowsTheShowRequestWhenFilled)
