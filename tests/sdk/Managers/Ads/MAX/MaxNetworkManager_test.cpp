@@ -220,6 +220,19 @@ TEST_F(MaxNetworkManagerTest, AMediumRectangleWithOffsetsIsPlacedInPointsFromThe
     const engine::Vector2 largeCorner = max->GetMRecByName("optimised")->GetMRecCustomPosition();
     EXPECT_FLOAT_EQ(large.offsets.x, largeCorner.x / 2.0f);
     EXPECT_FLOAT_EQ(large.offsets.y, largeCorner.y / 2.0f);
+
+    // An SDK that reports no density: the screen's, 320 dpi over 160.
+    Boot();
+    max = Build({exact}, 0.0);
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetDpi(320.0f);
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetSafeArea(engine::Rect(0.0f, 0.0f,
+        static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())));
+    max->LoadNetworkBanner(max->GetMRecByName("exact"));
+    const platform::ads::AdViewPlacement& fallback = Placement(AdFormat::MRec, "exact-id");
+    ASSERT_TRUE(fallback.atOffsets);
+    const engine::Vector2 fallbackCorner = max->GetMRecByName("exact")->GetMRecCustomPosition();
+    EXPECT_FLOAT_EQ(fallback.offsets.x, fallbackCorner.x / 2.0f);
+    EXPECT_FLOAT_EQ(fallback.offsets.y, fallbackCorner.y / 2.0f);
 }
 
 TEST_F(MaxNetworkManagerTest, AViewIsShownOnceUntilItIsHiddenAndFollowsTheShowRequestWhenFilled)
