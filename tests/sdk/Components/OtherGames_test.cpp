@@ -17,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -295,6 +296,65 @@ TEST_F(OtherGamesTest, WithoutARemoteListTheWidgetNeverShows)
     MakeWidget();
     Frames(40, 0.5);
     EXPECT_FALSE(shown());
+    EXPECT_THAT(log().lines(engine::LogType::Error), IsEmpty());
+}
+
+// An icon that takes long to come holds the rotation: a change that falls due meanwhile is skipped,
+// and the next one comes a whole period later, not when the icon arrives.
+TEST_F(OtherGamesTest, ARotationDueDuringAnIconDownloadIsSkipped)
+{
+    const std::string jpeg = JpegBytes(300, 200);
+    std::atomic<bool> release{false};
+    LoopbackHttpServer server([&](const ReceivedRequest&) {
+        for (int i = 0; i < 1000 && !release; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return Reply::Status(200, jpeg);
+    });
+    StartWithList(R"([{"name":"Slow","link":"https://g/slow","image_url":")" + server.Url("/slow.jpg")
+        + R"("},)" + Game("Next") + "]");
+    CacheIcons({"Next"});
+    SetReachable(true);
+    MakeWidget();
+    Frame();
+    Frame(); // "Slow" shows and its icon is asked for
+    ASSERT_EQ(name_->text(), "Slow");
+    Frames(31, 0.5); // its 15 s pass while the icon is on its way
+    EXPECT_EQ(name_->text(), "Slow");
+    release = true;
+    FramesUntil([this] { return icon_->texture() != nullptr; });
+    Frames(4, 0.5);
+    EXPECT_EQ(name_->text(), "Slow"); // not at once: at the next period
+    EXPECT_EQ(ShowNext(), "Next");
+}
+
+// A widget that goes while its icon is on its way is left alone by the answer; the downloads go on.
+TEST_F(OtherGamesTest, AnIconThatArrivesAfterTheWidgetWentIsDropped)
+{
+    const std::string jpeg = JpegBytes(300, 200);
+    std::atomic<bool> release{false};
+    LoopbackHttpServer server([&](const ReceivedRequest&) {
+        for (int i = 0; i < 1000 && !release; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return Reply::Status(200, jpeg);
+    });
+    StartWithList(
+        R"([{"name":"Slow","link":"https://g/slow","image_url":")" + server.Url("/slow.jpg") + R"("}])");
+    SetReachable(true);
+    MakeWidget();
+    Frames(2);
+    ASSERT_EQ(name_->text(), "Slow");
+    engine::Object::Destroy(widget_->gameObject());
+    Frame();
+    release = true;
+    std::vector<DownloadManager::Status> later;
+    DownloadManager::GetText(server.Url("/after.txt"), std::make_shared<DownloadOptions>(),
+        [&later](DownloadManager::Status status, const std::string&, const DownloadManager::Data&) {
+            later.push_back(status);
+        });
+    FramesUntil([&later] { return !later.empty(); });
+    EXPECT_THAT(later, ElementsAre(DownloadManager::Status::OK));
     EXPECT_THAT(log().lines(engine::LogType::Error), IsEmpty());
 }
 

@@ -186,6 +186,36 @@ TEST_F(DownloadManagerTest, TheOptionsDecideWhetherTheCacheIsReadAndWritten)
     }
 }
 
+// A cached picture is handed over at its stored size; it is compressed only when asked to and its
+// sides are multiples of 4.
+TEST_F(DownloadManagerTest, ACachedPictureIsCompressedOnlyWhenAskedAndItsSidesAllowIt)
+{
+    SetReachable(false);
+    struct Case {
+        int32_t width, height;
+        bool optimize;
+        bool compressed;
+    };
+    int index = 0;
+    for (const Case& c : {Case{40, 32, true, true}, Case{40, 32, false, false}, Case{101, 99, true, false},
+             Case{40, 30, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.optimize ? " optimised" : ""));
+        const std::string url = "http://127.0.0.1:1/cached/" + std::to_string(index++) + ".jpg";
+        Spill(CacheFile(url, ".jpg"), JpegBytes(c.width, c.height));
+        auto options = std::make_shared<DownloadImageOptions>();
+        options->SetIsOptimize(c.optimize);
+        answers_.clear();
+        DownloadManager::GetJpg(url, options, Keep());
+        RunUntilAnswers(1);
+        EXPECT_EQ(answers_[0].status, Status::OK);
+        EXPECT_EQ(answers_[0].message, "cached");
+        ASSERT_NE(answers_[0].texture(), nullptr);
+        EXPECT_EQ(answers_[0].texture()->width(), c.width);
+        EXPECT_EQ(answers_[0].texture()->height(), c.height);
+        EXPECT_EQ(answers_[0].texture()->isCompressed(), c.compressed);
+    }
+}
+
 TEST_F(DownloadManagerTest, OfflineOnlyTheCacheAnswers)
 {
     SetReachable(false);
@@ -282,6 +312,20 @@ TEST_F(DownloadManagerTest, RequestsWithoutOptionsAreRefused)
     EXPECT_THROW(DownloadManager::GetJpg("http://127.0.0.1:1/a", nullptr, Keep()), engine::ArgumentException);
     EXPECT_EQ(manager_->queuedCount(), 0u);
     EXPECT_FALSE(manager_->isDownloading());
+}
+
+TEST_F(DownloadManagerTest, ACacheFolderRemovedSinceStartUpIsMadeAgainBeforeTheNextItem)
+{
+    std::filesystem::remove_all(folder() / "cached");
+    LoopbackHttpServer server([](const ReceivedRequest&) { return Reply::Status(200, "fresh"); });
+    const std::string url = server.Url("/a");
+    DownloadManager::GetText(url, TextOptions(), Keep());
+    DownloadManager::GetText(url, TextOptions(), Keep());
+    RunUntilAnswers(2);
+    EXPECT_EQ(answers_[0].message, "download");
+    EXPECT_EQ(answers_[1].message, "cached");
+    EXPECT_EQ(Slurp(CacheFile(url, ".txt")), "fresh");
+    EXPECT_EQ(server.requestCount(), 1u);
 }
 
 TEST_F(DownloadManagerTest, WithoutACacheFolderItStillDownloads)

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/time.h"
+#include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/ui/button.h"
 #include "platform/os/os_bridge.h"
@@ -137,6 +138,37 @@ TEST_F(InternetCheckerTest, SwitchedOffTheCheckStartsNothingAndLogsNothing)
         EXPECT_FALSE(log().Contains(kNullPopup)) << c.name;
         EXPECT_EQ(engine::Time::timeScale(), 1.0f) << c.name;
     }
+}
+
+// Switched off when the checker got its first frame (the last launch's cached switch; this launch
+// fetched no value for it) and on by the time of the start: the set-up is made then; a start that
+// finds it off again ends the check.
+TEST_F(InternetCheckerTest, ACheckSwitchedOnLaterIsSetUpAtTheStartAndSwitchedOffEndsAtTheNext)
+{
+    engine::Preferences::SetString("rc_internet_checker_active", "false");
+    engine::Preferences::Save();
+    Build();
+    EXPECT_FALSE(checker_->IsActive());
+    EXPECT_EQ(checker_->popup(), nullptr);
+
+    engine::Preferences::SetString("rc_internet_checker_active", "true");
+    SetReachable(false);
+    InternetChecker::StartCheck(0.0f);
+    ASSERT_NE(checker_->popup(), nullptr);
+    EXPECT_TRUE(checker_->IsChecking());
+    Run(0.1);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(log().Contains(kNullPopup));
+
+    // Switched off again: the next start ends the check and gives the game back.
+    engine::Preferences::SetString("rc_internet_checker_active", "false");
+    InternetChecker::StartCheck(0.0f);
+    EXPECT_FALSE(checker_->IsChecking());
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Run(1.0);
+    EXPECT_FALSE(Shown());
 }
 
 TEST_F(InternetCheckerTest, WithoutItsTemplateEveryStartLogsTheMissingPopupAndNoLoopRuns)

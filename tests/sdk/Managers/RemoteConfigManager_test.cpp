@@ -73,10 +73,12 @@ TEST_F(RemoteConfigManagerTest, TheAssetEntriesAreTakenInTheirTypesAndTheRestIsD
     Build(Asset({{"title", Type::String, " Hi "}, {"steps", Type::Long, " 12 "},
         {"bad_long", Type::Long, "12x"}, {"fraction", Type::Long, "2.5"}, {"ratio", Type::Double, "1,234.5"},
         {"bad_double", Type::Double, "x"}, {"flag", Type::Boolean, " TRUE "},
-        {"yes_flag", Type::Boolean, "yes"}, {"odd", static_cast<Type>(7), "1"},
-        {"steps", Type::Long, "99"}}));
-    const std::map<std::string, RemoteConfigManager::DefaultValue> expected{
-        {"title", std::string(" Hi ")}, {"steps", int64_t{12}}, {"ratio", 1234.5}, {"flag", true}};
+        {"yes_flag", Type::Boolean, "yes"}, {"odd", static_cast<Type>(7), "1"}, {"steps", Type::Long, "99"},
+        {"plus", Type::Long, "+5"}, {"minus", Type::Long, "\t-3"}, {"grouped", Type::Long, "1,000"},
+        {"hex", Type::Long, "0x10"}}));
+    const std::map<std::string, RemoteConfigManager::DefaultValue> expected{{"title", std::string(" Hi ")},
+        {"steps", int64_t{12}}, {"ratio", 1234.5}, {"flag", true}, {"plus", int64_t{5}},
+        {"minus", int64_t{-3}}};
     EXPECT_EQ(remote_->valDefaults(), expected);
     EXPECT_THAT(log().lines(engine::LogType::Warning),
         ::testing::ElementsAre(

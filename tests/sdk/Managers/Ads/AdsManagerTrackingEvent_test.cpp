@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "sdk/Data/AdsManagerCallbacks.h"
+#include "sdk/Managers/Ads/AdsManager.h"
 #include "sdk/Managers/Analytics/AnalyticsManager.h"
 #include "sdk/Managers/Analytics/FirebaseManager.h"
 #include "sdk/Managers/DataSdkManager.h"
@@ -219,6 +220,33 @@ TEST_F(AdsManagerTrackingEventTest, DisplayedInterstitialsAndRewardedAdsCountUpA
     EXPECT_EQ(DataSdkManager::UserData::AdTotal(), kLargest);
 }
 
+// Before the analytics back end is ready: the counters grow, the events wait for it, and the
+// properties are refused, each with its line, and not set later.
+TEST_F(AdsManagerTrackingEventTest, BeforeTheBackEndIsReadyTheCountersGrowAndTheEventsWait)
+{
+    SdkSettings settings;
+    settings.SDK_AUTO_INIT = false;
+    scene_ = SdkScene::Build(settings);
+    AdsManagerTrackingEvent::Initialize(true, true, true, true, true);
+    AdsManagerCallbacks::Interstitial::OnDisplayedEvent().Invoke(kAd);
+    EXPECT_EQ(DataSdkManager::UserData::AdInterstitial(), 1);
+    EXPECT_EQ(DataSdkManager::UserData::AdTotal(), 1);
+    EXPECT_THAT(AdEvents(), IsEmpty());
+    EXPECT_TRUE(log().Contains(
+        "[SDK]: FirebaseManager:SetProperty: {ad_interstitial:1} was failed:  Firebase is not Initialized"));
+    EXPECT_TRUE(log().Contains(
+        "[SDK]: FirebaseManager:SetProperty: {ad_total:1} was failed:  Firebase is not Initialized"));
+
+    scene_.analytics->Initialize();
+    Frames(3);
+    EXPECT_THAT(AdEvents(),
+        ElementsAre(Sent("ad_inters_show_success",
+            R"("ad_placement":"win_ui","ad_unit_name":"unit-id","ad_source":"Source")")));
+    for (const std::string& line : AnalyticsCalls("SetUserProperty")) {
+        EXPECT_EQ(line.find(R"("name":"ad_)"), std::string::npos) << line;
+    }
+}
+
 TEST_F(AdsManagerTrackingEventTest, RoundTimeGivesWholeSecondsWithAnythingUpToOneAsOne)
 {
     struct Case {
@@ -275,6 +303,35 @@ TEST_F(AdsManagerTrackingEventTest, OnlyTheFormatsSwitchedOnAreListenedTo)
     EXPECT_EQ(DataSdkManager::UserData::AdReward(), 0);
     AdsManagerCallbacks::Interstitial::OnLoadEvent().Invoke(kAd);
     EXPECT_THAT(AdEvents(), ElementsAre(Sent("ad_inters_load", R"("ad_unit_name":"unit-id")")));
+}
+
+// The facade listens for the ad events only when the settings' tracking switch is on, and then
+// only for the formats that have a network.
+TEST_F(AdsManagerTrackingEventTest, TheFacadeListensOnlyWhenTheTrackingSwitchIsOn)
+{
+    for (const bool tracking : {false, true}) {
+        SCOPED_TRACE(tracking);
+        Boot();
+        SdkSettings settings;
+        settings.SDK_AUTO_INIT = false;
+        settings.AD_TRACKING_DEFAULT = tracking;
+        settings.INTERS_NETWORK = AdNetwork::AppLovin;
+        settings.BANNER_NETWORK = AdNetwork::AppLovin;
+        const SdkScene scene = SdkScene::Build(settings);
+        scene.analytics->Initialize();
+        Frames(3);
+        scene.ads->Initialize();
+        AdsManagerCallbacks::Interstitial::OnLoadEvent().Invoke(kAd);
+        AdsManagerCallbacks::Interstitial::OnDisplayedEvent().Invoke(kAd);
+        AdsManagerCallbacks::Banner::OnPaidEvent().Invoke(
+            kAd, AdPaid{"", 0.5, "USD", AdNetwork::AppLovin, ""});
+        AdsManagerCallbacks::Rewarded::OnDisplayedEvent().Invoke(kAd); // no network for rewarded ads
+        EXPECT_EQ(AdEvents().size(), tracking ? 3u : 0u);
+        EXPECT_EQ(LastSent("ad_impression").empty(), !tracking);
+        EXPECT_EQ(DataSdkManager::UserData::AdInterstitial(), tracking ? 1 : 0);
+        EXPECT_EQ(DataSdkManager::UserData::AdReward(), 0);
+        EXPECT_EQ(DataSdkManager::UserData::AdTotal(), tracking ? 1 : 0);
+    }
 }
 
 } // namespace

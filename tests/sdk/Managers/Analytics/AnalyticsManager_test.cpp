@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -125,6 +127,16 @@ TEST_F(AnalyticsManagerTest, TheFirstLaunchSetsTheFirstOpenPropertiesAndEveryLau
             R"({"call":"SetUserProperty","name":"session_count","value":"1"})"));
     EXPECT_EQ(LastSent("app_sesion_start"),
         R"({"call":"LogEvent","name":"app_sesion_start","parameters":{"status":"network_off","count":"1"}})");
+    // The properties are set when the back end's start-up ends, before the events that waited for
+    // it (the session event of the first frame) are replayed.
+    const std::vector<std::string> calls = AnalyticsCalls();
+    const auto at = [&calls](const std::string& name) {
+        return std::find_if(calls.begin(), calls.end(), [&name](const std::string& call) {
+            return call.find(name) != std::string::npos;
+        }) - calls.begin();
+    };
+    EXPECT_LT(at(R"("name":"session_count")"), at(R"("name":"app_sesion_start")"));
+    EXPECT_LT(at(R"("name":"app_sesion_start")"), static_cast<std::ptrdiff_t>(calls.size()));
     engine::Preferences::Save();
 
     Boot();

@@ -231,17 +231,22 @@ TEST_F(FirebaseManagerTest, WithTheDebugSwitchOffOnlyWarningsAndErrorsAreWritten
     EXPECT_EQ(Events().size(), 2u);
 }
 
-// The outcome is written on the service's thread while the main thread reads it.
+// The outcome is written on the service's thread while the main thread reads it; an event logged
+// between the two goes out at once, ahead of those that waited.
 TEST_F(FirebaseManagerTest, TheOutcomeIsSetOnTheServicesThreadAndCompletesOnTheMainThread)
 {
     Build();
+    firebase_->LogEvent("waited", {}, false);
     std::thread::id completedOn;
     firebase_->Initialize([&completedOn] { completedOn = std::this_thread::get_id(); });
     Drain(); // the check answers on the service's thread
     EXPECT_EQ(firebase_->IsInitialized(), true);
     EXPECT_EQ(completedOn, std::thread::id());
+    firebase_->LogEvent("meanwhile", {}, false);
     Frame();
     EXPECT_EQ(completedOn, std::this_thread::get_id());
+    EXPECT_THAT(Events(),
+        ElementsAre(R"({"call":"LogEvent","name":"meanwhile"})", R"({"call":"LogEvent","name":"waited"})"));
 }
 
 } // namespace

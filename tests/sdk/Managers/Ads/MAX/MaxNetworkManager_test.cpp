@@ -210,31 +210,77 @@ TEST_F(MaxNetworkManagerTest, AMediumRectangleWithOffsetsIsPlacedInPointsFromThe
     const engine::Vector2 corner = max->GetMRecByName("exact")->GetMRecCustomPosition();
     EXPECT_FLOAT_EQ(placed.offsets.x, (corner.x - 30.0f) / 2.0f);
     EXPECT_FLOAT_EQ(placed.offsets.y, (corner.y - 40.0f) / 2.0f);
+
+    // On a large screen the optimised one keeps its offsets too.
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(2400, 1080);
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetSafeArea(engine::Rect(0.0f, 0.0f, 2400.0f, 1080.0f));
+    max->LoadNetworkBanner(max->GetMRecByName("optimised"));
+    const platform::ads::AdViewPlacement& large = Placement(AdFormat::MRec, "optimised-id");
+    ASSERT_TRUE(large.atOffsets);
+    const engine::Vector2 largeCorner = max->GetMRecByName("optimised")->GetMRecCustomPosition();
+    EXPECT_FLOAT_EQ(large.offsets.x, largeCorner.x / 2.0f);
+    EXPECT_FLOAT_EQ(large.offsets.y, largeCorner.y / 2.0f);
+
+    // An SDK that reports no density: the screen's, 320 dpi over 160.
+    Boot();
+    max = Build({exact}, 0.0);
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetDpi(320.0f);
+    engine::GetOrAddSubsystem<engine::ScreenState>()->SetSafeArea(engine::Rect(0.0f, 0.0f,
+        static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())));
+    max->LoadNetworkBanner(max->GetMRecByName("exact"));
+    const platform::ads::AdViewPlacement& fallback = Placement(AdFormat::MRec, "exact-id");
+    ASSERT_TRUE(fallback.atOffsets);
+    const engine::Vector2 fallbackCorner = max->GetMRecByName("exact")->GetMRecCustomPosition();
+    EXPECT_FLOAT_EQ(fallback.offsets.x, fallbackCorner.x / 2.0f);
+    EXPECT_FLOAT_EQ(fallback.offsets.y, fallbackCorner.y / 2.0f);
 }
 
 TEST_F(MaxNetworkManagerTest, AViewIsShownOnceUntilItIsHiddenAndFollowsTheShowRequestWhenFilled)
 {
-    OpenMaxNetworkManager* max = Started({Unit("banner", AdUnitType::Banner, AdUnitSize::Banner)});
-    AbstractNetworkManager::AbstractBanner* banner = max->GetBannerByName("banner");
-    max->ShowBanner("home", "banner");
-    platform::ads::SimulatedAdView* view = sdk->view(AdFormat::Banner, "banner-id");
-    ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(view->shown());
-    Answer("banner-id");
-    EXPECT_TRUE(view->shown());
-    EXPECT_TRUE(view->filled());
-    EXPECT_TRUE(banner->IsBannerViewShowed);
+    // A medium rectangle's calls go to the SDK's medium-rectangle view, a banner's to its banner view.
+    for (const bool mrec : {false, true}) {
+        SCOPED_TRACE(mrec ? "medium rectangle" : "banner");
+        Boot();
+        const std::string id = mrec ? "mrec-id" : "banner-id";
+        const AdFormat format = mrec ? AdFormat::MRec : AdFormat::Banner;
+        OpenMaxNetworkManager* max = Started({Unit("banner", AdUnitType::Banner, AdUnitSize::Banner),
+            Unit("mrec", AdUnitType::Banner, AdUnitSize::MREC)});
+        AbstractNetworkManager::AbstractBanner* banner
+            = mrec ? max->GetMRecByName("mrec") : max->GetBannerByName("banner");
+        if (mrec) {
+            max->ShowMRec("home", "mrec");
+        } else {
+            max->ShowBanner("home", "banner");
+        }
+        platform::ads::SimulatedAdView* view = sdk->view(format, id);
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->shown());
+        Answer(id);
+        EXPECT_TRUE(view->shown());
+        EXPECT_TRUE(view->filled());
+        EXPECT_TRUE(banner->IsBannerViewShowed);
 
-    // A second show while the flag says shown asks nothing of the SDK.
-    sdk->HideBanner("banner-id");
-    max->ShowNetworkBanner(banner);
-    EXPECT_FALSE(view->shown());
-    max->HideNetworkBanner(banner);
-    EXPECT_FALSE(banner->IsBannerViewShowed);
-    max->ShowNetworkBanner(banner);
-    EXPECT_TRUE(view->shown());
-    max->HideBanner("banner");
-    EXPECT_FALSE(view->shown());
+        // A second show while the flag says shown asks nothing of the SDK.
+        if (mrec) {
+            sdk->HideMRec(id);
+        } else {
+            sdk->HideBanner(id);
+        }
+        max->ShowNetworkBanner(banner);
+        EXPECT_FALSE(view->shown());
+        max->HideNetworkBanner(banner);
+        EXPECT_FALSE(banner->IsBannerViewShowed);
+        max->ShowNetworkBanner(banner);
+        EXPECT_TRUE(view->shown());
+        if (mrec) {
+            max->HideMRec("mrec");
+        } else {
+            max->HideBanner("banner");
+        }
+        EXPECT_FALSE(view->shown());
+        // The other format's view was never made.
+        EXPECT_EQ(sdk->view(mrec ? AdFormat::Banner : AdFormat::MRec, id), nullptr);
+    }
 }
 
 TEST_F(MaxNetworkManagerTest, FullScreenUnitsAreReadyWhileTheSdkHoldsAnAdThatHasNotExpired)
@@ -363,6 +409,32 @@ TEST_F(MaxNetworkManagerTest, TheStartUpWaitsForTheSdkAndCompletesOnceHoweverOft
     EXPECT_EQ(completions, 2);
     EXPECT_GT(max->GetAdaptiveBannerHeight(320), 0.0f);
     EXPECT_EQ(max->GetAdaptiveBannerHeight(320), sdk->GetAdaptiveBannerHeight(320.0f));
+}
+
+// A view's expansion and collapse stand for its opening and closing; each callback is looked up in
+// its own format's list, so an id of the other list, or of no unit, is ignored.
+TEST_F(MaxNetworkManagerTest, ViewCallbacksReachTheBaseForTheUnitOfTheirOwnList)
+{
+    Started({Unit("banner", AdUnitType::Banner, AdUnitSize::Banner),
+        Unit("mrec", AdUnitType::Banner, AdUnitSize::MREC)});
+    std::vector<std::string> events;
+    const auto note = [&events](const char* what) {
+        return [&events, what](const AdData& ad) { events.push_back(std::string(what) + " " + ad.AdUnitId); };
+    };
+    AdsManagerCallbacks::Banner::OnDisplayedEvent().Add(note("opened"));
+    AdsManagerCallbacks::Banner::OnClosedEvent().Add(note("closed"));
+    AdsManagerCallbacks::Banner::OnClickedEvent().Add(note("clicked"));
+    platform::ads::AdCallbacks& callbacks = sdk->callbacks();
+    callbacks.mrec.onAdExpanded.Invoke("mrec-id", {});
+    callbacks.mrec.onAdClicked.Invoke("mrec-id", {});
+    callbacks.mrec.onAdCollapsed.Invoke("mrec-id", {});
+    callbacks.banner.onAdExpanded.Invoke("banner-id", {});
+    callbacks.banner.onAdExpanded.Invoke("mrec-id", {}); // not in the banner list
+    callbacks.mrec.onAdClicked.Invoke("banner-id", {}); // not in the medium-rectangle list
+    callbacks.mrec.onAdCollapsed.Invoke("nobody-id", {});
+    Frames(2);
+    EXPECT_THAT(
+        events, ElementsAre("opened mrec-id", "clicked mrec-id", "closed mrec-id", "opened banner-id"));
 }
 
 } // namespace
