@@ -47,6 +47,7 @@ using Mavik::Data::AdUnitSize;
 using Mavik::Data::AdUnitType;
 using platform::ads::MediationSdk;
 using ::testing::HasSubstr;
+using ::testing::SizeIs;
 
 AdUnitConfig Unit(const std::string& name, AdUnitType type, AdUnitSize size = AdUnitSize::None)
 {
@@ -532,13 +533,18 @@ TEST_F(AdsManagerTest, ANetworkThatNeverReportsIsWaitedForTenSecondsAndPreloadSt
     settings.AD_AUTO_PRELOAD_ENABLE = true;
     Build(settings);
     GoogleUmpManager::SetCanRequestAds(true);
-    FinishRemoteConfig();
     ads->Initialize();
     Pass(9.8, 0.1);
     EXPECT_FALSE(AdsManager::IsInitialized().has_value());
-    Pass(0.4, 0.1);
+    // Remote configuration has not answered either: its own 5 s follow the networks' 10 s.
+    Pass(4.8, 0.1);
+    EXPECT_FALSE(AdsManager::IsInitialized().has_value());
+    Pass(0.6, 0.1);
     EXPECT_EQ(AdsManager::IsInitialized(), false);
     EXPECT_TRUE(log().Contains("[SDK]: AdsManager: Initialized - False  False"));
+    // The automatic preload started: the splash ad first, then the formats.
+    EXPECT_THAT(Lines("Unable to load ad 'open'. Reason: AdNetwork is not initialized"), SizeIs(1));
+    EXPECT_THAT(Lines("PreloadBanner: Start preload Banner and MRec"), SizeIs(1));
 }
 
 TEST_F(AdsManagerTest, WithoutConsentNoNetworkStartsUntilItIsGiven)
