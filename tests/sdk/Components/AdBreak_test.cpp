@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/time.h"
+#include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/ui/text.h"
 #include "sdk/Components/AdBreakObject.h"
@@ -36,7 +37,7 @@ class AdBreakTest : public lanesplit::testing::SdkTest {
 protected:
     // The facade and its widgets over a started scripted network with the interstitial "inter"
     // ready; the ad break's first frame has run.
-    void Build(bool withUnit = true, bool loaded = true)
+    void Build(bool withUnit = true, bool loaded = true, float timeShow = 10.0f)
     {
         engine::Resources::RegisterPrefab(std::string(kTemplate), [] {
             engine::GameObject* root = engine::GameObject::Create("AdBreakObject");
@@ -54,7 +55,7 @@ protected:
         settings.ADBREAK_ENABLE = true;
         settings.ADBREAK_TEMPLATE = std::string(kTemplate);
         settings.ADBREAK_AD_INTER_NAME = "inter";
-        settings.ADBREAK_TIME_SHOW = 10.0f;
+        settings.ADBREAK_TIME_SHOW = timeShow;
         Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>(settings));
         Spawn<MainThreadExecutor>("MainThreadExecutor");
         Spawn<RemoteConfigManager>(
@@ -158,6 +159,48 @@ TEST_F(AdBreakTest, APausedCycleOrAFailingPolicyShowsNoCountdown)
     EXPECT_EQ(log().Count("AdBreak: [Loaded False]"), 1);
     Run(10.0);
     EXPECT_EQ(log().Count("AdBreak: [Loaded False]"), 2);
+}
+
+TEST_F(AdBreakTest, ABreakThePolicyRefusesShowsNoCountdownAndTriesAgainAfterTheNextInterval)
+{
+    Build();
+    engine::Preferences::SetString("rc_ad_inter_active_ad_break", "false");
+    adBreak->StartAutoAd();
+    Run(10.1);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(log().Count("AdBreak: [Loaded True] [Active: False] "), 1);
+    Run(10.0);
+    EXPECT_EQ(log().Count("AdBreak: [Loaded True] [Active: False] "), 2);
+    EXPECT_THAT(network->calls, ::testing::Not(::testing::Contains("ShowNetworkInterstitial inter-id")));
+}
+
+// The remote interval counts from 1 s on; below, the setting's interval serves, and with that 0
+// too the cycle tries on every frame.
+TEST_F(AdBreakTest, ARemoteIntervalBelowOneSecondFallsBackToTheSetting)
+{
+    const auto turns = [this] { return log().Count("AdBreak: [Loaded False]"); };
+    Build(true, false);
+    engine::Preferences::SetString("rc_ad_break_time_show", "0.5");
+    adBreak->StartAutoAd();
+    Run(9.9);
+    EXPECT_EQ(turns(), 0);
+    Run(0.2);
+    EXPECT_EQ(turns(), 1);
+
+    Boot();
+    Build(true, false);
+    engine::Preferences::SetString("rc_ad_break_time_show", "2");
+    adBreak->StartAutoAd();
+    Run(2.1);
+    EXPECT_EQ(turns(), 1);
+
+    Boot();
+    Build(true, false, 0.0f);
+    engine::Preferences::SetString("rc_ad_break_time_show", "0.5");
+    adBreak->StartAutoAd();
+    Frames(5, 0.1);
+    EXPECT_EQ(turns(), 5);
 }
 
 TEST_F(AdBreakTest, WithoutItsUnitTheCycleEndsAtOnce)
