@@ -123,6 +123,41 @@ TEST_F(AdBreakTest, ABreakStopsTheGameCountsDownOnRealTimeShowsTheInterstitialAn
     EXPECT_TRUE(adBreak->IsRunning());
 }
 
+// After the countdown the game waits for the interstitial's answer, at most 3 s of real time.
+TEST_F(AdBreakTest, TheGameRunsAgainOnTheInterstitialsAnswerOrAfterThreeSecondsWithout)
+{
+    using Show = ScriptedNetworkManager::Show;
+    struct Case {
+        const char* name;
+        Show show;
+        double stoppedFor; // real seconds after the "0" of the countdown
+    };
+    for (const Case& c : std::vector<Case>{{"the show fails", Show{.answer = Show::Answer::Fail}, 0.0},
+             {"no answer", Show{.answer = Show::Answer::Hold}, 3.0}}) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        Build();
+        network->shows["inter-id"] = {c.show};
+        adBreak->StartAutoAd();
+        Run(10.1);
+        ASSERT_TRUE(OverlayShown());
+        for (int i = 0; i < 40 && Count() != "0"; ++i) {
+            Frame(0.1);
+        }
+        ASSERT_EQ(Count(), "0");
+        Run(c.stoppedFor - 0.3 > 0.0 ? c.stoppedFor - 0.3 : 0.0);
+        if (c.stoppedFor > 0.0) {
+            EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+            EXPECT_TRUE(OverlayShown());
+        }
+        // Frames of 0.1 s: each wait of 0.25 s takes three of them.
+        Run(c.stoppedFor > 0.0 ? 1.2 : 0.3);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_FALSE(OverlayShown());
+        EXPECT_TRUE(adBreak->IsRunning());
+    }
+}
+
 TEST_F(AdBreakTest, StoppingDuringTheCountdownGivesTheGameItsTimeBack)
 {
     Build();
