@@ -46,6 +46,7 @@ using Mavik::Data::AdUnitPosition;
 using Mavik::Data::AdUnitSize;
 using Mavik::Data::AdUnitType;
 using platform::ads::MediationSdk;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::SizeIs;
 
@@ -408,6 +409,7 @@ TEST_F(AdsManagerTest, AFormatWithoutAManagerAnswersAtOnce)
     settings.REWARD_NETWORK = static_cast<AdNetwork>(7);
     settings.OPENAD_NETWORK = AdNetwork::None;
     Started(settings);
+    log().Clear();
     std::string checkList = "old";
     EXPECT_FALSE(AdsManager::IsCanShowInterstitial("win_ui", checkList));
     EXPECT_EQ(checkList, "[NoMediation]");
@@ -443,8 +445,10 @@ TEST_F(AdsManagerTest, AFormatWithoutAManagerAnswersAtOnce)
     AdsManager::ShowBannerBg(AdUnitSize::Banner, AdUnitPosition::Top);
     Frame();
     EXPECT_TRUE(cover->IsShowing());
-    // Nothing reached the network, nothing was logged for it.
+    // Nothing reached the network; the only line is the tested interstitial's debug line.
     EXPECT_EQ(sdk->pendingRequest("inter-id"), platform::ads::PendingRequest::None);
+    EXPECT_THAT(log().lines(),
+        ElementsAre("[SDK]: AdsManager:ShowInterstitial: Not eligible to show interstitial: [NoMediation]"));
 }
 
 // --- The facade: routing, start-up, preload, banner measures. ---
