@@ -312,8 +312,7 @@ TEST_F(AdsManagerTest, TheStartCallbackRunsOnlyWhenTheUnitIsReadyOrMayBeWaitedFo
     AdsManager::ShowInterstitial("win_ui", start, 2.0f, [this](AdShowStatus status) { lastAnswer = status; });
     Frames(2);
     EXPECT_EQ(starts, 0);
-    ASSERT_TRUE(lastAnswer.has_value());
-    EXPECT_NE(lastAnswer, AdShowStatus::ShowOk);
+    EXPECT_EQ(lastAnswer, AdShowStatus::AdNotAvailable);
     // Not ready, with a wait: the start runs and the delay is dropped.
     lastAnswer.reset();
     AdsManager::ShowInterstitial(
@@ -341,8 +340,7 @@ TEST_F(AdsManagerTest, ARewardedAdThatCannotBeShownIsReplacedByAnInterstitialWhe
     AdsManager::ShowRewarded("reward_x3", keep, true);
     Frames(4);
     ASSERT_TRUE(answer.has_value());
-    EXPECT_NE(answer->first, AdShowStatus::ShowOk);
-    EXPECT_FALSE(answer->second);
+    EXPECT_EQ(*answer, std::make_pair(AdShowStatus::AdNotAvailable, false));
 
     // Without the backup: the rewarded manager's own status.
     answer.reset();
@@ -350,8 +348,7 @@ TEST_F(AdsManagerTest, ARewardedAdThatCannotBeShownIsReplacedByAnInterstitialWhe
     AdsManager::ShowRewarded("reward_x3", keep, false);
     Frames(4);
     ASSERT_TRUE(answer.has_value());
-    EXPECT_NE(answer->first, AdShowStatus::ShowOk);
-    EXPECT_FALSE(answer->second);
+    EXPECT_EQ(*answer, std::make_pair(AdShowStatus::AdNotAvailable, false));
     EXPECT_TRUE(sdk->IsInterstitialReady("inter-id"));
 
     // A rewarded ad shown and earned needs no backup.
