@@ -52,7 +52,8 @@ protected:
         SdkSettings settings;
         settings.SDK_AUTO_INIT = false;
         settings.AD_DEBUG_LOG_ENABLE = true;
-        settings.ADBREAK_ENABLE = true;
+        settings.ADBREAK_ENABLE = enable;
+        settings.ADBREAK_AUTO_START = autoStart;
         settings.ADBREAK_TEMPLATE = std::string(kTemplate);
         settings.ADBREAK_AD_INTER_NAME = "inter";
         settings.ADBREAK_TIME_SHOW = timeShow;
@@ -93,7 +94,45 @@ protected:
 
     AdBreak* adBreak = nullptr;
     ScriptedNetworkManager* network = nullptr;
+    // The settings' switches of the widget.
+    bool enable = true;
+    bool autoStart = false;
 };
+
+// The countdown overlay is made only when the setting, the remote switch and the interstitial format
+// all allow ad breaks; the cycle then starts by itself when the settings ask for it.
+TEST_F(AdBreakTest, TheWidgetWakesOnlyWhenEverySwitchAllowsItAndStartsByItselfWhenAsked)
+{
+    struct Case {
+        const char* name;
+        bool enable;
+        const char* switchedOff; // remote key set to false
+        bool autoStart;
+        bool made, running;
+    };
+    for (const Case& c : std::vector<Case>{{"on, by itself", true, nullptr, true, true, true},
+             {"on, started by the game", true, nullptr, false, true, false},
+             {"setting off", false, nullptr, true, false, false},
+             {"remote switch off", true, "rc_ad_break_active", true, false, false},
+             {"interstitials off", true, "rc_ad_inters_active", true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        if (c.switchedOff != nullptr) {
+            engine::Preferences::SetString(c.switchedOff, "false");
+        }
+        enable = c.enable;
+        autoStart = c.autoStart;
+        Build(true, false);
+        EXPECT_EQ(Overlay() != nullptr, c.made);
+        EXPECT_EQ(adBreak->IsRunning(), c.running);
+        if (c.made) {
+            EXPECT_FALSE(OverlayShown());
+        }
+        // Without its overlay the widget cannot be started.
+        adBreak->StartAutoAd();
+        EXPECT_EQ(adBreak->IsRunning(), c.made);
+    }
+}
 
 TEST_F(AdBreakTest, ABreakStopsTheGameCountsDownOnRealTimeShowsTheInterstitialAndGivesTheGameBack)
 {
