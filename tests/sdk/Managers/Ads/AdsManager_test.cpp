@@ -446,6 +446,17 @@ TEST_F(AdsManagerTest, AFormatWithoutAManagerAnswersAtOnce)
     EXPECT_EQ(sdk->pendingRequest("inter-id"), platform::ads::PendingRequest::None);
     EXPECT_THAT(log().lines(),
         ElementsAre("[SDK]: AdsManager:ShowInterstitial: Not eligible to show interstitial: [NoMediation]"));
+
+    // The facade listens to no event of a format the settings give no network.
+    const AdData inter{"win_ui", "inter-id", AdUnitType::Interstitial, ""};
+    AdsManagerCallbacks::Interstitial::OnDisplayEvent().Invoke(inter);
+    AdsManagerCallbacks::Interstitial::OnDisplayedEvent().Invoke(inter);
+    AdsManagerCallbacks::OpenAd::OnDisplayEvent().Invoke(inter);
+    EXPECT_FALSE(AdsManager::IsShowingFullAd());
+    EXPECT_EQ(AdsManager::LastIntersDisplayedTime(), DataSdkManager::MinRealtimeFromStart);
+    // The rewarded format has a network in the settings (an unknown one): its events are heard.
+    AdsManagerCallbacks::Rewarded::OnDisplayEvent().Invoke(inter);
+    EXPECT_TRUE(AdsManager::IsShowingFullAd());
 }
 
 // --- The facade: routing, start-up, preload, banner measures. ---
