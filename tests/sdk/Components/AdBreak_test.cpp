@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/time.h"
+#include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/ui/text.h"
 #include "sdk/Components/AdBreakObject.h"
@@ -36,7 +37,7 @@ class AdBreakTest : public lanesplit::testing::SdkTest {
 protected:
     // The facade and its widgets over a started scripted network with the interstitial "inter"
     // ready; the ad break's first frame has run.
-    void Build(bool withUnit = true, bool loaded = true)
+    void Build(bool withUnit = true, bool loaded = true, float timeShow = 10.0f)
     {
         engine::Resources::RegisterPrefab(std::string(kTemplate), [] {
             engine::GameObject* root = engine::GameObject::Create("AdBreakObject");
@@ -51,10 +52,11 @@ protected:
         SdkSettings settings;
         settings.SDK_AUTO_INIT = false;
         settings.AD_DEBUG_LOG_ENABLE = true;
-        settings.ADBREAK_ENABLE = true;
+        settings.ADBREAK_ENABLE = enable;
+        settings.ADBREAK_AUTO_START = autoStart;
         settings.ADBREAK_TEMPLATE = std::string(kTemplate);
         settings.ADBREAK_AD_INTER_NAME = "inter";
-        settings.ADBREAK_TIME_SHOW = 10.0f;
+        settings.ADBREAK_TIME_SHOW = timeShow;
         Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>(settings));
         Spawn<MainThreadExecutor>("MainThreadExecutor");
         Spawn<RemoteConfigManager>(
@@ -92,7 +94,45 @@ protected:
 
     AdBreak* adBreak = nullptr;
     ScriptedNetworkManager* network = nullptr;
+    // The settings' switches of the widget.
+    bool enable = true;
+    bool autoStart = false;
 };
+
+// The countdown overlay is made only when the setting, the remote switch and the interstitial format
+// all allow ad breaks; the cycle then starts by itself when the settings ask for it.
+TEST_F(AdBreakTest, TheWidgetWakesOnlyWhenEverySwitchAllowsItAndStartsByItselfWhenAsked)
+{
+    struct Case {
+        const char* name;
+        bool enable;
+        const char* switchedOff; // remote key set to false
+        bool autoStart;
+        bool made, running;
+    };
+    for (const Case& c : std::vector<Case>{{"on, by itself", true, nullptr, true, true, true},
+             {"on, started by the game", true, nullptr, false, true, false},
+             {"setting off", false, nullptr, true, false, false},
+             {"remote switch off", true, "rc_ad_break_active", true, false, false},
+             {"interstitials off", true, "rc_ad_inters_active", true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        if (c.switchedOff != nullptr) {
+            engine::Preferences::SetString(c.switchedOff, "false");
+        }
+        enable = c.enable;
+        autoStart = c.autoStart;
+        Build(true, false);
+        EXPECT_EQ(Overlay() != nullptr, c.made);
+        EXPECT_EQ(adBreak->IsRunning(), c.running);
+        if (c.made) {
+            EXPECT_FALSE(OverlayShown());
+        }
+        // Without its overlay the widget cannot be started.
+        adBreak->StartAutoAd();
+        EXPECT_EQ(adBreak->IsRunning(), c.made);
+    }
+}
 
 TEST_F(AdBreakTest, ABreakStopsTheGameCountsDownOnRealTimeShowsTheInterstitialAndGivesTheGameBack)
 {
@@ -120,6 +160,41 @@ TEST_F(AdBreakTest, ABreakStopsTheGameCountsDownOnRealTimeShowsTheInterstitialAn
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_THAT(network->calls, ::testing::Contains("ShowNetworkInterstitial inter-id"));
     EXPECT_TRUE(adBreak->IsRunning());
+}
+
+// After the countdown the game waits for the interstitial's answer, at most 3 s of real time.
+TEST_F(AdBreakTest, TheGameRunsAgainOnTheInterstitialsAnswerOrAfterThreeSecondsWithout)
+{
+    using Show = ScriptedNetworkManager::Show;
+    struct Case {
+        const char* name;
+        Show show;
+        double stoppedFor; // real seconds after the "0" of the countdown
+    };
+    for (const Case& c : std::vector<Case>{{"the show fails", Show{.answer = Show::Answer::Fail}, 0.0},
+             {"no answer", Show{.answer = Show::Answer::Hold}, 3.0}}) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        Build();
+        network->shows["inter-id"] = {c.show};
+        adBreak->StartAutoAd();
+        Run(10.1);
+        ASSERT_TRUE(OverlayShown());
+        for (int i = 0; i < 40 && Count() != "0"; ++i) {
+            Frame(0.1);
+        }
+        ASSERT_EQ(Count(), "0");
+        Run(c.stoppedFor - 0.3 > 0.0 ? c.stoppedFor - 0.3 : 0.0);
+        if (c.stoppedFor > 0.0) {
+            EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+            EXPECT_TRUE(OverlayShown());
+        }
+        // Frames of 0.1 s: each wait of 0.25 s takes three of them.
+        Run(c.stoppedFor > 0.0 ? 1.2 : 0.3);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_FALSE(OverlayShown());
+        EXPECT_TRUE(adBreak->IsRunning());
+    }
 }
 
 TEST_F(AdBreakTest, StoppingDuringTheCountdownGivesTheGameItsTimeBack)
@@ -158,6 +233,48 @@ TEST_F(AdBreakTest, APausedCycleOrAFailingPolicyShowsNoCountdown)
     EXPECT_EQ(log().Count("AdBreak: [Loaded False]"), 1);
     Run(10.0);
     EXPECT_EQ(log().Count("AdBreak: [Loaded False]"), 2);
+}
+
+TEST_F(AdBreakTest, ABreakThePolicyRefusesShowsNoCountdownAndTriesAgainAfterTheNextInterval)
+{
+    Build();
+    engine::Preferences::SetString("rc_ad_inter_active_ad_break", "false");
+    adBreak->StartAutoAd();
+    Run(10.1);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(log().Count("AdBreak: [Loaded True] [Active: False] "), 1);
+    Run(10.0);
+    EXPECT_EQ(log().Count("AdBreak: [Loaded True] [Active: False] "), 2);
+    EXPECT_THAT(network->calls, ::testing::Not(::testing::Contains("ShowNetworkInterstitial inter-id")));
+}
+
+// The remote interval counts from 1 s on; below, the setting's interval serves, and with that 0
+// too the cycle tries on every frame.
+TEST_F(AdBreakTest, ARemoteIntervalBelowOneSecondFallsBackToTheSetting)
+{
+    const auto turns = [this] { return log().Count("AdBreak: [Loaded False]"); };
+    Build(true, false);
+    engine::Preferences::SetString("rc_ad_break_time_show", "0.5");
+    adBreak->StartAutoAd();
+    Run(9.9);
+    EXPECT_EQ(turns(), 0);
+    Run(0.2);
+    EXPECT_EQ(turns(), 1);
+
+    Boot();
+    Build(true, false);
+    engine::Preferences::SetString("rc_ad_break_time_show", "2");
+    adBreak->StartAutoAd();
+    Run(2.1);
+    EXPECT_EQ(turns(), 1);
+
+    Boot();
+    Build(true, false, 0.0f);
+    engine::Preferences::SetString("rc_ad_break_time_show", "0.5");
+    adBreak->StartAutoAd();
+    Frames(5, 0.1);
+    EXPECT_EQ(turns(), 5);
 }
 
 TEST_F(AdBreakTest, WithoutItsUnitTheCycleEndsAtOnce)

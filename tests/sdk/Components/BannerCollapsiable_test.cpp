@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
+#include "engine/io/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "sdk/Managers/Ads/AdsManager.h"
@@ -117,6 +118,25 @@ TEST_F(BannerCollapsiableTest, TheCycleShowsTheMrecFiveSecondsEveryThirtyAfterIt
     EXPECT_TRUE(log().Contains("BannerCollapsible: Stop"));
 }
 
+// A remote time of 1 s or more replaces the setting's; below, the setting serves.
+TEST_F(BannerCollapsiableTest, RemoteTimesFromOneSecondOnReplaceTheSettings)
+{
+    engine::Preferences::SetString("rc_ad_banner_coll_time_hide", "2");
+    engine::Preferences::SetString("rc_ad_banner_coll_time_show", "0.5");
+    Build();
+    AdsManager::BannerCollapsibleActive(0.0f);
+    EXPECT_TRUE(PanelShown());
+    Run(1.75);
+    EXPECT_TRUE(PanelShown());
+    Run(0.5);
+    EXPECT_FALSE(PanelShown());
+    // Hidden for the setting's 30 s.
+    Run(29.5);
+    EXPECT_FALSE(PanelShown());
+    Run(0.5);
+    EXPECT_TRUE(PanelShown());
+}
+
 TEST_F(BannerCollapsiableTest, ShowingPutsTheBannerAsideAndHidingGivesItBack)
 {
     Build();
@@ -158,6 +178,9 @@ TEST_F(BannerCollapsiableTest, ThePanelTakesTheHalfOfTheScreenOnTheMrecsSideAndB
         Build(b.name);
         EXPECT_TRUE(log().Contains(b.line)) << b.name;
         EXPECT_EQ(widget->adMrecName(), "");
+        // The cycle then shows the manager's first medium rectangle.
+        widget->StartAd(0.0f);
+        EXPECT_TRUE(MrecOnScreen()) << b.name;
     }
 }
 

@@ -1449,6 +1449,38 @@ TEST_F(AbstractNetworkManagerTest, ABannerButNotAnMrecShowsAndHidesTheBandBehind
             "necessary"));
 }
 
+TEST_F(AbstractNetworkManagerTest, TheBandCoversTheUnsafeEdgeOnItsSideAndKeepsItsLayoutForTheSameBanner)
+{
+    ScriptedNetworkManager* network = Started({Banner()});
+    ads->_bannerNetwork = network;
+    BannerBackground* cover = AddCover();
+    engine::RectTransform* rect = cover->_rectBackground.get();
+    auto* screen = engine::GetOrAddSubsystem<engine::ScreenState>();
+    screen->SetDpi(160.0f);
+    engine::Screen::SetSize(800, 1000);
+    screen->SetSafeArea(engine::Rect(0, 48, 800, 922)); // 30 px unsafe at the top, 48 at the bottom
+    AdsManager::ShowBannerBg(AdUnitSize::Banner, AdUnitPosition::Top);
+    EXPECT_FALSE(cover->IsShowing()); // on the next drain
+    Frame();
+    EXPECT_TRUE(cover->IsShowing());
+    EXPECT_EQ(rect->sizeDelta(), engine::Vector2(800.0f, 80.0f));
+    EXPECT_EQ(rect->pivot(), engine::Vector2(0.0f, 1.0f));
+    EXPECT_EQ(rect->position(), engine::Vector3(0.0f, 1000.0f, 0.0f));
+
+    // The same banner again: its layout is kept as it is.
+    rect->SetSizeDelta({1.0f, 1.0f});
+    AdsManager::ShowBannerBg(AdUnitSize::Banner, AdUnitPosition::Top);
+    Frame();
+    EXPECT_EQ(rect->sizeDelta(), engine::Vector2(1.0f, 1.0f));
+
+    // Any position after the top ones sits on the bottom edge, over the band below the safe area.
+    AdsManager::ShowBannerBg(AdUnitSize::Banner, AdUnitPosition::Center);
+    Frame();
+    EXPECT_EQ(rect->sizeDelta(), engine::Vector2(800.0f, 98.0f));
+    EXPECT_EQ(rect->pivot(), engine::Vector2(0.0f, 0.0f));
+    EXPECT_EQ(rect->position(), engine::Vector3(0.0f, 0.0f, 0.0f));
+}
+
 TEST_F(AbstractNetworkManagerTest, ViewsAreFoundInTheirOwnListAndUnknownNamesAreLoggedWithTheirTags)
 {
     ScriptedNetworkManager* network = Started({Banner(), Mrec()});

@@ -46,7 +46,9 @@ using Mavik::Data::AdUnitPosition;
 using Mavik::Data::AdUnitSize;
 using Mavik::Data::AdUnitType;
 using platform::ads::MediationSdk;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::SizeIs;
 
 AdUnitConfig Unit(const std::string& name, AdUnitType type, AdUnitSize size = AdUnitSize::None)
 {
@@ -310,8 +312,7 @@ TEST_F(AdsManagerTest, TheStartCallbackRunsOnlyWhenTheUnitIsReadyOrMayBeWaitedFo
     AdsManager::ShowInterstitial("win_ui", start, 2.0f, [this](AdShowStatus status) { lastAnswer = status; });
     Frames(2);
     EXPECT_EQ(starts, 0);
-    ASSERT_TRUE(lastAnswer.has_value());
-    EXPECT_NE(lastAnswer, AdShowStatus::ShowOk);
+    EXPECT_EQ(lastAnswer, AdShowStatus::AdNotAvailable);
     // Not ready, with a wait: the start runs and the delay is dropped.
     lastAnswer.reset();
     AdsManager::ShowInterstitial(
@@ -339,8 +340,7 @@ TEST_F(AdsManagerTest, ARewardedAdThatCannotBeShownIsReplacedByAnInterstitialWhe
     AdsManager::ShowRewarded("reward_x3", keep, true);
     Frames(4);
     ASSERT_TRUE(answer.has_value());
-    EXPECT_NE(answer->first, AdShowStatus::ShowOk);
-    EXPECT_FALSE(answer->second);
+    EXPECT_EQ(*answer, std::make_pair(AdShowStatus::AdNotAvailable, false));
 
     // Without the backup: the rewarded manager's own status.
     answer.reset();
@@ -348,8 +348,7 @@ TEST_F(AdsManagerTest, ARewardedAdThatCannotBeShownIsReplacedByAnInterstitialWhe
     AdsManager::ShowRewarded("reward_x3", keep, false);
     Frames(4);
     ASSERT_TRUE(answer.has_value());
-    EXPECT_NE(answer->first, AdShowStatus::ShowOk);
-    EXPECT_FALSE(answer->second);
+    EXPECT_EQ(*answer, std::make_pair(AdShowStatus::AdNotAvailable, false));
     EXPECT_TRUE(sdk->IsInterstitialReady("inter-id"));
 
     // A rewarded ad shown and earned needs no backup.
@@ -407,6 +406,7 @@ TEST_F(AdsManagerTest, AFormatWithoutAManagerAnswersAtOnce)
     settings.REWARD_NETWORK = static_cast<AdNetwork>(7);
     settings.OPENAD_NETWORK = AdNetwork::None;
     Started(settings);
+    log().Clear();
     std::string checkList = "old";
     EXPECT_FALSE(AdsManager::IsCanShowInterstitial("win_ui", checkList));
     EXPECT_EQ(checkList, "[NoMediation]");
@@ -442,8 +442,21 @@ TEST_F(AdsManagerTest, AFormatWithoutAManagerAnswersAtOnce)
     AdsManager::ShowBannerBg(AdUnitSize::Banner, AdUnitPosition::Top);
     Frame();
     EXPECT_TRUE(cover->IsShowing());
-    // Nothing reached the network, nothing was logged for it.
+    // Nothing reached the network; the only line is the tested interstitial's debug line.
     EXPECT_EQ(sdk->pendingRequest("inter-id"), platform::ads::PendingRequest::None);
+    EXPECT_THAT(log().lines(),
+        ElementsAre("[SDK]: AdsManager:ShowInterstitial: Not eligible to show interstitial: [NoMediation]"));
+
+    // The facade listens to no event of a format the settings give no network.
+    const AdData inter{"win_ui", "inter-id", AdUnitType::Interstitial, ""};
+    AdsManagerCallbacks::Interstitial::OnDisplayEvent().Invoke(inter);
+    AdsManagerCallbacks::Interstitial::OnDisplayedEvent().Invoke(inter);
+    AdsManagerCallbacks::OpenAd::OnDisplayEvent().Invoke(inter);
+    EXPECT_FALSE(AdsManager::IsShowingFullAd());
+    EXPECT_EQ(AdsManager::LastIntersDisplayedTime(), DataSdkManager::MinRealtimeFromStart);
+    // The rewarded format has a network in the settings (an unknown one): its events are heard.
+    AdsManagerCallbacks::Rewarded::OnDisplayEvent().Invoke(inter);
+    EXPECT_TRUE(AdsManager::IsShowingFullAd());
 }
 
 // --- The facade: routing, start-up, preload, banner measures. ---
@@ -532,13 +545,18 @@ TEST_F(AdsManagerTest, ANetworkThatNeverReportsIsWaitedForTenSecondsAndPreloadSt
     settings.AD_AUTO_PRELOAD_ENABLE = true;
     Build(settings);
     GoogleUmpManager::SetCanRequestAds(true);
-    FinishRemoteConfig();
     ads->Initialize();
     Pass(9.8, 0.1);
     EXPECT_FALSE(AdsManager::IsInitialized().has_value());
-    Pass(0.4, 0.1);
+    // Remote configuration has not answered either: its own 5 s follow the networks' 10 s.
+    Pass(4.8, 0.1);
+    EXPECT_FALSE(AdsManager::IsInitialized().has_value());
+    Pass(0.6, 0.1);
     EXPECT_EQ(AdsManager::IsInitialized(), false);
     EXPECT_TRUE(log().Contains("[SDK]: AdsManager: Initialized - False  False"));
+    // The automatic preload started: the splash ad first, then the formats.
+    EXPECT_THAT(Lines("Unable to load ad 'open'. Reason: AdNetwork is not initialized"), SizeIs(1));
+    EXPECT_THAT(Lines("PreloadBanner: Start preload Banner and MRec"), SizeIs(1));
 }
 
 TEST_F(AdsManagerTest, WithoutConsentNoNetworkStartsUntilItIsGiven)
