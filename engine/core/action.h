@@ -19,6 +19,16 @@
 
 namespace engine {
 
+// What makes two actions the same callback, whatever their arguments: the same lambda (its
+// token), or the same receiver and member function.
+struct ActionIdentity {
+    const void* token = nullptr;
+    const void* receiver = nullptr;
+    std::array<unsigned char, 2 * sizeof(void*)> method{};
+
+    friend bool operator==(const ActionIdentity&, const ActionIdentity&) = default;
+};
+
 template <typename... Args>
 class Action {
 public:
@@ -68,19 +78,18 @@ public:
     // False only for a member action whose engine-object receiver was destroyed.
     bool IsTargetAlive() const { return receiver_.alive(); }
 
-    friend bool operator==(const Action& a, const Action& b)
+    ActionIdentity Identity() const
     {
-        if (a.token_ || b.token_) {
-            return a.token_ == b.token_;
+        if (token_) {
+            return {.token = token_.get()};
         }
-        if (!a || !b) {
-            return !a && !b;
-        }
-        return a.receiver_.address() == b.receiver_.address() && a.method_ == b.method_;
+        return {.receiver = call_ != nullptr ? receiver_.address() : nullptr, .method = method_};
     }
 
+    friend bool operator==(const Action& a, const Action& b) { return a.Identity() == b.Identity(); }
+
 private:
-    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+    using MethodBytes = decltype(ActionIdentity::method);
 
     template <typename R, typename Method>
     static void CallMember(void* receiver, const MethodBytes& bytes, Args... args)

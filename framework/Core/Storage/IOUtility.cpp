@@ -2,6 +2,7 @@
 
 #include "framework/Development/Debug/Logg.h"
 
+#include "engine/core/exception.h"
 #include "engine/core/log.h"
 #include "engine/io/crypto.h"
 #include "engine/io/data_folder.h"
@@ -82,7 +83,9 @@ bool IOUtility::DeleteDirectory(std::string_view path)
     if (!IsDirectoryExists(path)) {
         return false;
     }
-    engine::io::RemoveFolder(AbsolutePath(path));
+    if (!engine::io::RemoveFolder(AbsolutePath(path))) {
+        throw engine::Exception("the folder " + std::string(path) + " cannot be removed (is it empty?)");
+    }
     return true;
 }
 

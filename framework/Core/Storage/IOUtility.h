@@ -34,7 +34,8 @@ public:
     static bool IsDirectoryExists(std::string_view path);
     // True only when the folder was made.
     static bool CreateDirectory(std::string_view path);
-    // Removes an empty folder; true when the folder existed.
+    // Removes an empty folder; true when the folder existed. A folder that cannot be removed (one
+    // that holds something) throws engine::Exception.
     static bool DeleteDirectory(std::string_view path);
     // Names of the files directly inside the folder GetPath(fileName); empty when it is missing.
     static std::vector<std::string> GetAll(std::string_view fileName);

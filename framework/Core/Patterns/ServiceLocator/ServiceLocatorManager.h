@@ -25,11 +25,13 @@
 #include "engine/core/action.h"
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <concepts>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace Zarvo {
 
@@ -97,31 +99,38 @@ public:
         return result != nullptr;
     }
 
-    // Adds a callback waiting for T; an equal callback added before logs "double registered" and
-    // changes nothing. When T has a service, the new callback is called with it at once.
+    // Adds a callback waiting for T; a callback equal to one added before, for any type, logs
+    // "double registered" and changes nothing. When T has a service, the new callback is called
+    // with it at once.
     template <std::derived_from<IService> T>
     void Add(engine::Action<T*> serviceCallback)
     {
+        if (FindRegistered(serviceCallback.Identity()) != k_RegisteredCallbacks.end()) {
+            engine::Debug::LogWarning("double registered");
+            return;
+        }
         std::shared_ptr<CallbacksBase>& list = k_Callbacks[std::type_index(typeid(T))];
         if (!list) {
             list = std::make_shared<CallbacksOf<T>>();
         }
-        engine::Event<T*>& callbacks = static_cast<CallbacksOf<T>&>(*list).callbacks;
-        if (callbacks.Contains(serviceCallback)) {
-            engine::Debug::LogWarning("double registered");
-            return;
-        }
-        callbacks.Add(serviceCallback);
+        static_cast<CallbacksOf<T>&>(*list).callbacks.Add(serviceCallback);
+        k_RegisteredCallbacks.push_back(serviceCallback.Identity());
         T* service = nullptr;
         if (TryGet(service)) {
             serviceCallback(service);
         }
     }
 
-    // Takes the callback out of T's waiting callbacks; one never added is ignored.
+    // Takes the callback out of T's waiting callbacks and forgets it; one never added is ignored.
+    // One added for another type is forgotten too, but stays waiting for that type.
     template <std::derived_from<IService> T>
     void Remove(const engine::Action<T*>& serviceCallback)
     {
+        const auto registered = FindRegistered(serviceCallback.Identity());
+        if (registered == k_RegisteredCallbacks.end()) {
+            return;
+        }
+        k_RegisteredCallbacks.erase(registered);
         const auto found = k_Callbacks.find(std::type_index(typeid(T)));
         if (found == k_Callbacks.end()) {
             return;
@@ -155,11 +164,18 @@ private:
         return found != k_Callbacks.end() ? static_cast<const CallbacksOf<T>*>(found->second.get()) : nullptr;
     }
 
+    std::vector<engine::ActionIdentity>::iterator FindRegistered(const engine::ActionIdentity& callback)
+    {
+        return std::find(k_RegisteredCallbacks.begin(), k_RegisteredCallbacks.end(), callback);
+    }
+
     // Each held as its service type, made untyped.
     std::unordered_map<std::type_index, ObjectRef<void>> k_Services;
     // The waiting callbacks of each type, in the order they were added, each once; a type whose
     // list empties is removed.
     std::unordered_map<std::type_index, std::shared_ptr<CallbacksBase>> k_Callbacks;
+    // Every added callback, whatever type it waits for: each may be added only once.
+    std::vector<engine::ActionIdentity> k_RegisteredCallbacks;
 };
 
 } // namespace Zarvo

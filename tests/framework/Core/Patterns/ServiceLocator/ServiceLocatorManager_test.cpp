@@ -43,6 +43,8 @@ class Waiter : public engine::Behaviour {
 public:
     void OnAudio(IAudio* audio) { journal.push_back(name() + " got " + audio->Id()); }
     void OnScores(IScores*) { journal.push_back(name() + " got scores"); }
+    // Waits for any kind of service.
+    void OnAny(IService*) { journal.push_back(name() + " got a service"); }
 
     std::vector<std::string> journal;
 };
@@ -137,6 +139,25 @@ TEST_F(ServiceLocatorManagerTest, ACallbackAddedTwiceIsWrittenStraightToTheEngin
 
     services.Register<IAudio>(MakeAudio("s1"));
     EXPECT_THAT(waiter->journal, ElementsAre("W got s1"));
+}
+
+TEST_F(ServiceLocatorManagerTest, ACallbackWaitsForOneTypeOnlyAndRemovingItForAnotherForgetsIt)
+{
+    const engine::Action<IAudio*> forAudio(waiter, &Waiter::OnAny);
+    const engine::Action<IScores*> forScores(waiter, &Waiter::OnAny);
+    services.Add<IAudio>(forAudio);
+    services.Add<IScores>(forScores);
+    EXPECT_THAT(log().lines(engine::LogType::Warning), ElementsAre("double registered"));
+    services.Register<IScores>(MakeAudio("s1"));
+    EXPECT_THAT(waiter->journal, IsEmpty());
+
+    // Removed for the other type: forgotten, but still waiting for audio; so it can be added again.
+    services.Remove<IScores>(forScores);
+    services.Register<IAudio>(MakeAudio("s2"));
+    EXPECT_THAT(waiter->journal, ElementsAre("W got a service"));
+    services.Add<IScores>(forScores);
+    EXPECT_THAT(log().lines(engine::LogType::Warning), ElementsAre("double registered"));
+    EXPECT_THAT(waiter->journal, ElementsAre("W got a service", "W got a service"));
 }
 
 TEST_F(ServiceLocatorManagerTest, AnErrorOfAWaitingCallbackStopsTheLaterOnesAndKeepsTheService)
