@@ -1,6 +1,8 @@
+#include "app/first_scene.h"
 #include "app/race_scene/race_scene.h"
 #include "app/script_runner.h"
 
+#include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/ride/App/MainManager.h"
 #include "game/ride/Bike/MotorMover.h"
 #include "game/ride/Data/ControllerStates.h"
@@ -11,10 +13,16 @@
 #include "game/ride/Race/GameManager.h"
 #include "tests/game/support/RideTest.h"
 
+#include "framework/Core/Main/Main.h"
+#include "framework/Core/Storage/StorageManager.h"
+
+#include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
+#include "engine/io/data_folder.h"
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -226,6 +234,57 @@ TEST_F(RaceCommandsTest, AReviveAnswersTheOfferOnlyAndADeclinedOneEndsInTheCredi
             hud->HandleGameOver();
         }
     }
+}
+
+TEST_F(RaceCommandsTest, ARaceResultAndItsDailyQuestsAreKeptForTheNextLaunchWithoutAQuit)
+{
+    // A launch: the first scene's framework, then the app flow's manager (storage encryption on).
+    const auto launch = [this] {
+        Zarvo::Main::SGameFrameworkComponents().Clear();
+        engine::SceneManager::LoadScene(RegisterFirstScene());
+        Frames(2);
+        ASSERT_NE(Zarvo::Main::Storage(), nullptr);
+        MainManager::Instance();
+        EXPECT_TRUE(Zarvo::Main::Storage()->isEncrypt);
+    };
+    launch();
+    Run("race start Endless Highway Noon\n"
+        "wait frames 2\n"
+        "race countdown\n"
+        "race throttle press\n"
+        "wait seconds 5\n");
+    ASSERT_FALSE(script.failed()) << script.error();
+    InGameHUDManager* hud = InGameHUDManager::Current();
+    ASSERT_NE(hud, nullptr);
+    hud->HandleGameOver();
+    script = ScriptRunner();
+    AddRaceCommands(script);
+    const std::vector<nlohmann::json> dumps
+        = Run("wait seconds 4\nrace revive decline\nwait frames 2\ndump race\n");
+    ASSERT_FALSE(script.failed()) << script.error();
+    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_EQ(dumps[0]["finished"], true);
+    const int32_t money = dumps[0]["money"];
+    EXPECT_GT(dumps[0]["result"].get<int32_t>(), 0);
+    const std::vector<QuestData> quests = DailyQuestManager::Instance()->ActiveQuests();
+    ASSERT_EQ(quests.size(), DailyQuestManager::kActiveCount);
+    // The race's own quest counted the race.
+    for (const QuestData& quest : quests) {
+        if (quest.Type == QuestType::PlayEndless) {
+            EXPECT_EQ(quest.Current, 1);
+        }
+    }
+    // The quest record is written under the storage key, not as plain JSON.
+    std::ifstream file(engine::io::DataFolder() / "daily_quest_data.json", std::ios::binary);
+    ASSERT_TRUE(file.good());
+    EXPECT_NE(file.peek(), '{');
+    file.close();
+
+    // The next launch, with no quit in between: what the result and the quests saved is there.
+    Restart();
+    launch();
+    EXPECT_EQ(PlayerStats::totalGold, money);
+    EXPECT_EQ(DailyQuestManager::Instance()->ActiveQuests(), quests);
 }
 
 } // namespace
