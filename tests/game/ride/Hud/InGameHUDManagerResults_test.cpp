@@ -266,6 +266,17 @@ TEST_F(InGameHUDManagerResultsTest, AnEndlessResultCreditsItsGoldCountsItAndStor
 
 TEST_F(InGameHUDManagerResultsTest, TheFirstResultsLevelUpOnceAndTheWinScreenWaitsForThePopup)
 {
+    // The gift comes with the first and the second result ever (the count just raised), no later.
+    struct Case {
+        int32_t countBackHome;
+        bool versus;
+        int32_t gained;
+    };
+    for (const Case& c : {Case{1, false, 100030}, Case{2, false, 100030}, Case{3, false, 30},
+             Case{2, true, 100020}, Case{3, true, 20}}) {
+        EXPECT_EQ(InGameHUDManager::ExpGained(10, c.versus, c.countBackHome), c.gained) << c.countBackHome;
+    }
+
     // 50000 + 100000 experience at level 1 (5330 needed) gives level 2 with 0 left over.
     GameStateManager::difficultyMode = DifficultyMode::TwoWay;
     GameStateManager::timeOfDay = TimeOfDay::Night;

@@ -212,6 +212,9 @@ TEST_F(InGameHUDManagerTest, PauseActsOnlyOnARunningRacePastItsFirstCountdown)
     hud_->OnPauseButtonClicked();
     EXPECT_TRUE(hud_->isPanelPauseActive);
     EXPECT_LT(engine::Time::timeScale(), 0.1f);
+    hud_->isPanelPauseActive = false;
+    hud_->OnPauseButtonClicked(); // already paused
+    EXPECT_FALSE(hud_->isPanelPauseActive);
     hud_->OnContinueButtonClicked();
     EXPECT_FALSE(hud_->isPanelPauseActive);
     EXPECT_TRUE(GameScreens::Get<IGameplayUI>()->lblCountdown()->activeSelf());
