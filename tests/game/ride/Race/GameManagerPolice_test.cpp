@@ -228,6 +228,9 @@ TEST_F(GameManagerPoliceTest, OutOfRangeDistancesSaturate)
     manager_->UpdatePointDistance(1e12f);
     EXPECT_EQ(manager_->pointDistance, INT32_MAX);
     EXPECT_EQ(manager_->starPlayer(), 5);
+    // A knock-out on top of it neither overflows the total nor lowers the level.
+    manager_->CrashPolice();
+    EXPECT_EQ(manager_->starPlayer(), 5);
     manager_->UpdatePointDistance(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(manager_->pointDistance, 0);
 }
