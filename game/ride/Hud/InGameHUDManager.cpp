@@ -25,6 +25,7 @@
 #include "engine/ui/ui_rich_text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -171,15 +172,20 @@ void InGameHUDManager::StartGame()
     if (!TrackingData::IngameIsEnded) {
         return; // a revive's countdown: the run is already tracked
     }
-    GameData::SetNumStartPlay(GameData::NumStartPlay() + 1);
+    GameData::SetNumStartPlay(OneMore(GameData::NumStartPlay()));
     GameData::SetLastPlayWin(false);
     const GameMode mode = GameStateManager::gameMode;
     if (mode == GameMode::Endless || mode == GameMode::Relax) {
-        GameData::SetLevel(mode, GameData::IsSetModeLevel(mode) ? GameData::GetLevel(mode) + 1 : 0);
+        GameData::SetLevel(mode, GameData::IsSetModeLevel(mode) ? OneMore(GameData::GetLevel(mode)) : 0);
     }
     TrackingData::LogLevelStart(mode == GameMode::Career
             ? TrackingData::CampaignLevelIdSelected()
             : TrackingData::GetLevelId(GameData::GetLevel(mode)));
+}
+
+int32_t InGameHUDManager::OneMore(int32_t count)
+{
+    return count < std::numeric_limits<int32_t>::max() ? count + 1 : count;
 }
 
 float InGameHUDManager::ClockTickVolume(float timeLeft, bool paused)

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -202,6 +203,13 @@ TEST_F(InGameHUDManagerResultsTest, MoneyPartsAndTheTimeOfDayOrLocationBonus)
         Restart();
     }
     GameData::bonusTheme.clear();
+
+    // The time trial's tenfold parts stop at the largest amount.
+    StartRace(GameMode::TimeTrial);
+    race_->distanceInMeters = 1e12f;
+    hud_->ShowGameOverScreen();
+    EXPECT_EQ(hud_->targetGameOverDistanceMoney, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(hud_->targetGameOverTotalMoney, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(InGameHUDManagerResultsTest, AnEndlessResultCreditsItsGoldCountsItAndStoresEverything)
@@ -262,6 +270,36 @@ TEST_F(InGameHUDManagerResultsTest, AnEndlessResultCreditsItsGoldCountsItAndStor
     EXPECT_EQ(PlayerStats::experience, 3100);
     EXPECT_EQ(PlayerStats::localMaxScoreEndlessOneWay, 1000);
     EXPECT_EQ(PlayerStats::lifetimePlayCount, 1);
+}
+
+TEST_F(InGameHUDManagerResultsTest, DamagedStoredCountersAtTheLargestValueStayThere)
+{
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    // The start of a run counts the start and the endless level; a revive counts itself.
+    GameData::SetNumStartPlay(kLargest);
+    GameData::SetLevel(GameMode::Endless, kLargest);
+    PlayerStats::lifetimeContinued = kLargest;
+    StartRace(GameMode::Endless);
+    EXPECT_EQ(GameData::NumStartPlay(), kLargest);
+    EXPECT_EQ(GameData::GetLevel(GameMode::Endless), kLargest);
+    hud_->OnContinueYesClicked();
+    EXPECT_EQ(PlayerStats::lifetimeContinued, kLargest);
+    Restart();
+
+    // The result counts the results, the runs, the time trials and the level.
+    GameData::SetCountBackHome(kLargest);
+    GameData::SetLevel(GameMode::TimeTrial, kLargest);
+    engine::Preferences::SetInt("NumPlayTimeTrial", kLargest);
+    PlayerStats::lifetimePlayCount = kLargest;
+    PlayerStats::level = kLargest;
+    PlayerStats::experience = kLargest;
+    StartRace(GameMode::TimeTrial);
+    hud_->ShowGameOverScreen();
+    EXPECT_EQ(GameData::CountBackHome(), kLargest);
+    EXPECT_EQ(GameData::GetLevel(GameMode::TimeTrial), kLargest);
+    EXPECT_EQ(engine::Preferences::GetInt("NumPlayTimeTrial", 0), kLargest);
+    EXPECT_EQ(PlayerStats::lifetimePlayCount, kLargest);
+    EXPECT_EQ(PlayerStats::level, kLargest);
 }
 
 TEST_F(InGameHUDManagerResultsTest, TheFirstResultsLevelUpOnceAndTheWinScreenWaitsForThePopup)
