@@ -226,8 +226,10 @@ TEST_F(InGameHUDManagerResultsTest, AnEndlessResultCreditsItsGoldCountsItAndStor
     race_->gamePlayTime = 61.7f;
     race_->totalWheelieTimer = 4.5f;
     race_->maxSpeedAchieved = 180.0f;
+    GameStateManager::isNewModeUnlocked = true; // only career and time-trial results clear it
     screens_->Take();
     hud_->ShowGameOverScreen();
+    EXPECT_TRUE(GameStateManager::isNewModeUnlocked);
 
     // 3000 experience from 1000 points: level 3 needs 480 × 9 + 1250 × 3 + 3600 = 11670.
     EXPECT_EQ(hud_->expToNextLevel, 11670);
@@ -325,8 +327,10 @@ TEST_F(InGameHUDManagerResultsTest, TheFirstResultsLevelUpOnceAndTheWinScreenWai
     const int32_t timeTrials = GameData::GetLevel(GameMode::TimeTrial);
     // The run counter is a plain stored integer, counted on from what is stored.
     engine::Preferences::SetInt("NumPlayTimeTrial", 2);
+    GameStateManager::isNewModeUnlocked = true;
     screens_->Take();
     hud_->ShowGameOverScreen();
+    EXPECT_FALSE(GameStateManager::isNewModeUnlocked);
     EXPECT_TRUE(hud_->isLevelUp);
     EXPECT_EQ(hud_->levelAfter, 2);
     EXPECT_EQ(hud_->expAfter, 0);
@@ -476,6 +480,7 @@ TEST_F(InGameHUDManagerResultsTest, ACareerResultIsComputedOnceWhenACrashLandsIn
     GameData::SetCountBackHome(5);
     StartRace(GameMode::Career);
     race_->hasCompletedMissionSuccess = true;
+    GameStateManager::isNewModeUnlocked = true;
     race_->FinishMission();
     bike_->isCrashed = true;
     hud_->HandleGameOver(); // the crash would end the run at once
