@@ -108,6 +108,32 @@ TEST_F(GameManagerTest, SetsUpTheClockTheFinishAndTheRoadBorders)
     EXPECT_EQ(career->startDistanceToFinish, 2500.0f);
     EXPECT_EQ(career->distanceToFinish, 2500.0f);
     EXPECT_EQ(career->timeLeft, 0.0f);
+    engine::Object::DestroyImmediate(career->gameObject());
+
+    // The road layout by location and street; versus races always ride one way.
+    MainTrafficManager::Instance()->FillDefaultContent(); // the race scene's road layouts
+    struct Case {
+        GameMode mode;
+        Location location;
+        DifficultyMode street;
+        const char* segment;
+    };
+    for (const Case& c : {Case{GameMode::Endless, Location::City, DifficultyMode::TwoWay, "City_TwoWay"},
+             Case{GameMode::Endless, Location::City, DifficultyMode::OneWay, "City_OneWay"},
+             Case{GameMode::Relax, Location::Desert, DifficultyMode::TwoWay, "Generic_TwoWay"},
+             Case{GameMode::Endless, Location::Winter, DifficultyMode::OneWay, "Generic_OneWay"},
+             Case{GameMode::Dual, Location::City, DifficultyMode::TwoWay, "City_OneWay"},
+             Case{GameMode::Dual, Location::Highway, DifficultyMode::TwoWay, "Generic_OneWay"}}) {
+        SCOPED_TRACE(c.segment);
+        GameStateManager::location = c.location;
+        GameStateManager::difficultyMode = c.street;
+        GameManager* race = StartRace(c.mode);
+        EXPECT_EQ(TrafficManager::Instance()->GetTrafficSegment().segmentName, c.segment);
+        // Half a lane and 0.2 beyond the outermost lanes (4.44276 either side, 2.96184 wide).
+        EXPECT_FLOAT_EQ(GameStateManager::terrainRightBorder, 4.44276f + 1.48092f + 0.2f);
+        EXPECT_FLOAT_EQ(GameStateManager::terrainLeftBorder, -4.44276f - 1.48092f - 0.2f);
+        engine::Object::DestroyImmediate(race->gameObject());
+    }
 }
 
 TEST_F(GameManagerTest, NearMissPointsFollowSpeedComboWheelieAndLane)
