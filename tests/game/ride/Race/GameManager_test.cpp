@@ -51,7 +51,8 @@ std::shared_ptr<CampaignLevelData> FakeLevel(ETypeMission mission)
 class GameManagerTest : public lanesplit::testing::RideTest {
 protected:
     // A race of `mode` with a stand-in bike that only holds its speed, lane and wheelie state.
-    GameManager* StartRace(GameMode mode, std::shared_ptr<CampaignLevelData> level = nullptr)
+    GameManager* StartRace(GameMode mode, std::shared_ptr<CampaignLevelData> level = nullptr,
+        engine::GameObject* finishLine = nullptr)
     {
         if (screens_ == nullptr) {
             screens_ = &RecordingGameScreens::Install();
@@ -66,6 +67,7 @@ protected:
         object->SetActive(false);
         GameManager* manager = object->AddComponent<GameManager>();
         manager->currentLevel = std::move(level);
+        manager->finishLineTemplate = finishLine;
         // The HUD manager that takes the run's end, on the same object so the two go together.
         hud_ = object->AddComponent<InGameHUDManager>();
         object->SetActive(true);
@@ -96,7 +98,8 @@ protected:
 TEST_F(GameManagerTest, SetsUpTheClockTheFinishAndTheRoadBorders)
 {
     GameStateManager::difficultyMode = DifficultyMode::TwoWay;
-    GameManager* endless = StartRace(GameMode::Endless);
+    engine::GameObject* line = engine::GameObject::Create("FinishLine");
+    GameManager* endless = StartRace(GameMode::Endless, nullptr, line);
     EXPECT_EQ(endless->timeLeft, 100.0f);
     EXPECT_EQ(endless->comboTimer, 3.5f);
     EXPECT_GT(GameStateManager::terrainRightBorder, GameStateManager::terrainLeftBorder);
@@ -104,10 +107,15 @@ TEST_F(GameManagerTest, SetsUpTheClockTheFinishAndTheRoadBorders)
     auto level = FakeLevel(ETypeMission::Overtakes);
     level->DistanceKm = 2.5f;
     engine::Object::DestroyImmediate(endless->gameObject());
-    GameManager* career = StartRace(GameMode::Career, level);
+    EXPECT_EQ(engine::GameObject::Find("FinishLine(Clone)"), nullptr); // none outside career and versus
+    GameManager* career = StartRace(GameMode::Career, level, line);
     EXPECT_EQ(career->startDistanceToFinish, 2500.0f);
     EXPECT_EQ(career->distanceToFinish, 2500.0f);
     EXPECT_EQ(career->timeLeft, 0.0f);
+    // The finish line stands at the finish distance, 0.2 above the road.
+    const engine::GameObject* placed = engine::GameObject::Find("FinishLine(Clone)");
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->transform()->localPosition(), engine::Vector3(0.0f, 0.2f, 2500.0f));
     engine::Object::DestroyImmediate(career->gameObject());
 
     // The road layout by location and street; versus races always ride one way.
