@@ -9,12 +9,15 @@
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
+#include "game/ride/Motor/MotorManager.h"
+#include "game/ride/Motor/MotorProperties.h"
 #include "game/ride/Traffic/TrafficManager.h"
 #include "tests/game/support/RecordingGameScreens.h"
 #include "tests/game/support/RideTest.h"
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/io/resources.h"
 #include "engine/ui/ui_rich_text.h"
 
 #include <gmock/gmock.h>
@@ -142,6 +145,41 @@ TEST_F(GameManagerTest, SetsUpTheClockTheFinishAndTheRoadBorders)
         EXPECT_FLOAT_EQ(GameStateManager::terrainLeftBorder, -4.44276f - 1.48092f - 0.2f);
         engine::Object::DestroyImmediate(race->gameObject());
     }
+}
+
+TEST_F(GameManagerTest, SpawnsTheSelectedBikeOnItsLaneOrRidesOnWithoutOne)
+{
+    engine::GameObject* catalogueObject = engine::GameObject::Create("Catalogue");
+    catalogueObject->SetActive(false);
+    auto* catalogue = catalogueObject->AddComponent<MotorManager>();
+    catalogue->catalogueFile.clear();
+    catalogue->motorProperties.emplace_back(
+        engine::GameObject::Create("Bike1")->AddComponent<MotorProperties>());
+    catalogue->motorProperties.back()->templateName = "Street1";
+    catalogueObject->SetActive(true);
+    engine::Resources::RegisterPrefab("_Bikes/Ingame/Street1", [] {
+        engine::GameObject* object = engine::GameObject::Create("Street1");
+        object->SetActive(false);
+        object->AddComponent<MotorMover>();
+        return object;
+    });
+    GameStateManager::gameMode = GameMode::Endless;
+    GameStateManager::selectedMotorIndex = 0;
+    GameManager* race = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    ASSERT_NE(race->MotorMover(), nullptr);
+    EXPECT_EQ(race->MotorMover()->transform()->position(), engine::Vector3(1.48092f, 0.0f, 0.0f));
+    engine::Object::DestroyImmediate(race->gameObject());
+
+    // A selection outside the catalogue spawns nothing and says so; the race still steps.
+    GameStateManager::selectedMotorIndex = 3;
+    race = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    EXPECT_EQ(race->MotorMover(), nullptr);
+    EXPECT_TRUE(log().Contains("GameManager: no bike at catalogue index 3"));
+    race->isOnFirstCountdown = false;
+    GameStateManager::gameState = GameState::Running;
+    Frames(5);
+    EXPECT_NEAR(race->gamePlayTime, 0.1f, 1e-4f);
+    EXPECT_EQ(race->score, 0.0f);
 }
 
 TEST_F(GameManagerTest, NearMissPointsFollowSpeedComboWheelieAndLane)
