@@ -9,15 +9,13 @@
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
-#include "game/ride/Motor/MotorManager.h"
-#include "game/ride/Motor/MotorProperties.h"
 #include "game/ride/Traffic/TrafficManager.h"
+#include "tests/game/support/OneBikeCatalogue.h"
 #include "tests/game/support/RecordingGameScreens.h"
 #include "tests/game/support/RideTest.h"
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
-#include "engine/io/resources.h"
 #include "engine/ui/ui_rich_text.h"
 
 #include <gmock/gmock.h>
@@ -149,20 +147,7 @@ TEST_F(GameManagerTest, SetsUpTheClockTheFinishAndTheRoadBorders)
 
 TEST_F(GameManagerTest, SpawnsTheSelectedBikeOnItsLaneOrRidesOnWithoutOne)
 {
-    engine::GameObject* catalogueObject = engine::GameObject::Create("Catalogue");
-    catalogueObject->SetActive(false);
-    auto* catalogue = catalogueObject->AddComponent<MotorManager>();
-    catalogue->catalogueFile.clear();
-    catalogue->motorProperties.emplace_back(
-        engine::GameObject::Create("Bike1")->AddComponent<MotorProperties>());
-    catalogue->motorProperties.back()->templateName = "Street1";
-    catalogueObject->SetActive(true);
-    engine::Resources::RegisterPrefab("_Bikes/Ingame/Street1", [] {
-        engine::GameObject* object = engine::GameObject::Create("Street1");
-        object->SetActive(false);
-        object->AddComponent<MotorMover>();
-        return object;
-    });
+    lanesplit::testing::InstallOneBikeCatalogue("_Bikes/Ingame/", "Street1");
     GameStateManager::gameMode = GameMode::Endless;
     GameStateManager::selectedMotorIndex = 0;
     GameManager* race = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
