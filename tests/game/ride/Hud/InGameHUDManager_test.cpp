@@ -144,6 +144,16 @@ TEST_F(InGameHUDManagerTest, StartGameTracksEachRunOnceAndCountsTheEndlessLevel)
     EXPECT_EQ(GameData::NumStartPlay(), starts + 2);
     EXPECT_EQ(GameData::GetLevel(GameMode::Endless), 1);
     EXPECT_EQ(TrackingData::IngameLevelId, "00001");
+
+    // A career run is tracked under the selected campaign level and counts no mode level.
+    TrackingData::LogLevelEnd("end");
+    GameStateManager::gameMode = GameMode::Career;
+    GameData::SetIDCampaignStageSelected(2);
+    GameData::SetIDCampaignLevelSelected(7);
+    hud_->StartGame();
+    EXPECT_EQ(TrackingData::IngameLevelId, "20007");
+    EXPECT_FALSE(GameData::IsSetModeLevel(GameMode::Career));
+    EXPECT_EQ(GameData::NumStartPlay(), starts + 3);
 }
 
 TEST_F(InGameHUDManagerTest, TheClockTickGetsLouderAsTheTimeTrialRunsOut)
