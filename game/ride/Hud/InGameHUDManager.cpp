@@ -282,13 +282,15 @@ void InGameHUDManager::AnimateCloseCall(engine::Color ccColor, const std::string
         = ccl == CloseCallLocation::Left ? -215.0f : (ccl == CloseCallLocation::Right ? 215.0f : 0.0f);
     const float y = startAtBottom ? -280.0f : 0.0f;
     label->transform()->SetLocalPosition({x, y, 0.0f});
-    StartRoutine(MoveCloseCall(label));
+    StopRoutine(closeCallRises_[index]);
+    closeCallRises_[index] = StartRoutine(MoveCloseCall(label));
     const auto seconds = gameplay->lblSecondsTexts();
     if (hasSecondsText && index < seconds.size() && seconds[index] != nullptr) {
         engine::UIRichText* second = seconds[index];
         second->SetColor(ccColor);
         second->transform()->SetLocalPosition({x + label->preferredWidth() * 0.5f + 3.0f, y - 8.0f, 0.0f});
-        StartRoutine(MoveCloseCall(second));
+        StopRoutine(secondsRises_[index]);
+        secondsRises_[index] = StartRoutine(MoveCloseCall(second));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/routine.h"
 #include "framework/Core/Patterns/SingletonScene.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -181,4 +182,8 @@ private:
 
     void FeedTimeTrial(float timeLeft, bool running);
     engine::Routine MoveCloseCall(engine::UIRichText* label);
+    // The rise of each floating label and of each seconds label; a label used again stops its
+    // earlier rise, whose old goal would otherwise take the new text out of view.
+    std::array<engine::RoutineHandle, 5> closeCallRises_{};
+    std::array<engine::RoutineHandle, 5> secondsRises_{};
 };

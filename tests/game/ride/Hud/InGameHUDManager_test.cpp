@@ -206,6 +206,18 @@ TEST_F(InGameHUDManagerTest, NearMissLabelsAreUsedInTurnAndRiseAndFade)
     const float y = label->transform()->localPosition().y;
     EXPECT_GT(y, before);
     EXPECT_NEAR(label->color().a, (-265.0f - y) * 0.1f, 1e-3f);
+
+    // Five more near misses reuse every label while the earlier rises still run (they climb 15
+    // units at 0.1 to 0.4 a second): the five rise at once, each from its new place.
+    for (int i = 0; i < 5; ++i) {
+        hud_->AnimateCloseCall(hud_->textGreenColor, "+1", CloseCallLocation::Center, false, false);
+    }
+    Frames(3);
+    for (engine::UIRichText* each : labels) {
+        EXPECT_EQ(each->transform()->localPosition().x, 0.0f);
+        EXPECT_GT(each->transform()->localPosition().y, 0.0f);
+        EXPECT_LT(each->transform()->localPosition().y, 15.0f);
+    }
 }
 
 TEST_F(InGameHUDManagerTest, PauseActsOnlyOnARunningRacePastItsFirstCountdown)
