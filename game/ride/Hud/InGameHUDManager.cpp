@@ -25,6 +25,7 @@
 #include "engine/ui/ui_rich_text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -171,15 +172,20 @@ void InGameHUDManager::StartGame()
     if (!TrackingData::IngameIsEnded) {
         return; // a revive's countdown: the run is already tracked
     }
-    GameData::SetNumStartPlay(GameData::NumStartPlay() + 1);
+    GameData::SetNumStartPlay(OneMore(GameData::NumStartPlay()));
     GameData::SetLastPlayWin(false);
     const GameMode mode = GameStateManager::gameMode;
     if (mode == GameMode::Endless || mode == GameMode::Relax) {
-        GameData::SetLevel(mode, GameData::IsSetModeLevel(mode) ? GameData::GetLevel(mode) + 1 : 0);
+        GameData::SetLevel(mode, GameData::IsSetModeLevel(mode) ? OneMore(GameData::GetLevel(mode)) : 0);
     }
     TrackingData::LogLevelStart(mode == GameMode::Career
             ? TrackingData::CampaignLevelIdSelected()
             : TrackingData::GetLevelId(GameData::GetLevel(mode)));
+}
+
+int32_t InGameHUDManager::OneMore(int32_t count)
+{
+    return count < std::numeric_limits<int32_t>::max() ? count + 1 : count;
 }
 
 float InGameHUDManager::ClockTickVolume(float timeLeft, bool paused)
@@ -276,13 +282,15 @@ void InGameHUDManager::AnimateCloseCall(engine::Color ccColor, const std::string
         = ccl == CloseCallLocation::Left ? -215.0f : (ccl == CloseCallLocation::Right ? 215.0f : 0.0f);
     const float y = startAtBottom ? -280.0f : 0.0f;
     label->transform()->SetLocalPosition({x, y, 0.0f});
-    StartRoutine(MoveCloseCall(label));
+    StopRoutine(closeCallRises_[index]);
+    closeCallRises_[index] = StartRoutine(MoveCloseCall(label));
     const auto seconds = gameplay->lblSecondsTexts();
     if (hasSecondsText && index < seconds.size() && seconds[index] != nullptr) {
         engine::UIRichText* second = seconds[index];
         second->SetColor(ccColor);
         second->transform()->SetLocalPosition({x + label->preferredWidth() * 0.5f + 3.0f, y - 8.0f, 0.0f});
-        StartRoutine(MoveCloseCall(second));
+        StopRoutine(secondsRises_[index]);
+        secondsRises_[index] = StartRoutine(MoveCloseCall(second));
     }
 }
 

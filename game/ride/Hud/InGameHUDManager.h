@@ -15,6 +15,7 @@
 #include "engine/core/routine.h"
 #include "framework/Core/Patterns/SingletonScene.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -138,6 +139,9 @@ public:
     static int32_t VersusGold(int32_t reward, int32_t place);
 
 private:
+    // A stored counter counted up by one; a damaged one at the largest value stays there instead of
+    // overflowing.
+    static int32_t OneMore(int32_t count);
     void CancelTutorials();
     engine::Routine HandleGameOverInner();
     void ShowContinuePopup();
@@ -178,4 +182,8 @@ private:
 
     void FeedTimeTrial(float timeLeft, bool running);
     engine::Routine MoveCloseCall(engine::UIRichText* label);
+    // The rise of each floating label and of each seconds label; a label used again stops its
+    // earlier rise, whose old goal would otherwise take the new text out of view.
+    std::array<engine::RoutineHandle, 5> closeCallRises_{};
+    std::array<engine::RoutineHandle, 5> secondsRises_{};
 };

@@ -242,7 +242,7 @@ void InGameHUDManager::OnContinueNoClicked()
 
 void InGameHUDManager::ContinueGame()
 {
-    PlayerStats::lifetimeContinued += 1;
+    PlayerStats::lifetimeContinued = OneMore(PlayerStats::lifetimeContinued);
     SaveManager::SavePlayerStats();
     IGameplayUI* gameplay = GameScreens::Open<IGameplayUI>();
     HideCrashOverlays(gameplay);
@@ -285,10 +285,11 @@ void InGameHUDManager::ComputeMoney()
     const GameManager* race = GameManager::Current();
     const float km = race->distanceInMeters * 0.001f;
     const int32_t m = GameStateManager::gameMode == GameMode::TimeTrial ? 10 : 1;
-    targetGameOverDistanceMoney = m * Truncated(km * moneyEarnedPerMiles);
+    targetGameOverDistanceMoney = Clamped(int64_t{m} * Truncated(km * moneyEarnedPerMiles));
     targetGameOverOvertakeMoney
-        = m * Truncated(moneyEarnedPerOvetake * static_cast<float>(race->overtakeCount));
-    targetGameOverHighSpeedMoney = m * Truncated(race->totalHighSpeedTimer * moneyEarnedPerSpeed);
+        = Clamped(int64_t{m} * Truncated(moneyEarnedPerOvetake * static_cast<float>(race->overtakeCount)));
+    targetGameOverHighSpeedMoney
+        = Clamped(int64_t{m} * Truncated(race->totalHighSpeedTimer * moneyEarnedPerSpeed));
     targetGameOverOppositeMoney = GameStateManager::difficultyMode == DifficultyMode::TwoWay
         ? Truncated(race->totalOpposingLaneTimer * moneyEarnedPerOpposite)
         : 0;
@@ -339,7 +340,7 @@ void InGameHUDManager::ComputeExperience(int32_t score)
     const int64_t sum = int64_t{expGained_} + expBefore;
     if (sum >= expToNextLevel) {
         isLevelUp = true;
-        levelAfter = levelBefore + 1;
+        levelAfter = OneMore(levelBefore);
         expAfter = 0;
         expAnimateTo = expToNextLevel;
     } else {
@@ -377,14 +378,14 @@ void InGameHUDManager::ShowGameOverScreen()
         particles->gameObject()->SetActive(true);
         particles->Play();
     }
-    GameData::SetCountBackHome(GameData::CountBackHome() + 1);
+    GameData::SetCountBackHome(OneMore(GameData::CountBackHome()));
     GameData::SetIsCompletedFirstLevelGame(true);
     const int32_t s = Truncated(race->score);
     resultScore_ = s;
     ComputeExperience(s);
     ShowResultOfMode(s);
 
-    PlayerStats::lifetimePlayCount += 1;
+    PlayerStats::lifetimePlayCount = OneMore(PlayerStats::lifetimePlayCount);
     PlayerStats::lifetimePlayTime
         = Clamped(int64_t{PlayerStats::lifetimePlayTime} + Truncated(race->gamePlayTime));
     PlayerStats::lifetimeDistanceTraveled += race->distanceInMeters * 0.001f;
@@ -421,13 +422,13 @@ void InGameHUDManager::ShowResultOfMode(int32_t score)
     }
     case GameMode::TimeTrial: {
         GameStateManager::isNewModeUnlocked = false;
-        GameData::SetLevel(GameMode::TimeTrial, GameData::GetLevel(GameMode::TimeTrial) + 1);
+        GameData::SetLevel(GameMode::TimeTrial, OneMore(GameData::GetLevel(GameMode::TimeTrial)));
         int32_t& best
             = twoWay ? PlayerStats::localMaxScoreTimeTrialTwoWay : PlayerStats::localMaxScoreTimeTrialOneWay;
         best = std::max(best, score);
         // A plain stored integer, as the time trial's street choice reads it.
         engine::Preferences::SetInt(
-            "NumPlayTimeTrial", engine::Preferences::GetInt("NumPlayTimeTrial", 0) + 1);
+            "NumPlayTimeTrial", OneMore(engine::Preferences::GetInt("NumPlayTimeTrial", 0)));
         SaveManager::SaveAllGameData();
         RunWinFlow();
         break;

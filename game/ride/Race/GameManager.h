@@ -148,6 +148,8 @@ private:
     static void ShowGameOverScreen();
     void SpawnPoliceMoto();
     void SpawnPoliceCar();
+    // The knock-out and distance points together, stopping at the largest integer.
+    int32_t ChasePoints() const;
 
     int32_t currentPoliceCount_ = 0;
     int32_t starPlayer_ = 0;

@@ -84,7 +84,7 @@ void GameManager::Update()
     }
     UpdatePointDistance(d);
     if (IGameplayUI* gameplay = GameScreens::Get<IGameplayUI>()) {
-        gameplay->SetScoreValue(pointKnock_ + pointDistance);
+        gameplay->SetScoreValue(ChasePoints());
     }
     if (timerSpawnPoliceMoto > 0.0f) {
         timerSpawnPoliceMoto -= dt;
@@ -145,13 +145,20 @@ void GameManager::CrashPolice()
         }
     }
     pointKnock_ += 100;
-    starPlayer_ = WantedLevel(pointKnock_ + pointDistance);
+    starPlayer_ = WantedLevel(ChasePoints());
+}
+
+int32_t GameManager::ChasePoints() const
+{
+    // The distance points saturate on an extreme distance; their sum with the knock-outs must too.
+    return static_cast<int32_t>(
+        std::clamp(int64_t{pointKnock_} + pointDistance, int64_t{INT32_MIN}, int64_t{INT32_MAX}));
 }
 
 void GameManager::AddPointKnock(int32_t value)
 {
     pointKnock_ += value;
-    starPlayer_ = WantedLevel(pointKnock_ + pointDistance);
+    starPlayer_ = WantedLevel(ChasePoints());
 }
 
 void GameManager::UpdateStar(int32_t pointPlayer)
@@ -172,5 +179,5 @@ void GameManager::UpdatePointDistance(float value)
     pointDistance = points >= 2147483520.0f ? INT32_MAX
         : points > -2147483520.0f           ? static_cast<int32_t>(points)
                                             : 0;
-    starPlayer_ = WantedLevel(pointKnock_ + pointDistance);
+    starPlayer_ = WantedLevel(ChasePoints());
 }

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -202,6 +203,13 @@ TEST_F(InGameHUDManagerResultsTest, MoneyPartsAndTheTimeOfDayOrLocationBonus)
         Restart();
     }
     GameData::bonusTheme.clear();
+
+    // The time trial's tenfold parts stop at the largest amount.
+    StartRace(GameMode::TimeTrial);
+    race_->distanceInMeters = 1e12f;
+    hud_->ShowGameOverScreen();
+    EXPECT_EQ(hud_->targetGameOverDistanceMoney, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(hud_->targetGameOverTotalMoney, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(InGameHUDManagerResultsTest, AnEndlessResultCreditsItsGoldCountsItAndStoresEverything)
@@ -218,8 +226,10 @@ TEST_F(InGameHUDManagerResultsTest, AnEndlessResultCreditsItsGoldCountsItAndStor
     race_->gamePlayTime = 61.7f;
     race_->totalWheelieTimer = 4.5f;
     race_->maxSpeedAchieved = 180.0f;
+    GameStateManager::isNewModeUnlocked = true; // only career and time-trial results clear it
     screens_->Take();
     hud_->ShowGameOverScreen();
+    EXPECT_TRUE(GameStateManager::isNewModeUnlocked);
 
     // 3000 experience from 1000 points: level 3 needs 480 × 9 + 1250 × 3 + 3600 = 11670.
     EXPECT_EQ(hud_->expToNextLevel, 11670);
@@ -264,8 +274,49 @@ TEST_F(InGameHUDManagerResultsTest, AnEndlessResultCreditsItsGoldCountsItAndStor
     EXPECT_EQ(PlayerStats::lifetimePlayCount, 1);
 }
 
+TEST_F(InGameHUDManagerResultsTest, DamagedStoredCountersAtTheLargestValueStayThere)
+{
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    // The start of a run counts the start and the endless level; a revive counts itself.
+    GameData::SetNumStartPlay(kLargest);
+    GameData::SetLevel(GameMode::Endless, kLargest);
+    PlayerStats::lifetimeContinued = kLargest;
+    StartRace(GameMode::Endless);
+    EXPECT_EQ(GameData::NumStartPlay(), kLargest);
+    EXPECT_EQ(GameData::GetLevel(GameMode::Endless), kLargest);
+    hud_->OnContinueYesClicked();
+    EXPECT_EQ(PlayerStats::lifetimeContinued, kLargest);
+    Restart();
+
+    // The result counts the results, the runs, the time trials and the level.
+    GameData::SetCountBackHome(kLargest);
+    GameData::SetLevel(GameMode::TimeTrial, kLargest);
+    engine::Preferences::SetInt("NumPlayTimeTrial", kLargest);
+    PlayerStats::lifetimePlayCount = kLargest;
+    PlayerStats::level = kLargest;
+    PlayerStats::experience = kLargest;
+    StartRace(GameMode::TimeTrial);
+    hud_->ShowGameOverScreen();
+    EXPECT_EQ(GameData::CountBackHome(), kLargest);
+    EXPECT_EQ(GameData::GetLevel(GameMode::TimeTrial), kLargest);
+    EXPECT_EQ(engine::Preferences::GetInt("NumPlayTimeTrial", 0), kLargest);
+    EXPECT_EQ(PlayerStats::lifetimePlayCount, kLargest);
+    EXPECT_EQ(PlayerStats::level, kLargest);
+}
+
 TEST_F(InGameHUDManagerResultsTest, TheFirstResultsLevelUpOnceAndTheWinScreenWaitsForThePopup)
 {
+    // The gift comes with the first and the second result ever (the count just raised), no later.
+    struct Case {
+        int32_t countBackHome;
+        bool versus;
+        int32_t gained;
+    };
+    for (const Case& c : {Case{1, false, 100030}, Case{2, false, 100030}, Case{3, false, 30},
+             Case{2, true, 100020}, Case{3, true, 20}}) {
+        EXPECT_EQ(InGameHUDManager::ExpGained(10, c.versus, c.countBackHome), c.gained) << c.countBackHome;
+    }
+
     // 50000 + 100000 experience at level 1 (5330 needed) gives level 2 with 0 left over.
     GameStateManager::difficultyMode = DifficultyMode::TwoWay;
     GameStateManager::timeOfDay = TimeOfDay::Night;
@@ -276,8 +327,10 @@ TEST_F(InGameHUDManagerResultsTest, TheFirstResultsLevelUpOnceAndTheWinScreenWai
     const int32_t timeTrials = GameData::GetLevel(GameMode::TimeTrial);
     // The run counter is a plain stored integer, counted on from what is stored.
     engine::Preferences::SetInt("NumPlayTimeTrial", 2);
+    GameStateManager::isNewModeUnlocked = true;
     screens_->Take();
     hud_->ShowGameOverScreen();
+    EXPECT_FALSE(GameStateManager::isNewModeUnlocked);
     EXPECT_TRUE(hud_->isLevelUp);
     EXPECT_EQ(hud_->levelAfter, 2);
     EXPECT_EQ(hud_->expAfter, 0);
@@ -427,6 +480,7 @@ TEST_F(InGameHUDManagerResultsTest, ACareerResultIsComputedOnceWhenACrashLandsIn
     GameData::SetCountBackHome(5);
     StartRace(GameMode::Career);
     race_->hasCompletedMissionSuccess = true;
+    GameStateManager::isNewModeUnlocked = true;
     race_->FinishMission();
     bike_->isCrashed = true;
     hud_->HandleGameOver(); // the crash would end the run at once

@@ -144,6 +144,16 @@ TEST_F(InGameHUDManagerTest, StartGameTracksEachRunOnceAndCountsTheEndlessLevel)
     EXPECT_EQ(GameData::NumStartPlay(), starts + 2);
     EXPECT_EQ(GameData::GetLevel(GameMode::Endless), 1);
     EXPECT_EQ(TrackingData::IngameLevelId, "00001");
+
+    // A career run is tracked under the selected campaign level and counts no mode level.
+    TrackingData::LogLevelEnd("end");
+    GameStateManager::gameMode = GameMode::Career;
+    GameData::SetIDCampaignStageSelected(2);
+    GameData::SetIDCampaignLevelSelected(7);
+    hud_->StartGame();
+    EXPECT_EQ(TrackingData::IngameLevelId, "20007");
+    EXPECT_FALSE(GameData::IsSetModeLevel(GameMode::Career));
+    EXPECT_EQ(GameData::NumStartPlay(), starts + 3);
 }
 
 TEST_F(InGameHUDManagerTest, TheClockTickGetsLouderAsTheTimeTrialRunsOut)
@@ -196,6 +206,18 @@ TEST_F(InGameHUDManagerTest, NearMissLabelsAreUsedInTurnAndRiseAndFade)
     const float y = label->transform()->localPosition().y;
     EXPECT_GT(y, before);
     EXPECT_NEAR(label->color().a, (-265.0f - y) * 0.1f, 1e-3f);
+
+    // Five more near misses reuse every label while the earlier rises still run (they climb 15
+    // units at 0.1 to 0.4 a second): the five rise at once, each from its new place.
+    for (int i = 0; i < 5; ++i) {
+        hud_->AnimateCloseCall(hud_->textGreenColor, "+1", CloseCallLocation::Center, false, false);
+    }
+    Frames(3);
+    for (engine::UIRichText* each : labels) {
+        EXPECT_EQ(each->transform()->localPosition().x, 0.0f);
+        EXPECT_GT(each->transform()->localPosition().y, 0.0f);
+        EXPECT_LT(each->transform()->localPosition().y, 15.0f);
+    }
 }
 
 TEST_F(InGameHUDManagerTest, PauseActsOnlyOnARunningRacePastItsFirstCountdown)
@@ -212,6 +234,9 @@ TEST_F(InGameHUDManagerTest, PauseActsOnlyOnARunningRacePastItsFirstCountdown)
     hud_->OnPauseButtonClicked();
     EXPECT_TRUE(hud_->isPanelPauseActive);
     EXPECT_LT(engine::Time::timeScale(), 0.1f);
+    hud_->isPanelPauseActive = false;
+    hud_->OnPauseButtonClicked(); // already paused
+    EXPECT_FALSE(hud_->isPanelPauseActive);
     hud_->OnContinueButtonClicked();
     EXPECT_FALSE(hud_->isPanelPauseActive);
     EXPECT_TRUE(GameScreens::Get<IGameplayUI>()->lblCountdown()->activeSelf());

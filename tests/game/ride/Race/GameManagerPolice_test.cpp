@@ -8,6 +8,7 @@
 #include "game/ride/Motor/MotorProperties.h"
 #include "game/ride/Race/GameManager.h"
 #include "tests/game/support/FakePoliceUnits.h"
+#include "tests/game/support/OneBikeCatalogue.h"
 #include "tests/game/support/RecordingGameScreens.h"
 #include "tests/game/support/RideTest.h"
 
@@ -79,20 +80,7 @@ TEST_F(GameManagerPoliceTest, WantedLevelsFollowThePointTotal)
 
 TEST_F(GameManagerPoliceTest, SetUpSpawnsThePoliceBikeAndWaitsForTheFirstFrame)
 {
-    engine::GameObject* catalogueObject = engine::GameObject::Create("Catalogue");
-    catalogueObject->SetActive(false);
-    auto* catalogue = catalogueObject->AddComponent<MotorManager>();
-    catalogue->catalogueFile.clear();
-    catalogue->motorProperties.emplace_back(
-        engine::GameObject::Create("Bike1")->AddComponent<MotorProperties>());
-    catalogue->motorProperties.back()->templateName = "Police1";
-    catalogueObject->SetActive(true);
-    engine::Resources::RegisterPrefab("_Bikes/PoliceMode/Police1", [] {
-        engine::GameObject* object = engine::GameObject::Create("Police1");
-        object->SetActive(false);
-        object->AddComponent<MotorMover>();
-        return object;
-    });
+    lanesplit::testing::InstallOneBikeCatalogue("_Bikes/PoliceMode/", "Police1");
     Globals::driveOnLeft = true;
     GameStateManager::gameMode = GameMode::Police;
     GameStateManager::selectedMotorIndex = 0;
@@ -227,6 +215,9 @@ TEST_F(GameManagerPoliceTest, OutOfRangeDistancesSaturate)
     StartChase();
     manager_->UpdatePointDistance(1e12f);
     EXPECT_EQ(manager_->pointDistance, INT32_MAX);
+    EXPECT_EQ(manager_->starPlayer(), 5);
+    // A knock-out on top of it neither overflows the total nor lowers the level.
+    manager_->CrashPolice();
     EXPECT_EQ(manager_->starPlayer(), 5);
     manager_->UpdatePointDistance(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(manager_->pointDistance, 0);

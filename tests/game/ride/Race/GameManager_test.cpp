@@ -10,6 +10,7 @@
 #include "game/ride/Hud/InGameHUDManager.h"
 #include "game/ride/Input/InputController.h"
 #include "game/ride/Traffic/TrafficManager.h"
+#include "tests/game/support/OneBikeCatalogue.h"
 #include "tests/game/support/RecordingGameScreens.h"
 #include "tests/game/support/RideTest.h"
 
@@ -51,7 +52,8 @@ std::shared_ptr<CampaignLevelData> FakeLevel(ETypeMission mission)
 class GameManagerTest : public lanesplit::testing::RideTest {
 protected:
     // A race of `mode` with a stand-in bike that only holds its speed, lane and wheelie state.
-    GameManager* StartRace(GameMode mode, std::shared_ptr<CampaignLevelData> level = nullptr)
+    GameManager* StartRace(GameMode mode, std::shared_ptr<CampaignLevelData> level = nullptr,
+        engine::GameObject* finishLine = nullptr)
     {
         if (screens_ == nullptr) {
             screens_ = &RecordingGameScreens::Install();
@@ -66,6 +68,7 @@ protected:
         object->SetActive(false);
         GameManager* manager = object->AddComponent<GameManager>();
         manager->currentLevel = std::move(level);
+        manager->finishLineTemplate = finishLine;
         // The HUD manager that takes the run's end, on the same object so the two go together.
         hud_ = object->AddComponent<InGameHUDManager>();
         object->SetActive(true);
@@ -96,7 +99,8 @@ protected:
 TEST_F(GameManagerTest, SetsUpTheClockTheFinishAndTheRoadBorders)
 {
     GameStateManager::difficultyMode = DifficultyMode::TwoWay;
-    GameManager* endless = StartRace(GameMode::Endless);
+    engine::GameObject* line = engine::GameObject::Create("FinishLine");
+    GameManager* endless = StartRace(GameMode::Endless, nullptr, line);
     EXPECT_EQ(endless->timeLeft, 100.0f);
     EXPECT_EQ(endless->comboTimer, 3.5f);
     EXPECT_GT(GameStateManager::terrainRightBorder, GameStateManager::terrainLeftBorder);
@@ -104,10 +108,63 @@ TEST_F(GameManagerTest, SetsUpTheClockTheFinishAndTheRoadBorders)
     auto level = FakeLevel(ETypeMission::Overtakes);
     level->DistanceKm = 2.5f;
     engine::Object::DestroyImmediate(endless->gameObject());
-    GameManager* career = StartRace(GameMode::Career, level);
+    EXPECT_EQ(engine::GameObject::Find("FinishLine(Clone)"), nullptr); // none outside career and versus
+    GameManager* career = StartRace(GameMode::Career, level, line);
     EXPECT_EQ(career->startDistanceToFinish, 2500.0f);
     EXPECT_EQ(career->distanceToFinish, 2500.0f);
     EXPECT_EQ(career->timeLeft, 0.0f);
+    // The finish line stands at the finish distance, 0.2 above the road.
+    const engine::GameObject* placed = engine::GameObject::Find("FinishLine(Clone)");
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->transform()->localPosition(), engine::Vector3(0.0f, 0.2f, 2500.0f));
+    engine::Object::DestroyImmediate(career->gameObject());
+
+    // The road layout by location and street; versus races always ride one way.
+    MainTrafficManager::Instance()->FillDefaultContent(); // the race scene's road layouts
+    struct Case {
+        GameMode mode;
+        Location location;
+        DifficultyMode street;
+        const char* segment;
+    };
+    for (const Case& c : {Case{GameMode::Endless, Location::City, DifficultyMode::TwoWay, "City_TwoWay"},
+             Case{GameMode::Endless, Location::City, DifficultyMode::OneWay, "City_OneWay"},
+             Case{GameMode::Relax, Location::Desert, DifficultyMode::TwoWay, "Generic_TwoWay"},
+             Case{GameMode::Endless, Location::Winter, DifficultyMode::OneWay, "Generic_OneWay"},
+             Case{GameMode::Dual, Location::City, DifficultyMode::TwoWay, "City_OneWay"},
+             Case{GameMode::Dual, Location::Highway, DifficultyMode::TwoWay, "Generic_OneWay"}}) {
+        SCOPED_TRACE(c.segment);
+        GameStateManager::location = c.location;
+        GameStateManager::difficultyMode = c.street;
+        GameManager* race = StartRace(c.mode);
+        EXPECT_EQ(TrafficManager::Instance()->GetTrafficSegment().segmentName, c.segment);
+        // Half a lane and 0.2 beyond the outermost lanes (4.44276 either side, 2.96184 wide).
+        EXPECT_FLOAT_EQ(GameStateManager::terrainRightBorder, 4.44276f + 1.48092f + 0.2f);
+        EXPECT_FLOAT_EQ(GameStateManager::terrainLeftBorder, -4.44276f - 1.48092f - 0.2f);
+        engine::Object::DestroyImmediate(race->gameObject());
+    }
+}
+
+TEST_F(GameManagerTest, SpawnsTheSelectedBikeOnItsLaneOrRidesOnWithoutOne)
+{
+    lanesplit::testing::InstallOneBikeCatalogue("_Bikes/Ingame/", "Street1");
+    GameStateManager::gameMode = GameMode::Endless;
+    GameStateManager::selectedMotorIndex = 0;
+    GameManager* race = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    ASSERT_NE(race->MotorMover(), nullptr);
+    EXPECT_EQ(race->MotorMover()->transform()->position(), engine::Vector3(1.48092f, 0.0f, 0.0f));
+    engine::Object::DestroyImmediate(race->gameObject());
+
+    // A selection outside the catalogue spawns nothing and says so; the race still steps.
+    GameStateManager::selectedMotorIndex = 3;
+    race = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    EXPECT_EQ(race->MotorMover(), nullptr);
+    EXPECT_TRUE(log().Contains("GameManager: no bike at catalogue index 3"));
+    race->isOnFirstCountdown = false;
+    GameStateManager::gameState = GameState::Running;
+    Frames(5);
+    EXPECT_NEAR(race->gamePlayTime, 0.1f, 1e-4f);
+    EXPECT_EQ(race->score, 0.0f);
 }
 
 TEST_F(GameManagerTest, NearMissPointsFollowSpeedComboWheelieAndLane)

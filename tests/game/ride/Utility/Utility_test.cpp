@@ -30,13 +30,14 @@ class UtilityTest : public RideTest { };
 
 TEST_F(UtilityTest, NumberAndTimeTexts)
 {
-    const std::pair<int32_t, const char*> numbers[]
-        = {{0, "0"}, {7, "7"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-45000, "-45,000"}};
+    const std::pair<int32_t, const char*> numbers[] = {{0, "0"}, {7, "7"}, {999, "999"}, {1000, "1,000"},
+        {1234567, "1,234,567"}, {-45000, "-45,000"}, {std::numeric_limits<int32_t>::min(), "-2,147,483,648"}};
     for (const auto& [value, text] : numbers) {
         EXPECT_EQ(Utility::IntToStr(value), text) << value;
     }
-    const std::pair<int32_t, const char*> times[] = {{0, "00:00:00"}, {59, "00:00:59"}, {3725, "01:02:05"},
-        {86399, "23:59:59"}, {90000, "25:00:00"}, {360000, "100:00:00"}};
+    const std::pair<int32_t, const char*> times[]
+        = {{0, "00:00:00"}, {59, "00:00:59"}, {3725, "01:02:05"}, {86399, "23:59:59"}, {90000, "25:00:00"},
+            {360000, "100:00:00"}, {std::numeric_limits<int32_t>::max(), "596523:14:07"}};
     for (const auto& [seconds, text] : times) {
         EXPECT_EQ(Utility::SecondsToStr(seconds), text) << seconds;
     }
