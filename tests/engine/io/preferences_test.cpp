@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/io/preferences.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -412,6 +413,41 @@ TEST_F(PreferencesTest, RandomBytesAndTruncationsNeverCrashTheLoader)
         const auto lines = log().lines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("read the values of prefs.json.bak"), std::string::npos) << lines[0];
+    }
+}
+
+// Whatever the disk refuses, a failed save says so and names the file, the last good file stays,
+// and the values in memory are written by the first save after the fault is gone.
+TEST_F(PreferencesTest, ASaveTheDiskRefusesIsReportedAndTheValuesWaitForTheNextSave)
+{
+    for (const lanesplit::testing::DiskFaultCase& c : lanesplit::testing::DiskFaults()) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        Boot();
+        Preferences::SetString("progress", "old");
+        ASSERT_TRUE(Preferences::Save());
+        Preferences::SetString("progress", "new");
+
+        lanesplit::testing::InjectDiskFault(c.fault, folder_, file());
+        log().Clear();
+        const bool saved = Preferences::Save();
+        if (saved) {
+            EXPECT_NE(Slurp(file()).find("new"), std::string::npos);
+        } else {
+            const auto errors = log().lines(LogType::Error);
+            ASSERT_FALSE(errors.empty());
+            EXPECT_NE(errors[0].find(file().string()), std::string::npos) << errors[0];
+            if (c.previousStays) {
+                EXPECT_NE(Slurp(file()).find("old"), std::string::npos);
+            }
+        }
+        EXPECT_EQ(Preferences::GetString("progress"), "new");
+
+        lanesplit::testing::ClearDiskFault(c.fault, folder_, file());
+        EXPECT_TRUE(Preferences::Save());
+        Boot();
+        EXPECT_EQ(Preferences::GetString("progress"), "new");
     }
 }
 

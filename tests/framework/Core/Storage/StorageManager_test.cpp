@@ -4,6 +4,7 @@
 #include "framework/Core/Storage/IOUtility.h"
 #include "framework/Core/Storage/Obfuscator.h"
 #include "tests/framework/Core/Storage/StorageTest.h"
+#include "tests/support/disk_faults.h"
 
 #include "engine/core/time.h"
 #include "engine/io/crypto.h"
@@ -11,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -312,6 +314,57 @@ TEST_F(StorageManagerTest, SaveFailuresAreLoggedNotThrown)
     EXPECT_TRUE(Logged(ErrorLine("[Save File Exception]: blocked.json  the file cannot be written")));
     EXPECT_TRUE(Logged(ErrorLine("[Save File Exception]: blocked.dat the file cannot be written")));
     EXPECT_EQ(log().Count("[Save File Success]"), 0u);
+}
+
+// Whatever the disk refuses, no success is logged, the error names the file, the last good file
+// stays, and the same save once the fault is gone writes the value.
+TEST_F(StorageManagerTest, ASaveTheDiskRefusesIsLoggedAndTheSameSaveWorksOnceTheFaultIsGone)
+{
+    struct Writer {
+        const char* file;
+        std::function<void(const Sample&)> save;
+        std::function<Sample()> load;
+    };
+    const std::vector<Writer> writers{
+        {"progress.json", [&](const Sample& v) { storage().Save<JsonSystem>("progress", v); },
+            [&] { return storage().Load<JsonSystem, Sample>("progress"); }},
+        {"progress.xml", [&](const Sample& v) { storage().Save<XMLSystem>("progress", v); },
+            [&] { return storage().Load<XMLSystem, Sample>("progress"); }},
+        {"progress.dat", [&](const Sample& v) { storage().Save<FileSystem>("progress", v); },
+            [&] { return storage().Load<FileSystem, Sample>("progress"); }},
+    };
+    const std::filesystem::path folder = engine::io::DataFolder();
+    const Sample older{1, "old", 0.25f, {1}};
+    for (const Writer& writer : writers) {
+        for (const lanesplit::testing::DiskFaultCase& c : lanesplit::testing::DiskFaults()) {
+            SCOPED_TRACE(std::string(writer.file) + ": " + c.name);
+            const std::filesystem::path file = DataPath(writer.file);
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            writer.save(older);
+            const std::string before = FileText(writer.file);
+            ASSERT_FALSE(before.empty());
+
+            lanesplit::testing::InjectDiskFault(c.fault, folder, file);
+            log().Clear();
+            writer.save(kSample);
+            if (log().Count("[Save File Success]") > 0) {
+                EXPECT_EQ(writer.load(), kSample);
+            } else {
+                EXPECT_TRUE(log().Contains("Cannot write " + file.string()));
+                EXPECT_TRUE(log().Contains("[Save File Exception]: " + std::string(writer.file)));
+                if (c.previousStays) {
+                    EXPECT_EQ(FileText(writer.file), before);
+                }
+            }
+
+            lanesplit::testing::ClearDiskFault(c.fault, folder, file);
+            log().Clear();
+            writer.save(kSample);
+            EXPECT_EQ(log().Count("[Save File Success]"), 1u);
+            EXPECT_EQ(writer.load(), kSample);
+        }
+    }
 }
 
 TEST_F(StorageManagerTest, AKeyNamesAFileDirectlyInTheDataFolder)
