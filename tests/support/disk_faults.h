@@ -47,7 +47,8 @@ inline std::filesystem::path WithSuffix(const std::filesystem::path& path, std::
 }
 
 // Puts `fault` in the way of writing `file` inside `folder`.
-inline void InjectDiskFault(DiskFault fault, const std::filesystem::path& folder, const std::filesystem::path& file)
+inline void InjectDiskFault(
+    DiskFault fault, const std::filesystem::path& folder, const std::filesystem::path& file)
 {
     namespace fs = std::filesystem;
     switch (fault) {
@@ -73,7 +74,8 @@ inline void InjectDiskFault(DiskFault fault, const std::filesystem::path& folder
 }
 
 // Takes `fault` away again; what the fault removed stays removed.
-inline void ClearDiskFault(DiskFault fault, const std::filesystem::path& folder, const std::filesystem::path& file)
+inline void ClearDiskFault(
+    DiskFault fault, const std::filesystem::path& folder, const std::filesystem::path& file)
 {
     namespace fs = std::filesystem;
     switch (fault) {

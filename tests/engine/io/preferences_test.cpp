@@ -262,6 +262,35 @@ TEST_F(PreferencesTest, ADamagedFileFallsBackToTheBackupThenToEmptyWithOneLine)
     }
 }
 
+// Something that is not a file where the file should be cannot be read and is not damaged: the run
+// starts empty with a warning about it, the save that cannot replace it says so, and it stays as it is.
+TEST_F(PreferencesTest, AFolderInThePlaceOfTheFileOrOfTheDataFolderStartsEmpty)
+{
+    for (const bool dataFolderIsAFile : {false, true}) {
+        SCOPED_TRACE(dataFolderIsAFile ? "the data folder is a file" : "the file is a folder");
+        Shutdown();
+        fs::remove_all(folder_);
+        if (dataFolderIsAFile) {
+            Spill(folder_, "not a folder");
+        } else {
+            fs::create_directories(file() / "inside");
+        }
+        Boot();
+        EXPECT_EQ(Preferences::GetInt("coins", -1), -1);
+        Preferences::SetInt("coins", 5);
+        EXPECT_TRUE(log().Contains(dataFolderIsAFile ? "Cannot create the data folder " + folder_.string()
+                                                     : "Preferences: prefs.json cannot be read; "));
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_TRUE(log().Contains("Cannot write " + file().string()));
+        EXPECT_EQ(Preferences::GetInt("coins", -1), 5);
+        EXPECT_EQ(fs::is_directory(folder_), !dataFolderIsAFile);
+        EXPECT_EQ(fs::is_directory(file()), !dataFolderIsAFile);
+        Shutdown();
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+}
+
 TEST_F(PreferencesTest, SavingAfterAFallbackKeepsTheGoodBackup)
 {
     const std::string older = "{\"coins\": {\"int\": 50}}";
