@@ -465,6 +465,17 @@ TEST_F(CampaignModeManagerTest, AProgressPathThatCannotBeWrittenIsReportedNotCla
         log().Contains("[Init] Created default campaign data; it could not be saved to " + File().string()));
     EXPECT_EQ(GameData::Stages.size(), 4u); // the first-run progress, in memory
     fs::remove(File());
+
+    // A file where the data folder should be: the same, and the file stays as it is.
+    const fs::path folder = engine::io::DataFolder();
+    const std::string file = File().string();
+    lanesplit::testing::InjectDiskFault(lanesplit::testing::DiskFault::FolderIsAFile, folder, File());
+    Launch();
+    EXPECT_TRUE(log().Contains("[Init] Created default campaign data; it could not be saved to " + file));
+    EXPECT_FALSE(log().Contains("[GameData] Saved to JSON"));
+    EXPECT_EQ(GameData::Stages.size(), 4u);
+    EXPECT_TRUE(fs::is_regular_file(folder));
+    lanesplit::testing::ClearDiskFault(lanesplit::testing::DiskFault::FolderIsAFile, folder, File());
 }
 
 TEST_F(CampaignModeManagerTest, ASaveTheDiskRefusesIsReportedAndTheProgressWaitsForTheNextSave)
