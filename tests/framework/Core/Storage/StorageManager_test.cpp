@@ -421,49 +421,52 @@ TEST_F(StorageManagerTest, AFileThatIsNotTheFormatLoadsTheDefaultAndIsKeptAside)
     };
     const std::vector<std::pair<Damage, const char*>> damages{{Damage::Truncated, "truncated"},
         {Damage::Empty, "empty"}, {Damage::NotTheFormat, "not the format"}, {Damage::Folder, "a folder"}};
-    for (const Reader& reader : readers) {
-        for (const auto& [damage, name] : damages) {
-            SCOPED_TRACE(std::string(reader.file) + ": " + name);
-            const std::filesystem::path file = DataPath(reader.file);
-            std::filesystem::remove_all(engine::io::DataFolder());
-            reader.save(kSample);
-            const std::string good = FileText(reader.file);
-            std::string bytes;
-            std::filesystem::remove(file);
-            switch (damage) {
-            case Damage::Truncated:
-                bytes = good.substr(0, good.size() / 2);
-                break;
-            case Damage::Empty:
-                break;
-            case Damage::NotTheFormat:
-                bytes = "\x01\x02\xFF not any stored form";
-                break;
-            case Damage::Folder:
-                std::filesystem::create_directories(file / "inside");
-                break;
-            }
-            if (damage != Damage::Folder) {
-                PutFile(reader.file, bytes);
-            }
+    for (const bool encrypted : {false, true}) {
+        storage().isEncrypt = encrypted;
+        for (const Reader& reader : readers) {
+            for (const auto& [damage, name] : damages) {
+                SCOPED_TRACE(std::string(reader.file) + ": " + name + (encrypted ? ", encrypted" : ""));
+                const std::filesystem::path file = DataPath(reader.file);
+                std::filesystem::remove_all(engine::io::DataFolder());
+                reader.save(kSample);
+                const std::string good = FileText(reader.file);
+                std::string bytes;
+                std::filesystem::remove(file);
+                switch (damage) {
+                case Damage::Truncated:
+                    bytes = good.substr(0, good.size() / 2);
+                    break;
+                case Damage::Empty:
+                    break;
+                case Damage::NotTheFormat:
+                    bytes = "\x01\x02\xFF not any stored form";
+                    break;
+                case Damage::Folder:
+                    std::filesystem::create_directories(file / "inside");
+                    break;
+                }
+                if (damage != Damage::Folder) {
+                    PutFile(reader.file, bytes);
+                }
 
-            Sample loaded{99, "unset", 0.0f, {}};
-            EXPECT_NO_THROW(loaded = reader.load());
-            EXPECT_EQ(loaded, Sample{});
-            if (damage == Damage::Folder) {
-                EXPECT_TRUE(std::filesystem::is_directory(file));
-            } else if (!bytes.empty()) {
-                EXPECT_EQ(FileText(std::string(reader.file) + ".damaged"), bytes);
-            }
+                Sample loaded{99, "unset", 0.0f, {}};
+                EXPECT_NO_THROW(loaded = reader.load());
+                EXPECT_EQ(loaded, Sample{});
+                if (damage == Damage::Folder) {
+                    EXPECT_TRUE(std::filesystem::is_directory(file));
+                } else if (!bytes.empty()) {
+                    EXPECT_EQ(FileText(std::string(reader.file) + ".damaged"), bytes);
+                }
 
-            // The next save writes anew and leaves a kept copy as it was.
-            if (damage == Damage::Folder) {
-                std::filesystem::remove_all(file);
-            }
-            reader.save(kSample);
-            EXPECT_EQ(reader.load(), kSample);
-            if (!bytes.empty()) {
-                EXPECT_EQ(FileText(std::string(reader.file) + ".damaged"), bytes);
+                // The next save writes anew and leaves a kept copy as it was.
+                if (damage == Damage::Folder) {
+                    std::filesystem::remove_all(file);
+                }
+                reader.save(kSample);
+                EXPECT_EQ(reader.load(), kSample);
+                if (!bytes.empty()) {
+                    EXPECT_EQ(FileText(std::string(reader.file) + ".damaged"), bytes);
+                }
             }
         }
     }
