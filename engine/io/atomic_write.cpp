@@ -56,10 +56,13 @@ void PausePoint([[maybe_unused]] const char* name)
 #endif
 }
 
-// Writes all of `bytes` to a new file at `path` and syncs it.
+// Writes all of `bytes` to a new file at `path` and syncs it. A leftover at `path` from a killed
+// writer is removed first, never written through: were it a link, the bytes would land wherever it
+// points and the link itself would be renamed into the file's place.
 std::string WriteSynced(const fs::path& path, const uint8_t* bytes, size_t size)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::unlink(path.c_str()); // a failure shows in the open below
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         return SystemError("cannot create", path, errno);
     }

@@ -55,6 +55,25 @@ TEST_F(AtomicWriteTest, ALeftoverTemporaryFileFromACrashIsOverwritten)
     EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
 }
 
+// A leftover temporary file that is a symbolic link is replaced, not written through: the file it
+// points at stays as it was, the saved file is a file of its own, and later saves still work.
+TEST_F(AtomicWriteTest, ALeftoverTemporaryLinkIsNotWrittenThrough)
+{
+    const lanesplit::testing::TestFolder outside("outside");
+    const fs::path elsewhere = outside.Write("elsewhere", "not the game's");
+    const fs::path file = folder_ / "prefs.json";
+    ASSERT_TRUE(AtomicWrite(file, "old"));
+    fs::create_symlink(elsewhere, folder_ / "prefs.json.tmp");
+    ASSERT_TRUE(AtomicWrite(file, "new"));
+    EXPECT_EQ(Slurp(elsewhere), "not the game's");
+    EXPECT_EQ(Slurp(file), "new");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(Slurp(folder_ / "prefs.json.bak"), "old");
+    ASSERT_TRUE(AtomicWrite(file, "newer"));
+    EXPECT_EQ(Slurp(file), "newer");
+    EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"prefs.json", "prefs.json.bak"}));
+}
+
 TEST_F(AtomicWriteTest, FailuresAreReturnedAndLoggedAndLeaveTheTargetAlone)
 {
     struct Case {

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/io/preferences.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -261,6 +262,35 @@ TEST_F(PreferencesTest, ADamagedFileFallsBackToTheBackupThenToEmptyWithOneLine)
     }
 }
 
+// Something that is not a file where the file should be cannot be read and is not damaged: the run
+// starts empty with a warning about it, the save that cannot replace it says so, and it stays as it is.
+TEST_F(PreferencesTest, AFolderInThePlaceOfTheFileOrOfTheDataFolderStartsEmpty)
+{
+    for (const bool dataFolderIsAFile : {false, true}) {
+        SCOPED_TRACE(dataFolderIsAFile ? "the data folder is a file" : "the file is a folder");
+        Shutdown();
+        fs::remove_all(folder_);
+        if (dataFolderIsAFile) {
+            Spill(folder_, "not a folder");
+        } else {
+            fs::create_directories(file() / "inside");
+        }
+        Boot();
+        EXPECT_EQ(Preferences::GetInt("coins", -1), -1);
+        Preferences::SetInt("coins", 5);
+        EXPECT_TRUE(log().Contains(dataFolderIsAFile ? "Cannot create the data folder " + folder_.string()
+                                                     : "Preferences: prefs.json cannot be read; "));
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_TRUE(log().Contains("Cannot write " + file().string()));
+        EXPECT_EQ(Preferences::GetInt("coins", -1), 5);
+        EXPECT_EQ(fs::is_directory(folder_), !dataFolderIsAFile);
+        EXPECT_EQ(fs::is_directory(file()), !dataFolderIsAFile);
+        Shutdown();
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+}
+
 TEST_F(PreferencesTest, SavingAfterAFallbackKeepsTheGoodBackup)
 {
     const std::string older = "{\"coins\": {\"int\": 50}}";
@@ -412,6 +442,41 @@ TEST_F(PreferencesTest, RandomBytesAndTruncationsNeverCrashTheLoader)
         const auto lines = log().lines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("read the values of prefs.json.bak"), std::string::npos) << lines[0];
+    }
+}
+
+// Whatever the disk refuses, a failed save says so and names the file, the last good file stays,
+// and the values in memory are written by the first save after the fault is gone.
+TEST_F(PreferencesTest, ASaveTheDiskRefusesIsReportedAndTheValuesWaitForTheNextSave)
+{
+    for (const lanesplit::testing::DiskFaultCase& c : lanesplit::testing::DiskFaults()) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        Boot();
+        Preferences::SetString("progress", "old");
+        ASSERT_TRUE(Preferences::Save());
+        Preferences::SetString("progress", "new");
+
+        lanesplit::testing::InjectDiskFault(c.fault, folder_, file());
+        log().Clear();
+        const bool saved = Preferences::Save();
+        if (saved) {
+            EXPECT_NE(Slurp(file()).find("new"), std::string::npos);
+        } else {
+            const auto errors = log().lines(LogType::Error);
+            ASSERT_FALSE(errors.empty());
+            EXPECT_NE(errors[0].find(file().string()), std::string::npos) << errors[0];
+            if (c.previousStays) {
+                EXPECT_NE(Slurp(file()).find("old"), std::string::npos);
+            }
+        }
+        EXPECT_EQ(Preferences::GetString("progress"), "new");
+
+        lanesplit::testing::ClearDiskFault(c.fault, folder_, file());
+        EXPECT_TRUE(Preferences::Save());
+        Boot();
+        EXPECT_EQ(Preferences::GetString("progress"), "new");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "sdk/Utilities/SdkFilePrefs.h"
 
 #include "tests/sdk/sdk_fixture.h"
+#include "tests/support/disk_faults.h"
 
 #include <gmock/gmock.h>
 
@@ -77,6 +78,32 @@ TEST_F(SdkFilePrefsTest, FailuresGiveTheDefaultOrFalse)
     EXPECT_FALSE(SdkFilePrefs::SetString("folder", "value"));
     EXPECT_FALSE(SdkFilePrefs::SetString(std::string(300, 'k'), "a name too long for the file system"));
     EXPECT_EQ(SdkFilePrefs::GetString(std::string(300, 'k'), "default"), "default");
+}
+
+TEST_F(SdkFilePrefsTest, AWriteTheDiskRefusesIsFalseAndLeavesTheLastValue)
+{
+    const fs::path file = folder() / "am_consent";
+    for (const lanesplit::testing::DiskFaultCase& c : lanesplit::testing::DiskFaults()) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        ASSERT_TRUE(SdkFilePrefs::SetString("consent", "old"));
+
+        lanesplit::testing::InjectDiskFault(c.fault, folder(), file);
+        log().Clear();
+        if (SdkFilePrefs::SetString("consent", "new")) {
+            EXPECT_EQ(Slurp(file), "new");
+        } else {
+            EXPECT_TRUE(log().Contains("Cannot write " + file.string()));
+            if (c.previousStays) {
+                EXPECT_EQ(SdkFilePrefs::GetString("consent", "none"), "old");
+            }
+        }
+
+        lanesplit::testing::ClearDiskFault(c.fault, folder(), file);
+        EXPECT_TRUE(SdkFilePrefs::SetString("consent", "new"));
+        EXPECT_EQ(SdkFilePrefs::GetString("consent", "none"), "new");
+    }
 }
 
 } // namespace

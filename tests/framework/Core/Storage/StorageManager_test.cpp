@@ -4,6 +4,7 @@
 #include "framework/Core/Storage/IOUtility.h"
 #include "framework/Core/Storage/Obfuscator.h"
 #include "tests/framework/Core/Storage/StorageTest.h"
+#include "tests/support/disk_faults.h"
 
 #include "engine/core/time.h"
 #include "engine/io/crypto.h"
@@ -11,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -314,6 +316,57 @@ TEST_F(StorageManagerTest, SaveFailuresAreLoggedNotThrown)
     EXPECT_EQ(log().Count("[Save File Success]"), 0u);
 }
 
+// Whatever the disk refuses, no success is logged, the error names the file, the last good file
+// stays, and the same save once the fault is gone writes the value.
+TEST_F(StorageManagerTest, ASaveTheDiskRefusesIsLoggedAndTheSameSaveWorksOnceTheFaultIsGone)
+{
+    struct Writer {
+        const char* file;
+        std::function<void(const Sample&)> save;
+        std::function<Sample()> load;
+    };
+    const std::vector<Writer> writers{
+        {"progress.json", [&](const Sample& v) { storage().Save<JsonSystem>("progress", v); },
+            [&] { return storage().Load<JsonSystem, Sample>("progress"); }},
+        {"progress.xml", [&](const Sample& v) { storage().Save<XMLSystem>("progress", v); },
+            [&] { return storage().Load<XMLSystem, Sample>("progress"); }},
+        {"progress.dat", [&](const Sample& v) { storage().Save<FileSystem>("progress", v); },
+            [&] { return storage().Load<FileSystem, Sample>("progress"); }},
+    };
+    const std::filesystem::path folder = engine::io::DataFolder();
+    const Sample older{1, "old", 0.25f, {1}};
+    for (const Writer& writer : writers) {
+        for (const lanesplit::testing::DiskFaultCase& c : lanesplit::testing::DiskFaults()) {
+            SCOPED_TRACE(std::string(writer.file) + ": " + c.name);
+            const std::filesystem::path file = DataPath(writer.file);
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            writer.save(older);
+            const std::string before = FileText(writer.file);
+            ASSERT_FALSE(before.empty());
+
+            lanesplit::testing::InjectDiskFault(c.fault, folder, file);
+            log().Clear();
+            writer.save(kSample);
+            if (log().Count("[Save File Success]") > 0) {
+                EXPECT_EQ(writer.load(), kSample);
+            } else {
+                EXPECT_TRUE(log().Contains("Cannot write " + file.string()));
+                EXPECT_TRUE(log().Contains("[Save File Exception]: " + std::string(writer.file)));
+                if (c.previousStays) {
+                    EXPECT_EQ(FileText(writer.file), before);
+                }
+            }
+
+            lanesplit::testing::ClearDiskFault(c.fault, folder, file);
+            log().Clear();
+            writer.save(kSample);
+            EXPECT_EQ(log().Count("[Save File Success]"), 1u);
+            EXPECT_EQ(writer.load(), kSample);
+        }
+    }
+}
+
 TEST_F(StorageManagerTest, AKeyNamesAFileDirectlyInTheDataFolder)
 {
     storage().Save<JsonSystem>("dir/b", 3);
@@ -341,6 +394,82 @@ TEST_F(StorageManagerTest, ADamagedFileIsKeptAsideAndNotOverwritten)
     storage().Load<JsonSystem, Sample>("quests");
     EXPECT_EQ(FileText("quests.json.damaged"), "{ not json");
     EXPECT_EQ(FileText("quests.json.damaged-2"), "[1, 2");
+}
+
+// Whatever a stored file holds, a load gives the default value without throwing, and bytes that
+// could have been the player's are kept aside before a save can replace them.
+TEST_F(StorageManagerTest, AFileThatIsNotTheFormatLoadsTheDefaultAndIsKeptAside)
+{
+    struct Reader {
+        const char* file;
+        std::function<void(const Sample&)> save;
+        std::function<Sample()> load;
+    };
+    const std::vector<Reader> readers{
+        {"progress.json", [&](const Sample& v) { storage().Save<JsonSystem>("progress", v); },
+            [&] { return storage().Load<JsonSystem, Sample>("progress"); }},
+        {"progress.xml", [&](const Sample& v) { storage().Save<XMLSystem>("progress", v); },
+            [&] { return storage().Load<XMLSystem, Sample>("progress"); }},
+        {"progress.dat", [&](const Sample& v) { storage().Save<FileSystem>("progress", v); },
+            [&] { return storage().Load<FileSystem, Sample>("progress"); }},
+    };
+    enum class Damage {
+        Truncated,
+        Empty,
+        NotTheFormat,
+        Folder
+    };
+    const std::vector<std::pair<Damage, const char*>> damages{{Damage::Truncated, "truncated"},
+        {Damage::Empty, "empty"}, {Damage::NotTheFormat, "not the format"}, {Damage::Folder, "a folder"}};
+    for (const bool encrypted : {false, true}) {
+        storage().isEncrypt = encrypted;
+        for (const Reader& reader : readers) {
+            for (const auto& [damage, name] : damages) {
+                SCOPED_TRACE(std::string(reader.file) + ": " + name + (encrypted ? ", encrypted" : ""));
+                const std::filesystem::path file = DataPath(reader.file);
+                std::filesystem::remove_all(engine::io::DataFolder());
+                reader.save(kSample);
+                const std::string good = FileText(reader.file);
+                std::string bytes;
+                std::filesystem::remove(file);
+                switch (damage) {
+                case Damage::Truncated:
+                    bytes = good.substr(0, good.size() / 2);
+                    break;
+                case Damage::Empty:
+                    break;
+                case Damage::NotTheFormat:
+                    bytes = "\x01\x02\xFF not any stored form";
+                    break;
+                case Damage::Folder:
+                    std::filesystem::create_directories(file / "inside");
+                    break;
+                }
+                if (damage != Damage::Folder) {
+                    PutFile(reader.file, bytes);
+                }
+
+                Sample loaded{99, "unset", 0.0f, {}};
+                EXPECT_NO_THROW(loaded = reader.load());
+                EXPECT_EQ(loaded, Sample{});
+                if (damage == Damage::Folder) {
+                    EXPECT_TRUE(std::filesystem::is_directory(file));
+                } else if (!bytes.empty()) {
+                    EXPECT_EQ(FileText(std::string(reader.file) + ".damaged"), bytes);
+                }
+
+                // The next save writes anew and leaves a kept copy as it was.
+                if (damage == Damage::Folder) {
+                    std::filesystem::remove_all(file);
+                }
+                reader.save(kSample);
+                EXPECT_EQ(reader.load(), kSample);
+                if (!bytes.empty()) {
+                    EXPECT_EQ(FileText(std::string(reader.file) + ".damaged"), bytes);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(StorageManagerTest, ADamagedFileThatCannotBeMovedIsNotSavedOver)

@@ -2,6 +2,7 @@
 
 #include "game/ride/Save/GameData.h"
 #include "tests/game/support/RideTest.h"
+#include "tests/support/disk_faults.h"
 
 #include "engine/io/data_folder.h"
 #include "engine/io/files.h"
@@ -464,6 +465,48 @@ TEST_F(CampaignModeManagerTest, AProgressPathThatCannotBeWrittenIsReportedNotCla
         log().Contains("[Init] Created default campaign data; it could not be saved to " + File().string()));
     EXPECT_EQ(GameData::Stages.size(), 4u); // the first-run progress, in memory
     fs::remove(File());
+
+    // A file where the data folder should be: the same, and the file stays as it is.
+    const fs::path folder = engine::io::DataFolder();
+    const std::string file = File().string();
+    lanesplit::testing::InjectDiskFault(lanesplit::testing::DiskFault::FolderIsAFile, folder, File());
+    Launch();
+    EXPECT_TRUE(log().Contains("[Init] Created default campaign data; it could not be saved to " + file));
+    EXPECT_FALSE(log().Contains("[GameData] Saved to JSON"));
+    EXPECT_EQ(GameData::Stages.size(), 4u);
+    EXPECT_TRUE(fs::is_regular_file(folder));
+    lanesplit::testing::ClearDiskFault(lanesplit::testing::DiskFault::FolderIsAFile, folder, File());
+}
+
+TEST_F(CampaignModeManagerTest, ASaveTheDiskRefusesIsReportedAndTheProgressWaitsForTheNextSave)
+{
+    CampaignModeManager::Instance();
+    const fs::path folder = engine::io::DataFolder();
+    for (const lanesplit::testing::DiskFaultCase& c : lanesplit::testing::DiskFaults()) {
+        SCOPED_TRACE(c.name);
+        GameData::Stages.at(0).Levels.at(0).star = EStar::One;
+        ASSERT_TRUE(GameData::SaveToJson());
+        const std::string before = Read(File());
+        GameData::Stages.at(0).Levels.at(0).star = EStar::Three;
+
+        lanesplit::testing::InjectDiskFault(c.fault, folder, File());
+        log().Clear();
+        if (GameData::SaveToJson()) {
+            EXPECT_NE(Read(File()), before);
+        } else {
+            EXPECT_TRUE(log().Contains("Cannot write " + File().string()));
+            if (c.previousStays) {
+                EXPECT_EQ(Read(File()), before);
+            }
+        }
+        EXPECT_EQ(LevelOf(0, 0).star, EStar::Three);
+
+        lanesplit::testing::ClearDiskFault(c.fault, folder, File());
+        ASSERT_TRUE(GameData::SaveToJson());
+        GameData::Stages.clear();
+        ASSERT_TRUE(GameData::LoadFromJson());
+        EXPECT_EQ(LevelOf(0, 0).star, EStar::Three);
+    }
 }
 
 TEST_F(CampaignModeManagerTest, AnEmptyStageListIsProgressAsStored)
