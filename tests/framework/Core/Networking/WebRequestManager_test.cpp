@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
 #include "engine/net/network.h"
 #include "tests/framework/support/ServiceTest.h"
 #include "tests/support/loopback_http_server.h"
@@ -269,6 +270,9 @@ TEST_F(TranslateTest, OnlyTheFirstTextOfTheAnswerIsTaken)
 TEST_F(TranslateTest, ATranslationRunsOnTheViewModuleAndCallsBackOnce)
 {
     LoopbackHttpServer service([](const ReceivedRequest& request) {
+        if (request.target.find("q=gone") != std::string::npos) {
+            return Reply::Status(503, "busy");
+        }
         return request.target.find("q=bad") != std::string::npos ? Reply::Status(200, "not json")
                                                                  : Reply::Status(200, R"([[["Chào","Hi"]]])");
     });
@@ -289,6 +293,26 @@ TEST_F(TranslateTest, ATranslationRunsOnTheViewModuleAndCallsBackOnce)
         ::testing::UnorderedElementsAre(
             std::pair<bool, std::string>(true, "Chào"), std::pair<bool, std::string>(false, "")));
     EXPECT_EQ(engine::GameObject::Find("GoogleTranslate"), GoogleTranslate::Instance()->gameObject());
+
+    // An error status: the error line, then false and no text; never a second call.
+    answers.clear();
+    log().Clear();
+    GoogleTranslate::Instance()->TranslateText("en", "vi", "gone", record);
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    Frames(2);
+    EXPECT_THAT(answers, ElementsAre(std::pair<bool, std::string>(false, "")));
+    EXPECT_EQ(log().Count("[Zarvo] Error"), 1u);
+    EXPECT_TRUE(log().Contains("503"));
+
+    // The component goes with its scene; the next call makes a new one.
+    const engine::Ref<GoogleTranslate> before = GoogleTranslate::Instance();
+    engine::SceneManager::AddToBuild("Menu", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("Menu");
+    Frame();
+    EXPECT_FALSE(before);
+    GoogleTranslate* after = GoogleTranslate::Instance();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->gameObject()->name(), "GoogleTranslate");
 }
 
 } // namespace

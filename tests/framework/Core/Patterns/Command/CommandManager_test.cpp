@@ -39,6 +39,13 @@ private:
     bool failing_;
 };
 
+// Executes, but raises an error when undone.
+class Stuck : public ICommand {
+public:
+    void Execute() override { }
+    void Undo() override { throw std::runtime_error("cannot undo"); }
+};
+
 class CommandManagerTest : public testing::FrameworkTest {
 protected:
     CommandManagerTest()
@@ -82,6 +89,15 @@ TEST_F(CommandManagerTest, ACommandThatFailsToExecuteIsNotKept)
     journal.clear();
     commands.Undo("move");
     EXPECT_THAT(journal, IsEmpty());
+}
+
+TEST_F(CommandManagerTest, ACommandThatFailsToUndoHasAlreadyLeftItsHistory)
+{
+    commands.Create("move", Make("a"));
+    commands.Create("move", std::make_shared<Stuck>());
+    EXPECT_THROW(commands.Undo("move"), std::runtime_error);
+    commands.Undo("move");
+    EXPECT_THAT(journal, ElementsAre("do a", "undo a"));
 }
 
 } // namespace

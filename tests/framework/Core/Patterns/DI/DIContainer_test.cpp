@@ -95,6 +95,35 @@ public:
     engine::Ref<Sword> blessing;
 };
 
+// Provides a sword, then fails while providing a shield.
+class Forge : public engine::Behaviour, public IProvider {
+public:
+    static void DeclareInjection(DIMembers<Forge>& members)
+    {
+        members.Provide("ProvideSword", &Forge::ProvideSword, ProvideAttribute("main"));
+        members.Provide("ProvideShield", &Forge::ProvideShield, ProvideAttribute());
+    }
+    Sword* sword = nullptr;
+
+private:
+    Sword* ProvideSword() { return sword; }
+    Shield* ProvideShield() { throw std::runtime_error("the forge is cold"); }
+};
+
+// Takes a sword, then fails while its shield is set.
+class Squire : public engine::Behaviour {
+public:
+    static void DeclareInjection(DIMembers<Squire>& members)
+    {
+        members.Field("weapon", &Squire::weapon, InjectAttribute("main"));
+        members.Property("Guard", &Squire::SetGuard, InjectAttribute());
+    }
+    engine::Ref<Sword> weapon;
+
+private:
+    void SetGuard(Shield*) { throw std::runtime_error("no hands free"); }
+};
+
 // Not a provider at all.
 class Peasant : public engine::Behaviour { };
 
@@ -208,6 +237,24 @@ TEST_F(DIContainerTest, MissingBindingsAreReportedPointByPointAndTheRestGoesOn)
     log().Clear();
     DIContainer::Inject<Knight>(nullptr);
     EXPECT_THAT(Lines(), ElementsAre(ErrorLogLine("Instance cannot be null.")));
+}
+
+TEST_F(DIContainerTest, AnErrorOfAProviderOrAPropertyEndsTheOperationAndKeepsWhatWasDone)
+{
+    DIContainer::RegisterClass<Forge>();
+    DIContainer::RegisterClass<Squire>();
+    Sword* sword = Make<Sword>("sword");
+    Forge* forge = Make<Forge>("F");
+    forge->sword = sword;
+    EXPECT_THROW(DIContainer::Bind(forge), std::runtime_error);
+    EXPECT_EQ(DIContainer::Resolve<Sword>("main"), sword);
+
+    Smithy* smithy = Make<Smithy>("S");
+    smithy->shield = Make<Shield>("shield");
+    DIContainer::Bind(smithy);
+    Squire* squire = Make<Squire>("Q");
+    EXPECT_THROW(DIContainer::Inject(squire), std::runtime_error);
+    EXPECT_EQ(squire->weapon, sword);
 }
 
 TEST_F(DIContainerTest, UnbindingAllOrOneKey)
