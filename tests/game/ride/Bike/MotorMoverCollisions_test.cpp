@@ -105,6 +105,18 @@ TEST_F(MotorMoverCollisionsTest, TrafficContactsCrashSlowTheBikeOrRemoveTheCar)
         EXPECT_NEAR(X(), c.xAfter, 1e-4f);
         EXPECT_NEAR(Z(), c.zAfter, 1e-4f);
     }
+
+    // Stopped dead behind a car below 13 km/h, the riding bike stalls and is reset on its next frame.
+    Reset(30.0f);
+    Road();
+    bike->SetEnabled(true);
+    Touch(1.5f, 4.0f, 10.0f);
+    ASSERT_FLOAT_EQ(bike->curSpeed, 0.0f);
+    Frame();
+    EXPECT_FALSE(bike->isCrashed);
+    EXPECT_EQ(race->crashCount, 0);
+    EXPECT_FLOAT_EQ(bike->curSpeed, bike->baseSpeed);
+    EXPECT_EQ(GameStateManager::motorState, MotorState::Blinking);
 }
 
 // The car drives into the bike's trigger through the physics steps; the bike, whose own driving is
@@ -232,6 +244,15 @@ TEST_F(MotorMoverCollisionsTest, AResetPutsTheBikeBackAndBlinksItForOnePointEigh
     Frames(2);
     EXPECT_EQ(GameStateManager::motorState, MotorState::Going);
     EXPECT_TRUE(renderer->enabled());
+
+    // Under left-hand traffic the crashed bike comes back on the left of the centre line.
+    Reset();
+    Road();
+    Globals::driveOnLeft = true;
+    bike->Crash();
+    bike->ResetMotor(false);
+    EXPECT_NEAR(X(), -1.48092f, 1e-5f);
+    Globals::driveOnLeft = false;
 
     // A finished race keeps the bike visible while it blinks; a resume keeps speed and gear.
     Reset();
