@@ -149,6 +149,29 @@ TEST_F(TrafficMoverTest, TheHornMovesACarAheadInTheBikesLaneButNotATruck)
     }
 }
 
+TEST_F(TrafficMoverTest, OnATwoLaneRoadTheHornAlwaysMovesLaneZeroToLaneOne)
+{
+    const TrafficSegment twoLane{"Test_TwoLane", {1.5f, 4.5f}, 3.0f, false, {}};
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        Reset();
+        main->trafficSegmentTypes.push_back(twoLane);
+        StartOn(twoLane);
+        ParkAll();
+        traffic->targetTrafficVehicleCount = 0;
+        bike->isHorning = true;
+        bike->laneId = 0;
+        TrafficMover& car = Car(0);
+        car.Activate(0, false, {1.5f, 0.0f, 30.0f}, false);
+        car.targetSpeed = car.curSpeed = 40.0f * 0.4f;
+        Frame();
+        EXPECT_EQ(car.trafficState, TrafficState::ChangingLane);
+        EXPECT_EQ(car.occupyingLaneId, 1);
+        EXPECT_TRUE(car.isSignalingRight);
+        EXPECT_FALSE(car.isSignalingLeft);
+    }
+}
+
 TEST_F(TrafficMoverTest, CarsParkFarBehindOrAheadOfTheBike)
 {
     Road();
