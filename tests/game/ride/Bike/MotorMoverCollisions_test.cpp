@@ -188,6 +188,33 @@ TEST_F(MotorMoverCollisionsTest, ContactsAreIgnoredWhenBlinkingFinishedKickedOrU
     }
 }
 
+TEST_F(MotorMoverCollisionsTest, ABotBikeJoltsTheBikeAndEndsItsWheelieButNeverCrashesIt)
+{
+    Road();
+    engine::GameObject* bot = engine::GameObject::Create("Bot");
+    bot->SetTag("MotoCollider");
+    auto* collider = bot->AddComponent<engine::BoxCollider>();
+    bike->vehicleHitLocation = MotorMover::HitLocation::Right;
+    bike->wheelieState = MotorMover::WheelieState::Wheeling;
+    TakeCrashJolt();
+    bike->OnContact(collider);
+    EXPECT_FALSE(bike->isCrashed);
+    EXPECT_EQ(race->crashCount, 0);
+    EXPECT_TRUE(bike->hasHitVehicle);
+    EXPECT_NEAR(Kmh(), 150.0f, 1e-3f) << "the speed stays";
+    EXPECT_EQ(bike->vehicleHitLocation, MotorMover::HitLocation::Right) << "the last side hit stays";
+    EXPECT_EQ(bike->wheelieState, MotorMover::WheelieState::Charging);
+    EXPECT_NEAR(TakeCrashJolt(), 150.0f, 1e-2f);
+    EXPECT_FLOAT_EQ(X(), 1.5f);
+
+    // Blinking after a reset, the bike ignores it.
+    bike->hasHitVehicle = false;
+    GameStateManager::motorState = MotorState::Blinking;
+    bike->OnContact(collider);
+    EXPECT_FALSE(bike->hasHitVehicle);
+    EXPECT_LT(TakeCrashJolt(), 0.0f);
+}
+
 TEST_F(MotorMoverCollisionsTest, ACrashStopsTheBikeHidesItAndCountsOnceUnlessTheRaceIsOver)
 {
     Road();
