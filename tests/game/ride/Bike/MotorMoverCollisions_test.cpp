@@ -7,6 +7,7 @@
 #include "game/ride/Data/PlayerStats.h"
 #include "game/ride/Traffic/TrafficMover.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "tests/game/ride/Traffic/TrafficFixture.h"
@@ -271,6 +272,29 @@ TEST_F(MotorMoverCollisionsTest, AResetPutsTheBikeBackAndBlinksItForOnePointEigh
     Frames(2);
     EXPECT_EQ(GameStateManager::motorState, MotorState::Going);
     EXPECT_TRUE(renderer->enabled());
+
+    // The rain is heard again after a reset on High graphics outside a tunnel.
+    struct RainCase {
+        GraphicsQuality quality;
+        bool raining, tunnel, heard;
+    };
+    const RainCase rains[]
+        = {{GraphicsQuality::High, true, false, true}, {GraphicsQuality::High, true, true, false},
+            {GraphicsQuality::Medium, true, false, false}, {GraphicsQuality::High, false, false, false}};
+    for (const RainCase& c : rains) {
+        Reset();
+        Road();
+        Globals::graphicsQuality = c.quality;
+        GameStateManager::isRaining = c.raining;
+        race->isMotorInTunnel = c.tunnel;
+        audio->StopRain();
+        bike->Crash();
+        bike->ResetMotor(false);
+        EXPECT_EQ(audio->rainSource->isPlaying(), c.heard)
+            << static_cast<int>(c.quality) << " " << c.raining << " " << c.tunnel;
+    }
+    Globals::graphicsQuality = GraphicsQuality::Medium;
+    GameStateManager::isRaining = false;
 
     // Under left-hand traffic the crashed bike comes back on the left of the centre line.
     Reset();
