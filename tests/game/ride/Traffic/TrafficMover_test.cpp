@@ -172,6 +172,39 @@ TEST_F(TrafficMoverTest, OnATwoLaneRoadTheHornAlwaysMovesLaneZeroToLaneOne)
     }
 }
 
+TEST_F(TrafficMoverTest, AfterTheFinishCarsStandUntilTheResultScreenShowsThenDriveOn)
+{
+    struct Case {
+        const char* what;
+        bool crashed, levelCompleted, resultShown;
+        bool drives;
+    };
+    const Case cases[] = {
+        {"result not shown yet", false, false, false, false},
+        {"result shown", false, false, true, true},
+        {"bike crashed", true, false, true, false},
+        {"level completed", false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        Road();
+        TrafficMover& car = Drive(0, 2, 30.0f, 40.0f);
+        GameStateManager::gameState = GameState::Finished;
+        bike->isCrashed = c.crashed;
+        race->isLevelCompleted = c.levelCompleted;
+        race->isPanelGameOverActive = c.resultShown;
+        const float z = car.GetPosZ();
+        Frames(5);
+        if (c.drives) {
+            EXPECT_NEAR(car.GetPosZ() - z, 5 * 0.02f * 40.0f * 0.4f, 1e-3f);
+        } else {
+            EXPECT_FLOAT_EQ(car.GetPosZ(), z);
+        }
+        EXPECT_TRUE(car.isActive);
+    }
+}
+
 TEST_F(TrafficMoverTest, CarsParkFarBehindOrAheadOfTheBike)
 {
     Road();
