@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -203,6 +204,33 @@ TEST_F(TrafficMoverTest, AfterTheFinishCarsStandUntilTheResultScreenShowsThenDri
         }
         EXPECT_TRUE(car.isActive);
     }
+}
+
+TEST_F(TrafficMoverTest, AnActivatedCarTurnsByItsSideAndDrawsItsSpeedFromTheBikesTopSpeed)
+{
+    Road();
+    bike->maxSpeed = 50.0f; // held units: same-direction cars draw 10 up to 24, excluded
+    TrafficMover& oncoming = Car(0);
+    oncoming.Activate(1, true, {-1.5f, 0.0f, 80.0f}, false);
+    EXPECT_FLOAT_EQ(oncoming.curSpeed, 50.0f * 0.4f);
+    EXPECT_FLOAT_EQ(oncoming.targetSpeed, oncoming.curSpeed);
+    EXPECT_NEAR(oncoming.transform()->localEulerAngles().y, 180.0f, 1e-3f);
+    EXPECT_EQ(oncoming.occupyingLaneId, -1);
+    EXPECT_EQ(oncoming.trafficState, TrafficState::GoingForward);
+    std::vector<bool> seen(30, false);
+    for (int i = 0; i < 200; ++i) {
+        TrafficMover& car = Car(1);
+        car.Activate(2, false, {1.5f, 0.0f, 80.0f}, false);
+        EXPECT_NEAR(car.transform()->localEulerAngles().y, 0.0f, 1e-3f);
+        EXPECT_FLOAT_EQ(car.curSpeed, std::floor(car.curSpeed));
+        EXPECT_GE(car.curSpeed, 10.0f);
+        EXPECT_LT(car.curSpeed, 24.0f);
+        EXPECT_FLOAT_EQ(car.targetSpeed, car.curSpeed);
+        seen[static_cast<size_t>(car.curSpeed)] = true;
+        car.Deactivate(true);
+    }
+    EXPECT_TRUE(seen[10]);
+    EXPECT_TRUE(seen[23]);
 }
 
 TEST_F(TrafficMoverTest, CarsParkFarBehindOrAheadOfTheBike)
