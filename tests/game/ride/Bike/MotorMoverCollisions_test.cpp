@@ -245,8 +245,12 @@ TEST_F(MotorMoverCollisionsTest, AResetPutsTheBikeBackAndBlinksItForOnePointEigh
     bike->transform()->SetLocalPosition({-3.0f, 0.0f, 120.0f});
     bike->Crash();
     bike->curGear = 5;
+    bike->wheelieState = MotorMover::WheelieState::Wheeling;
+    bike->curWheelieValue = 20.0f;
     bike->ResetMotor(false);
     EXPECT_FALSE(bike->isCrashed);
+    EXPECT_EQ(bike->wheelieState, MotorMover::WheelieState::Charging) << "the wheelie ends";
+    EXPECT_FLOAT_EQ(bike->curWheelieValue, 0.0f) << "with the front wheel down at once";
     EXPECT_NEAR(X(), 1.48092f, 1e-5f);
     EXPECT_FLOAT_EQ(Z(), 120.0f);
     EXPECT_EQ(camera->transform()->parent(), nullptr) << "the camera is back from the flight";
