@@ -183,6 +183,14 @@ TEST_F(AudioManagerTest, PlaysStartTheirSlotAndStopAllSparesTheClockTick)
     }
     audio->StopMetalScrapeLoop();
     EXPECT_FALSE(Playing(audio->metalScrapeLoopSource));
+
+    // A second start of a running scrape keeps its place in the loop.
+    audio->PlayMetalScrapeLoop();
+    audio->metalScrapeLoopSource->SetTime(0.25f);
+    const float at = audio->metalScrapeLoopSource->time();
+    ASSERT_GT(at, 0.0f);
+    audio->PlayMetalScrapeLoop();
+    EXPECT_GE(audio->metalScrapeLoopSource->time(), at);
 }
 
 TEST_F(AudioManagerTest, TheButtonClickIsTheSoundModulesUiClick)

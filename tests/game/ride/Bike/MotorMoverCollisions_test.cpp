@@ -7,6 +7,7 @@
 #include "game/ride/Data/PlayerStats.h"
 #include "game/ride/Traffic/TrafficMover.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "tests/game/ride/Traffic/TrafficFixture.h"
@@ -105,6 +106,18 @@ TEST_F(MotorMoverCollisionsTest, TrafficContactsCrashSlowTheBikeOrRemoveTheCar)
         EXPECT_NEAR(X(), c.xAfter, 1e-4f);
         EXPECT_NEAR(Z(), c.zAfter, 1e-4f);
     }
+
+    // Stopped dead behind a car below 13 km/h, the riding bike stalls and is reset on its next frame.
+    Reset(30.0f);
+    Road();
+    bike->SetEnabled(true);
+    Touch(1.5f, 4.0f, 10.0f);
+    ASSERT_FLOAT_EQ(bike->curSpeed, 0.0f);
+    Frame();
+    EXPECT_FALSE(bike->isCrashed);
+    EXPECT_EQ(race->crashCount, 0);
+    EXPECT_FLOAT_EQ(bike->curSpeed, bike->baseSpeed);
+    EXPECT_EQ(GameStateManager::motorState, MotorState::Blinking);
 }
 
 // The car drives into the bike's trigger through the physics steps; the bike, whose own driving is
@@ -176,6 +189,33 @@ TEST_F(MotorMoverCollisionsTest, ContactsAreIgnoredWhenBlinkingFinishedKickedOrU
     }
 }
 
+TEST_F(MotorMoverCollisionsTest, ABotBikeJoltsTheBikeAndEndsItsWheelieButNeverCrashesIt)
+{
+    Road();
+    engine::GameObject* bot = engine::GameObject::Create("Bot");
+    bot->SetTag("MotoCollider");
+    auto* collider = bot->AddComponent<engine::BoxCollider>();
+    bike->vehicleHitLocation = MotorMover::HitLocation::Right;
+    bike->wheelieState = MotorMover::WheelieState::Wheeling;
+    TakeCrashJolt();
+    bike->OnContact(collider);
+    EXPECT_FALSE(bike->isCrashed);
+    EXPECT_EQ(race->crashCount, 0);
+    EXPECT_TRUE(bike->hasHitVehicle);
+    EXPECT_NEAR(Kmh(), 150.0f, 1e-3f) << "the speed stays";
+    EXPECT_EQ(bike->vehicleHitLocation, MotorMover::HitLocation::Right) << "the last side hit stays";
+    EXPECT_EQ(bike->wheelieState, MotorMover::WheelieState::Charging);
+    EXPECT_NEAR(TakeCrashJolt(), 150.0f, 1e-2f);
+    EXPECT_FLOAT_EQ(X(), 1.5f);
+
+    // Blinking after a reset, the bike ignores it.
+    bike->hasHitVehicle = false;
+    GameStateManager::motorState = MotorState::Blinking;
+    bike->OnContact(collider);
+    EXPECT_FALSE(bike->hasHitVehicle);
+    EXPECT_LT(TakeCrashJolt(), 0.0f);
+}
+
 TEST_F(MotorMoverCollisionsTest, ACrashStopsTheBikeHidesItAndCountsOnceUnlessTheRaceIsOver)
 {
     Road();
@@ -205,8 +245,12 @@ TEST_F(MotorMoverCollisionsTest, AResetPutsTheBikeBackAndBlinksItForOnePointEigh
     bike->transform()->SetLocalPosition({-3.0f, 0.0f, 120.0f});
     bike->Crash();
     bike->curGear = 5;
+    bike->wheelieState = MotorMover::WheelieState::Wheeling;
+    bike->curWheelieValue = 20.0f;
     bike->ResetMotor(false);
     EXPECT_FALSE(bike->isCrashed);
+    EXPECT_EQ(bike->wheelieState, MotorMover::WheelieState::Charging) << "the wheelie ends";
+    EXPECT_FLOAT_EQ(bike->curWheelieValue, 0.0f) << "with the front wheel down at once";
     EXPECT_NEAR(X(), 1.48092f, 1e-5f);
     EXPECT_FLOAT_EQ(Z(), 120.0f);
     EXPECT_EQ(camera->transform()->parent(), nullptr) << "the camera is back from the flight";
@@ -232,6 +276,38 @@ TEST_F(MotorMoverCollisionsTest, AResetPutsTheBikeBackAndBlinksItForOnePointEigh
     Frames(2);
     EXPECT_EQ(GameStateManager::motorState, MotorState::Going);
     EXPECT_TRUE(renderer->enabled());
+
+    // The rain is heard again after a reset on High graphics outside a tunnel.
+    struct RainCase {
+        GraphicsQuality quality;
+        bool raining, tunnel, heard;
+    };
+    const RainCase rains[]
+        = {{GraphicsQuality::High, true, false, true}, {GraphicsQuality::High, true, true, false},
+            {GraphicsQuality::Medium, true, false, false}, {GraphicsQuality::High, false, false, false}};
+    for (const RainCase& c : rains) {
+        Reset();
+        Road();
+        Globals::graphicsQuality = c.quality;
+        GameStateManager::isRaining = c.raining;
+        race->isMotorInTunnel = c.tunnel;
+        audio->StopRain();
+        bike->Crash();
+        bike->ResetMotor(false);
+        EXPECT_EQ(audio->rainSource->isPlaying(), c.heard)
+            << static_cast<int>(c.quality) << " " << c.raining << " " << c.tunnel;
+    }
+    Globals::graphicsQuality = GraphicsQuality::Medium;
+    GameStateManager::isRaining = false;
+
+    // Under left-hand traffic the crashed bike comes back on the left of the centre line.
+    Reset();
+    Road();
+    Globals::driveOnLeft = true;
+    bike->Crash();
+    bike->ResetMotor(false);
+    EXPECT_NEAR(X(), -1.48092f, 1e-5f);
+    Globals::driveOnLeft = false;
 
     // A finished race keeps the bike visible while it blinks; a resume keeps speed and gear.
     Reset();

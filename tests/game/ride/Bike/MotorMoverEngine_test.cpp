@@ -201,6 +201,23 @@ TEST_F(EngineTest, TorqueIsCutNearTheTopAndTheManualLimiterEngagesBelowTheLastGe
     bike->CalculateEngineTorque();
     EXPECT_FALSE(bike->isRevLimiterActive);
     EXPECT_FLOAT_EQ(EngineSound::parameters(bike->eventName).pitch, 1.0f);
+
+    // A wheelie, preparing or running, releases it too.
+    input->OnLeftBrakeReleased();
+    Frame();
+    for (MotorMover::WheelieState state :
+        {MotorMover::WheelieState::Preparing, MotorMover::WheelieState::Wheeling}) {
+        bike->changingGear = false;
+        bike->curGear = 4;
+        bike->curRpm = 9000.0f;
+        bike->wheelieState = MotorMover::WheelieState::Charged;
+        bike->ActivateRevLimiter();
+        bike->CalculateEngineTorque();
+        EXPECT_TRUE(bike->isRevLimiterActive) << "held while the throttle stays on";
+        bike->wheelieState = state;
+        bike->CalculateEngineTorque();
+        EXPECT_FALSE(bike->isRevLimiterActive) << static_cast<int>(state);
+    }
 }
 
 TEST_F(EngineTest, TheEngineSoundStartsOnTheCatalogueEventAndFindsItsTemplateWithoutRegardToCase)

@@ -9,11 +9,15 @@
 #include "engine/core/transform.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_settings.h"
 #include "engine/text/text_mesh.h"
 #include "tests/game/ride/Bike/MotorMoverFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -83,6 +87,39 @@ TEST_F(LightsTest, LaneIdAndOncomingFlagFollowTheSegment)
     bike->transform()->SetLocalPosition({6.0f, 0.0f, 0.0f});
     bike->OnPhysicsStep();
     EXPECT_EQ(bike->laneId, 1);
+}
+
+TEST_F(LightsTest, TheNamedBodySlotsLightUpInARunningRaceAndTheLensFlareKeepsAheadOfTheBike)
+{
+    for (const GameState state : {GameState::Running, GameState::Finished}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        Rebuild();
+        GameStateManager::gameState = state;
+        auto* body = engine::GameObject::Create("Body")->AddComponent<engine::MeshRenderer>();
+        const auto plain = std::make_shared<engine::Material>("Standard");
+        const auto lit = std::make_shared<engine::Material>("Standard");
+        body->SetMaterials({plain, lit});
+        engine::GameObject* flare = engine::GameObject::Create("Flare");
+        flare->transform()->SetLocalPosition({3.0f, 4.0f, 5.0f});
+        GameStateManager::isLensFlareActive = true;
+        race->lensFlare = flare->transform();
+        Spawn(0.0f, [&](MotorMover& authored) {
+            authored.rendersMotor.bodyMotorRenderer = {body};
+            authored.rendersMotor.index = {1};
+        });
+        Frame();
+        EXPECT_EQ(lit->GetInt("_light_ingame"), state == GameState::Running ? 1 : 0);
+        EXPECT_EQ(plain->GetInt("_light_ingame"), 0);
+        if (state == GameState::Running) {
+            bike->transform()->SetLocalPosition({0.0f, 0.0f, 120.0f});
+            bike->OnPhysicsStep();
+            EXPECT_EQ(flare->transform()->localPosition(), (engine::Vector3{3.0f, 4.0f, 20120.0f}));
+            GameStateManager::isLensFlareActive = false;
+            bike->transform()->SetLocalPosition({0.0f, 0.0f, 200.0f});
+            bike->OnPhysicsStep();
+            EXPECT_FLOAT_EQ(flare->transform()->localPosition().z, 20120.0f) << "an inactive flare stays";
+        }
+    }
 }
 
 TEST_F(LightsTest, TheHeadlightBeamFollowsHornTimeOfDayAndTunnel)

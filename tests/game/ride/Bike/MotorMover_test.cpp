@@ -5,6 +5,7 @@
 #include "game/ride/Data/Globals.h"
 #include "game/ride/Kick/Kick.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/core/key_code.h"
@@ -161,9 +162,11 @@ TEST_F(MotorMoverTest, TheLeftBorderPushesBackAndScrapesWhileSteeringIntoIt)
     EXPECT_GE(X(), GameStateManager::terrainLeftBorder - 1.0f);
     EXPECT_TRUE(bike->isScrapingLeft);
     EXPECT_FALSE(bike->isScrapingRight);
+    EXPECT_TRUE(audio->metalScrapeLoopSource->isPlaying()) << "the scrape is heard";
     GameStateManager::isInCrossroad = true;
     Frame();
     EXPECT_FALSE(bike->isScrapingLeft) << "no scrape in a crossroad";
+    EXPECT_FALSE(audio->metalScrapeLoopSource->isPlaying());
 }
 
 TEST_F(MotorMoverTest, LeanFollowsTheSteeringAndFullTiltAtTwoHundredGivesNoThrottle)

@@ -119,18 +119,23 @@ TEST_F(CameraMoverTest, AfterTheFinishTheViewZoomsTo60UntilTheResultScreenShows)
     SetKmh(200.0f);
     Frame();
     ASSERT_GT(Fov(), 60.0f);
+    EXPECT_EQ(audio->transform()->localPosition(), camera->transform()->localPosition())
+        << "the race audio follows the camera while the race runs";
     GameStateManager::gameState = GameState::Finished;
     const engine::Vector3 held = camera->transform()->position();
+    const engine::Vector3 heard = audio->transform()->localPosition();
     bike->transform()->SetPosition({1.0f, 0.0f, 50.0f});
     Frames(100);
     EXPECT_NEAR(Fov(), 60.0f, 1e-3f);
     EXPECT_EQ(camera->transform()->position(), held) << "nothing else moves";
+    EXPECT_EQ(audio->transform()->localPosition(), heard);
 
     InGameHUDManager* hud = engine::GameObject::Create("Hud")->AddComponent<InGameHUDManager>();
     hud->isPanelGameOverActive = true;
     Frame();
     EXPECT_GT(Fov(), 60.0f) << "following the still-riding bike again";
     EXPECT_NEAR(camera->transform()->position().z, 50.0f + (Fov() - 72.0f) / 120.0f, 1e-3f);
+    EXPECT_EQ(audio->transform()->localPosition(), heard) << "but the race audio stays once it is over";
 
     bike->isCrashed = true;
     Frames(100);

@@ -117,6 +117,25 @@ TEST_F(KickTest, AKickBesideACarHitsThroughEitherRayCountsAndThrowsTheCar)
     }
 }
 
+TEST_F(KickTest, TheFirstFrameResetsTheCooldownAndTheRaysWhateverWasAuthored)
+{
+    engine::GameObject* object = engine::GameObject::Create("Authored");
+    object->SetActive(false);
+    Kick* authored = object->AddComponent<Kick>();
+    authored->timeKick = 5.0f;
+    authored->offsetX = 3.0f;
+    authored->offsetY = 3.0f;
+    authored->offsetZ = 3.0f;
+    authored->rayDistance = 9.0f;
+    object->SetActive(true);
+    Frame();
+    EXPECT_LE(authored->timeKick, 0.0f) << "ready at once";
+    EXPECT_FLOAT_EQ(authored->offsetX, 0.1f);
+    EXPECT_FLOAT_EQ(authored->offsetY, 1.0f);
+    EXPECT_FLOAT_EQ(authored->offsetZ, 0.5f);
+    EXPECT_FLOAT_EQ(authored->rayDistance, 1.0f);
+}
+
 TEST_F(KickTest, AKickCrossFadesThatSidesLegToItsKickState)
 {
     const auto leg = [](const char* name) {

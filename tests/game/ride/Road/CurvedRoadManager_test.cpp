@@ -97,6 +97,15 @@ TEST_F(CurvedRoadManagerTest, BendsAreDrawnInTheirRangesAndReachedOverTheDrawnDu
             ++stretches;
             EXPECT_GE(road->currentTimeStraightCurved, road->timeStraightCurved - 0.03f);
             EXPECT_LE(road->currentTimeStraightCurved, road->timeStraightCurved + 5.0f);
+            // Flat after timeStraightCurved, then held straight for the extra time.
+            const float extra = road->currentTimeStraightCurved - road->timeStraightCurved;
+            RunUntil([&] { return road->elapsedTime >= road->timeStraightCurved || !road->isStraightCurved; },
+                20.0f);
+            EXPECT_FLOAT_EQ(controller->horizontalBendSize(), 0.0f);
+            EXPECT_FLOAT_EQ(controller->verticalBendSize(), 0.0f);
+            if (extra > 0.1f) {
+                EXPECT_TRUE(road->isStraightCurved) << extra;
+            }
             RunUntil([&] { return !road->isStraightCurved; }, 20.0f);
             EXPECT_FLOAT_EQ(controller->horizontalBendSize(), 0.0f);
         } else {

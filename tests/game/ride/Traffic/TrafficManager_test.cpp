@@ -160,6 +160,41 @@ TEST_F(TrafficTest, RespawnTriesComeAtShrinkingIntervalsThenEveryStep)
     }
 }
 
+TEST_F(TrafficTest, TheTargetClimbsOneCarPerIntervalWrapsToTheMinimumAndRestsWhileFinished)
+{
+    StartOn(kOneWay);
+    traffic->targetTrafficCountChangeTime = 1.0f;
+    traffic->elapsedTargetTrafficCountChangeTime = 0.0f;
+    traffic->minNumberOfTrafficVehicles = 3;
+    traffic->maxNumberOfTrafficVehicles = 5;
+    traffic->targetTrafficVehicleCount = 3;
+    std::vector<int32_t> targets;
+    for (int frame = 0; frame < 210; ++frame) {
+        const int32_t before = traffic->targetTrafficVehicleCount;
+        Frame();
+        if (traffic->targetTrafficVehicleCount != before) {
+            targets.push_back(traffic->targetTrafficVehicleCount);
+        }
+    }
+    EXPECT_THAT(targets, ::testing::ElementsAre(4, 5, 3, 4));
+
+    // A race whose minimum and maximum agree keeps its target.
+    traffic->minNumberOfTrafficVehicles = traffic->maxNumberOfTrafficVehicles = 6;
+    traffic->targetTrafficVehicleCount = 6;
+    Frames(150);
+    EXPECT_EQ(traffic->targetTrafficVehicleCount, 6);
+
+    // Once the race is over neither the target nor the respawn timer moves.
+    traffic->maxNumberOfTrafficVehicles = 9;
+    GameStateManager::gameState = GameState::Finished;
+    const float elapsed = traffic->elapsedRespawnTime;
+    const int32_t active = traffic->activeTrafficVehicleCount;
+    Frames(150);
+    EXPECT_EQ(traffic->targetTrafficVehicleCount, 6);
+    EXPECT_FLOAT_EQ(traffic->elapsedRespawnTime, elapsed);
+    EXPECT_EQ(traffic->activeTrafficVehicleCount, active);
+}
+
 TEST_F(TrafficTest, RespawnsComeAheadInAFreeLaneAndBalanceTheSides)
 {
     StartOn(kTwoWay);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -147,6 +148,89 @@ TEST_F(TrafficMoverTest, TheHornMovesACarAheadInTheBikesLaneButNotATruck)
         EXPECT_FLOAT_EQ(car.GetPosX(), kOneWay.lanes[2]);
         EXPECT_FALSE(car.isSignalingLeft);
     }
+}
+
+TEST_F(TrafficMoverTest, OnATwoLaneRoadTheHornAlwaysMovesLaneZeroToLaneOne)
+{
+    const TrafficSegment twoLane{"Test_TwoLane", {1.5f, 4.5f}, 3.0f, false, {}};
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        Reset();
+        main->trafficSegmentTypes.push_back(twoLane);
+        StartOn(twoLane);
+        ParkAll();
+        traffic->targetTrafficVehicleCount = 0;
+        bike->isHorning = true;
+        bike->laneId = 0;
+        TrafficMover& car = Car(0);
+        car.Activate(0, false, {1.5f, 0.0f, 30.0f}, false);
+        car.targetSpeed = car.curSpeed = 40.0f * 0.4f;
+        Frame();
+        EXPECT_EQ(car.trafficState, TrafficState::ChangingLane);
+        EXPECT_EQ(car.occupyingLaneId, 1);
+        EXPECT_TRUE(car.isSignalingRight);
+        EXPECT_FALSE(car.isSignalingLeft);
+    }
+}
+
+TEST_F(TrafficMoverTest, AfterTheFinishCarsStandUntilTheResultScreenShowsThenDriveOn)
+{
+    struct Case {
+        const char* what;
+        bool crashed, levelCompleted, resultShown;
+        bool drives;
+    };
+    const Case cases[] = {
+        {"result not shown yet", false, false, false, false},
+        {"result shown", false, false, true, true},
+        {"bike crashed", true, false, true, false},
+        {"level completed", false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        Road();
+        TrafficMover& car = Drive(0, 2, 30.0f, 40.0f);
+        GameStateManager::gameState = GameState::Finished;
+        bike->isCrashed = c.crashed;
+        race->isLevelCompleted = c.levelCompleted;
+        race->isPanelGameOverActive = c.resultShown;
+        const float z = car.GetPosZ();
+        Frames(5);
+        if (c.drives) {
+            EXPECT_NEAR(car.GetPosZ() - z, 5 * 0.02f * 40.0f * 0.4f, 1e-3f);
+        } else {
+            EXPECT_FLOAT_EQ(car.GetPosZ(), z);
+        }
+        EXPECT_TRUE(car.isActive);
+    }
+}
+
+TEST_F(TrafficMoverTest, AnActivatedCarTurnsByItsSideAndDrawsItsSpeedFromTheBikesTopSpeed)
+{
+    Road();
+    bike->maxSpeed = 50.0f; // held units: same-direction cars draw 10 up to 24, excluded
+    TrafficMover& oncoming = Car(0);
+    oncoming.Activate(1, true, {-1.5f, 0.0f, 80.0f}, false);
+    EXPECT_FLOAT_EQ(oncoming.curSpeed, 50.0f * 0.4f);
+    EXPECT_FLOAT_EQ(oncoming.targetSpeed, oncoming.curSpeed);
+    EXPECT_NEAR(oncoming.transform()->localEulerAngles().y, 180.0f, 1e-3f);
+    EXPECT_EQ(oncoming.occupyingLaneId, -1);
+    EXPECT_EQ(oncoming.trafficState, TrafficState::GoingForward);
+    std::vector<bool> seen(30, false);
+    for (int i = 0; i < 200; ++i) {
+        TrafficMover& car = Car(1);
+        car.Activate(2, false, {1.5f, 0.0f, 80.0f}, false);
+        EXPECT_NEAR(car.transform()->localEulerAngles().y, 0.0f, 1e-3f);
+        EXPECT_FLOAT_EQ(car.curSpeed, std::floor(car.curSpeed));
+        EXPECT_GE(car.curSpeed, 10.0f);
+        EXPECT_LT(car.curSpeed, 24.0f);
+        EXPECT_FLOAT_EQ(car.targetSpeed, car.curSpeed);
+        seen[static_cast<size_t>(car.curSpeed)] = true;
+        car.Deactivate(true);
+    }
+    EXPECT_TRUE(seen[10]);
+    EXPECT_TRUE(seen[23]);
 }
 
 TEST_F(TrafficMoverTest, CarsParkFarBehindOrAheadOfTheBike)
