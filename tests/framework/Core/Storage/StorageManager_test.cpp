@@ -61,7 +61,26 @@ struct Decimals {
     LANESPLIT_RECORD(Decimals, name, numbers, texts, byName)
 };
 
-class StorageManagerTest : public testing::StorageTest { };
+class StorageManagerTest : public testing::StorageTest {
+protected:
+    // One stored value under "progress" in each of the three file formats.
+    struct StoredFormat {
+        const char* file;
+        std::function<void(const Sample&)> save;
+        std::function<Sample()> load;
+    };
+    std::vector<StoredFormat> StoredFormats()
+    {
+        return {
+            {"progress.json", [this](const Sample& v) { storage().Save<JsonSystem>("progress", v); },
+                [this] { return storage().Load<JsonSystem, Sample>("progress"); }},
+            {"progress.xml", [this](const Sample& v) { storage().Save<XMLSystem>("progress", v); },
+                [this] { return storage().Load<XMLSystem, Sample>("progress"); }},
+            {"progress.dat", [this](const Sample& v) { storage().Save<FileSystem>("progress", v); },
+                [this] { return storage().Load<FileSystem, Sample>("progress"); }},
+        };
+    }
+};
 
 TEST_F(StorageManagerTest, DatFileIsTheLengthThenCompactJson)
 {
@@ -320,22 +339,10 @@ TEST_F(StorageManagerTest, SaveFailuresAreLoggedNotThrown)
 // stays, and the same save once the fault is gone writes the value.
 TEST_F(StorageManagerTest, ASaveTheDiskRefusesIsLoggedAndTheSameSaveWorksOnceTheFaultIsGone)
 {
-    struct Writer {
-        const char* file;
-        std::function<void(const Sample&)> save;
-        std::function<Sample()> load;
-    };
-    const std::vector<Writer> writers{
-        {"progress.json", [&](const Sample& v) { storage().Save<JsonSystem>("progress", v); },
-            [&] { return storage().Load<JsonSystem, Sample>("progress"); }},
-        {"progress.xml", [&](const Sample& v) { storage().Save<XMLSystem>("progress", v); },
-            [&] { return storage().Load<XMLSystem, Sample>("progress"); }},
-        {"progress.dat", [&](const Sample& v) { storage().Save<FileSystem>("progress", v); },
-            [&] { return storage().Load<FileSystem, Sample>("progress"); }},
-    };
+    const std::vector<StoredFormat> writers = StoredFormats();
     const std::filesystem::path folder = engine::io::DataFolder();
     const Sample older{1, "old", 0.25f, {1}};
-    for (const Writer& writer : writers) {
+    for (const StoredFormat& writer : writers) {
         for (const lanesplit::testing::DiskFaultCase& c : lanesplit::testing::DiskFaults()) {
             SCOPED_TRACE(std::string(writer.file) + ": " + c.name);
             const std::filesystem::path file = DataPath(writer.file);
@@ -400,19 +407,7 @@ TEST_F(StorageManagerTest, ADamagedFileIsKeptAsideAndNotOverwritten)
 // could have been the player's are kept aside before a save can replace them.
 TEST_F(StorageManagerTest, AFileThatIsNotTheFormatLoadsTheDefaultAndIsKeptAside)
 {
-    struct Reader {
-        const char* file;
-        std::function<void(const Sample&)> save;
-        std::function<Sample()> load;
-    };
-    const std::vector<Reader> readers{
-        {"progress.json", [&](const Sample& v) { storage().Save<JsonSystem>("progress", v); },
-            [&] { return storage().Load<JsonSystem, Sample>("progress"); }},
-        {"progress.xml", [&](const Sample& v) { storage().Save<XMLSystem>("progress", v); },
-            [&] { return storage().Load<XMLSystem, Sample>("progress"); }},
-        {"progress.dat", [&](const Sample& v) { storage().Save<FileSystem>("progress", v); },
-            [&] { return storage().Load<FileSystem, Sample>("progress"); }},
-    };
+    const std::vector<StoredFormat> readers = StoredFormats();
     enum class Damage {
         Truncated,
         Empty,
@@ -423,7 +418,7 @@ TEST_F(StorageManagerTest, AFileThatIsNotTheFormatLoadsTheDefaultAndIsKeptAside)
         {Damage::Empty, "empty"}, {Damage::NotTheFormat, "not the format"}, {Damage::Folder, "a folder"}};
     for (const bool encrypted : {false, true}) {
         storage().isEncrypt = encrypted;
-        for (const Reader& reader : readers) {
+        for (const StoredFormat& reader : readers) {
             for (const auto& [damage, name] : damages) {
                 SCOPED_TRACE(std::string(reader.file) + ": " + name + (encrypted ? ", encrypted" : ""));
                 const std::filesystem::path file = DataPath(reader.file);
