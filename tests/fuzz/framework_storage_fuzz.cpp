@@ -7,6 +7,8 @@
 //
 // Seeds: corpus/framework_storage/ (the first byte of each names its reader as below).
 
+#include "tests/fuzz/fuzz_support.h"
+
 #include "framework/Core/Storage/CSVReader.h"
 #include "framework/Core/Storage/FileSecurity.h"
 #include "framework/Core/Storage/FileSystem.h"
@@ -90,7 +92,7 @@ struct Harness {
 
     Harness()
     {
-        std::string pattern = (fs::temp_directory_path() / "lanesplit-storage-fuzz-XXXXXX").string();
+        std::string pattern = (lanesplit::fuzz::RootFolder() / "storage-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             Fail("cannot make a data folder");
         }

@@ -8,6 +8,8 @@
 //   j    the seeded-key list of the settings (PREFS_GEN_KEYS)
 //   k    the file name of an "am_" key (SdkFilePrefs)
 
+#include "tests/fuzz/fuzz_support.h"
+
 #include "engine/core/runtime.h"
 #include "engine/io/json_record.h"
 #include "engine/io/preferences.h"
@@ -39,11 +41,12 @@ void Check(bool condition, const char* what)
     }
 }
 
-// One Runtime for the whole run, on a data folder of its own; nothing is saved to it.
+// One Runtime for the whole run, on a data folder of its own (in the process's folder, in memory
+// where the system has one); nothing is saved to it.
 engine::Runtime& TheRuntime()
 {
     static std::unique_ptr<engine::Runtime> runtime = [] {
-        std::string folder = (std::filesystem::temp_directory_path() / "lanesplit-fuzz-XXXXXX").string();
+        std::string folder = (lanesplit::fuzz::RootFolder() / "sdk-XXXXXX").string();
         Check(::mkdtemp(folder.data()) != nullptr, "cannot make a data folder");
         auto made = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.seed = 1, .dataDir = folder});
         made->log().SetConsoleEnabled(false);
