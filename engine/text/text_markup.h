@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,5 +67,7 @@ private:
 
 // Decodes the code point at text[at], setting `length` to its byte count.
 char32_t DecodeUtf8(std::string_view text, size_t at, size_t& length);
+// Appends the UTF-8 bytes of the code point `code`.
+void AppendUtf8(std::string& out, char32_t code);
 
 } // namespace engine

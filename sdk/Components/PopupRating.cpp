@@ -27,22 +27,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown)
     }
 }
 
-void AppendUtf8(std::string& out, char32_t code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-        return;
-    }
-    char bytes[4];
-    size_t count = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
-    for (size_t i = count - 1; i > 0; --i) {
-        bytes[i] = static_cast<char>(0x80 | (code & 0x3F));
-        code >>= 6;
-    }
-    bytes[0] = static_cast<char>((count == 2 ? 0xC0 : count == 3 ? 0xE0 : 0xF0) | code);
-    out.append(bytes, count);
-}
-
 // The player's comment in lower case, letters beyond ASCII included (by the C library's Unicode
 // table; ASCII letters only where the system has no UTF-8 locale). Characters that have no lower
 // case keep their bytes.
@@ -66,7 +50,7 @@ std::string LowerCase(std::string_view text)
         if (mapped == c) {
             lower.append(text.substr(at, length));
         } else {
-            AppendUtf8(lower, mapped);
+            engine::AppendUtf8(lower, mapped);
         }
         at += length;
     }

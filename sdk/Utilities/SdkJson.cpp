@@ -11,25 +11,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void AppendUtf8(std::string& out, char32_t code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 constexpr bool IsHighSurrogate(char32_t unit)
 {
     return unit >= 0xD800 && unit <= 0xDBFF;
@@ -65,7 +46,7 @@ public:
     void AddUnit(char32_t unit)
     {
         if (high_ != 0 && IsLowSurrogate(unit)) {
-            AppendUtf8(out_, 0x10000 + ((high_ - 0xD800) << 10) + (unit - 0xDC00));
+            engine::AppendUtf8(out_, 0x10000 + ((high_ - 0xD800) << 10) + (unit - 0xDC00));
             high_ = 0;
             return;
         }
@@ -73,18 +54,18 @@ public:
         if (IsHighSurrogate(unit)) {
             high_ = unit;
         } else {
-            AppendUtf8(out_, IsLowSurrogate(unit) ? kReplacement : unit);
+            engine::AppendUtf8(out_, IsLowSurrogate(unit) ? kReplacement : unit);
         }
     }
     void AddCharacter(char32_t code)
     {
         Flush();
-        AppendUtf8(out_, code);
+        engine::AppendUtf8(out_, code);
     }
     void Flush()
     {
         if (high_ != 0) {
-            AppendUtf8(out_, kReplacement);
+            engine::AppendUtf8(out_, kReplacement);
             high_ = 0;
         }
     }
@@ -165,7 +146,7 @@ bool operator==(const SdkJson::Map& a, const SdkJson::Map& b)
 SdkJson::Value::Value(char32_t value)
     : value_(std::string())
 {
-    AppendUtf8(std::get<std::string>(value_), value);
+    engine::AppendUtf8(std::get<std::string>(value_), value);
 }
 
 SdkJson::Value::Value(List value)

@@ -17,6 +17,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
+#include "engine/core/saturating.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/render_settings.h"
@@ -25,7 +26,6 @@
 #include "engine/ui/ui_rich_text.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -172,20 +172,16 @@ void InGameHUDManager::StartGame()
     if (!TrackingData::IngameIsEnded) {
         return; // a revive's countdown: the run is already tracked
     }
-    GameData::SetNumStartPlay(OneMore(GameData::NumStartPlay()));
+    GameData::SetNumStartPlay(engine::OneMore(GameData::NumStartPlay()));
     GameData::SetLastPlayWin(false);
     const GameMode mode = GameStateManager::gameMode;
     if (mode == GameMode::Endless || mode == GameMode::Relax) {
-        GameData::SetLevel(mode, GameData::IsSetModeLevel(mode) ? OneMore(GameData::GetLevel(mode)) : 0);
+        GameData::SetLevel(
+            mode, GameData::IsSetModeLevel(mode) ? engine::OneMore(GameData::GetLevel(mode)) : 0);
     }
     TrackingData::LogLevelStart(mode == GameMode::Career
             ? TrackingData::CampaignLevelIdSelected()
             : TrackingData::GetLevelId(GameData::GetLevel(mode)));
-}
-
-int32_t InGameHUDManager::OneMore(int32_t count)
-{
-    return count < std::numeric_limits<int32_t>::max() ? count + 1 : count;
 }
 
 float InGameHUDManager::ClockTickVolume(float timeLeft, bool paused)

@@ -139,9 +139,6 @@ public:
     static int32_t VersusGold(int32_t reward, int32_t place);
 
 private:
-    // A stored counter counted up by one; a damaged one at the largest value stays there instead of
-    // overflowing.
-    static int32_t OneMore(int32_t count);
     void CancelTutorials();
     engine::Routine HandleGameOverInner();
     void ShowContinuePopup();

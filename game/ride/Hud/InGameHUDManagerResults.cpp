@@ -20,6 +20,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/saturating.h"
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
 #include "engine/particles/particle_system.h"
@@ -37,11 +38,8 @@ namespace {
 constexpr int32_t kLevelUpGems = 20;
 constexpr int32_t kGoldPerKick = 500;
 
-int32_t Clamped(int64_t value)
-{
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+using engine::ClampToInt32;
+using engine::OneMore;
 
 // A float truncated towards zero, held inside the 32-bit range.
 int32_t Truncated(double value)
@@ -49,7 +47,7 @@ int32_t Truncated(double value)
     if (!std::isfinite(value)) {
         return 0;
     }
-    return Clamped(static_cast<int64_t>(std::clamp(
+    return ClampToInt32(static_cast<int64_t>(std::clamp(
         value, double{std::numeric_limits<int32_t>::min()}, double{std::numeric_limits<int32_t>::max()})));
 }
 
@@ -95,7 +93,7 @@ void PlayClick()
 int32_t InGameHUDManager::ExpGained(int32_t score, bool versus, int32_t countBackHome)
 {
     const int64_t gained = int64_t{score} * (versus ? 2 : 3) + (countBackHome < 3 ? 100000 : 0);
-    return Clamped(gained);
+    return ClampToInt32(gained);
 }
 
 int32_t InGameHUDManager::VersusGold(int32_t reward, int32_t place)
@@ -119,7 +117,7 @@ void InGameHUDManager::SavePlayer()
 void InGameHUDManager::CreditGold(int32_t amount)
 {
     GameData::AddCurrency(EResourceType::Gold, amount, true);
-    PlayerStats::lifetimeCoin = Clamped(int64_t{PlayerStats::lifetimeCoin} + amount);
+    PlayerStats::lifetimeCoin = ClampToInt32(int64_t{PlayerStats::lifetimeCoin} + amount);
     SavePlayer();
 }
 
@@ -285,15 +283,15 @@ void InGameHUDManager::ComputeMoney()
     const GameManager* race = GameManager::Current();
     const float km = race->distanceInMeters * 0.001f;
     const int32_t m = GameStateManager::gameMode == GameMode::TimeTrial ? 10 : 1;
-    targetGameOverDistanceMoney = Clamped(int64_t{m} * Truncated(km * moneyEarnedPerMiles));
-    targetGameOverOvertakeMoney
-        = Clamped(int64_t{m} * Truncated(moneyEarnedPerOvetake * static_cast<float>(race->overtakeCount)));
+    targetGameOverDistanceMoney = ClampToInt32(int64_t{m} * Truncated(km * moneyEarnedPerMiles));
+    targetGameOverOvertakeMoney = ClampToInt32(
+        int64_t{m} * Truncated(moneyEarnedPerOvetake * static_cast<float>(race->overtakeCount)));
     targetGameOverHighSpeedMoney
-        = Clamped(int64_t{m} * Truncated(race->totalHighSpeedTimer * moneyEarnedPerSpeed));
+        = ClampToInt32(int64_t{m} * Truncated(race->totalHighSpeedTimer * moneyEarnedPerSpeed));
     targetGameOverOppositeMoney = GameStateManager::difficultyMode == DifficultyMode::TwoWay
         ? Truncated(race->totalOpposingLaneTimer * moneyEarnedPerOpposite)
         : 0;
-    targetGameOverTotalMoney = Clamped(int64_t{targetGameOverDistanceMoney} + targetGameOverOvertakeMoney
+    targetGameOverTotalMoney = ClampToInt32(int64_t{targetGameOverDistanceMoney} + targetGameOverOvertakeMoney
         + targetGameOverHighSpeedMoney + targetGameOverOppositeMoney);
     targetGameOverTotalMoneyFinal = targetGameOverTotalMoney;
     shownDistance_ = Globals::speedUnit == SpeedUnit::Mph ? Utility::KmToMiles(km) : km;
@@ -314,7 +312,7 @@ void InGameHUDManager::ComputeMoney()
         } else if (location == Location::Highway && time == TimeOfDay::Night) {
             hasEveningBonusMoney = true;
             targetGameOverTotalMoneyWithEvening = Truncated(total + total * ThemeBonus(3) / 100.0f);
-            targetGameOverTotalMoneyFinal = Clamped(int64_t{targetGameOverTotalMoneyWithEvening}
+            targetGameOverTotalMoneyFinal = ClampToInt32(int64_t{targetGameOverTotalMoneyWithEvening}
                 + int64_t{targetGameOverTotalMoneyWithEvening} * 20 / 100);
         }
     }
@@ -346,7 +344,7 @@ void InGameHUDManager::ComputeExperience(int32_t score)
     } else {
         isLevelUp = false;
         levelAfter = levelBefore;
-        expAfter = Clamped(sum);
+        expAfter = ClampToInt32(sum);
         expAnimateTo = expAfter;
     }
     expToNextNextLevel = Utility::CalculateExpToNextLevel(levelAfter);
@@ -387,11 +385,12 @@ void InGameHUDManager::ShowGameOverScreen()
 
     PlayerStats::lifetimePlayCount = OneMore(PlayerStats::lifetimePlayCount);
     PlayerStats::lifetimePlayTime
-        = Clamped(int64_t{PlayerStats::lifetimePlayTime} + Truncated(race->gamePlayTime));
+        = ClampToInt32(int64_t{PlayerStats::lifetimePlayTime} + Truncated(race->gamePlayTime));
     PlayerStats::lifetimeDistanceTraveled += race->distanceInMeters * 0.001f;
     PlayerStats::lifetimeOpposingLaneTimer += race->totalOpposingLaneTimer;
     PlayerStats::lifetimeWheelieTimer += race->totalWheelieTimer;
-    PlayerStats::lifetimeOvertakes = Clamped(int64_t{PlayerStats::lifetimeOvertakes} + race->overtakeCount);
+    PlayerStats::lifetimeOvertakes
+        = ClampToInt32(int64_t{PlayerStats::lifetimeOvertakes} + race->overtakeCount);
     PlayerStats::lifetimeMaxSpeed = std::max(PlayerStats::lifetimeMaxSpeed, race->maxSpeedAchieved);
     SavePlayer();
 
@@ -509,7 +508,7 @@ void InGameHUDManager::ShowPoliceResult()
     const GameManager* chase = GameManager::Current();
     const int64_t knock = int64_t{chase->pointKnock()} * 4;
     const int64_t distance = int64_t{chase->pointDistance} * 4;
-    const int32_t gold = Clamped(knock + distance);
+    const int32_t gold = ClampToInt32(knock + distance);
     if (IWinPoliceUI* win = GameScreens::Open<IWinPoliceUI>()) {
         win->SetData(levelBefore, gold, shownDistance_, chase->pointKnock() / 100,
             static_cast<float>(distance), static_cast<float>(knock));
@@ -541,13 +540,13 @@ void InGameHUDManager::OpenWinScreen()
         return;
     }
     const int32_t k = race->countKickTraffic;
-    const int32_t kickGold = Clamped(int64_t{k} * kGoldPerKick);
-    targetGameOverTotalMoneyFinal = Clamped(int64_t{targetGameOverTotalMoneyFinal} + kickGold);
+    const int32_t kickGold = ClampToInt32(int64_t{k} * kGoldPerKick);
+    targetGameOverTotalMoneyFinal = ClampToInt32(int64_t{targetGameOverTotalMoneyFinal} + kickGold);
     if (IWinUI* win = GameScreens::Open<IWinUI>()) {
         win->SetData(levelBefore, resultScore_, static_cast<float>(targetGameOverDistanceMoney),
             targetGameOverOvertakeMoney, targetGameOverHighSpeedMoney,
             static_cast<float>(targetGameOverOppositeMoney), k,
-            Clamped(int64_t{kickGold} + targetGameOverTotalMoney), shownDistance_,
+            ClampToInt32(int64_t{kickGold} + targetGameOverTotalMoney), shownDistance_,
             static_cast<float>(race->overtakeCount), race->totalHighSpeedTimer, static_cast<float>(kickGold),
             isLevelUp);
         win->SetExp(static_cast<float>(PlayerStats::experience), static_cast<float>(expToNextNextLevel));

@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/quaternion.h"
+#include "engine/core/saturating.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/io/resources.h"
@@ -151,8 +152,7 @@ void GameManager::CrashPolice()
 int32_t GameManager::ChasePoints() const
 {
     // The distance points saturate on an extreme distance; their sum with the knock-outs must too.
-    return static_cast<int32_t>(
-        std::clamp(int64_t{pointKnock_} + pointDistance, int64_t{INT32_MIN}, int64_t{INT32_MAX}));
+    return engine::ClampToInt32(int64_t{pointKnock_} + pointDistance);
 }
 
 void GameManager::AddPointKnock(int32_t value)

@@ -5,6 +5,7 @@
 #include "game/modes/LevelsData/CampaignModeManager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/io/atomic_write.h"
 #include "engine/io/damaged_file.h"
 #include "engine/io/data_folder.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,12 +27,6 @@ struct StoredProgress {
     std::optional<std::vector<GameData::CampaignStageData>> Stages;
     LANESPLIT_RECORD(StoredProgress, Stages)
 };
-
-int32_t Clamped(int64_t sum)
-{
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 // The progress list a text holds; nothing, with the reason, when it holds none.
 std::optional<std::vector<GameData::CampaignStageData>> Parse(std::string_view text, std::string& reason)
@@ -95,7 +89,7 @@ void GameData::CampaignStageData::UpdateStars()
     for (const CampaignLevelData& level : Levels) {
         sum += static_cast<int32_t>(level.star);
     }
-    NumStar = Clamped(sum);
+    NumStar = engine::ClampToInt32(sum);
 }
 
 int32_t GameData::TotalStars()
@@ -104,7 +98,7 @@ int32_t GameData::TotalStars()
     for (const CampaignStageData& stage : Stages) {
         sum += stage.NumStar;
     }
-    return Clamped(sum);
+    return engine::ClampToInt32(sum);
 }
 
 std::string GameData::SaveFilePath()

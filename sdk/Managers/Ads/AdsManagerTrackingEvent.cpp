@@ -1,6 +1,7 @@
 #include "sdk/Managers/Ads/AdsManagerTrackingEvent.h"
 
 #include "engine/core/enum_names.h"
+#include "engine/core/saturating.h"
 #include "engine/core/text.h"
 #include "engine/io/format.h"
 #include "sdk/Data/AdsManagerCallbacks.h"
@@ -94,8 +95,7 @@ void OnDisplay(const Names& names, const AdData& ad)
 // grows: a damaged one at the largest value stays there instead of overflowing.
 void CountUp(std::string_view property, int32_t (*read)(), void (*write)(int32_t))
 {
-    const int32_t count = read();
-    write(count < std::numeric_limits<int32_t>::max() ? count + 1 : count);
+    write(engine::OneMore(read()));
     AnalyticsManager::SetFirebaseProperty(property, std::to_string(read()));
 }
 

@@ -1,6 +1,7 @@
 #include "sdk/Managers/Analytics/AnalyticsManager.h"
 
 #include "engine/core/application.h"
+#include "engine/core/saturating.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/io/date_time.h"
@@ -14,7 +15,6 @@
 #include "sdk/Utilities/SdkUtils.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -32,8 +32,7 @@ bool Routes(bool isLogAll, std::optional<bool> isLogBackEnd)
 // One more session; a damaged stored count at the largest value stays there instead of overflowing.
 void CountSession()
 {
-    const int32_t count = UserData::SessionCount();
-    UserData::SetSessionCount(count < std::numeric_limits<int32_t>::max() ? count + 1 : count);
+    UserData::SetSessionCount(engine::OneMore(UserData::SessionCount()));
 }
 
 SdkEventParams OneParam(std::string_view paramName, const engine::Boxed& paramValue)
