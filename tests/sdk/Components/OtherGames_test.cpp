@@ -49,6 +49,17 @@ class OtherGamesTest : public lanesplit::testing::SdkTest {
 protected:
     OtherGamesTest() { SetReachable(false); }
 
+    // Answers every request with a picture, but only once `release` is set (or after 10 s).
+    static LoopbackHttpServer::Handler PictureHeldBackUntil(const std::atomic<bool>& release)
+    {
+        return [&release, jpeg = JpegBytes(300, 200)](const ReceivedRequest&) {
+            for (int i = 0; i < 1000 && !release; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            return Reply::Status(200, jpeg);
+        };
+    }
+
     // The SDK's services with `remoteConfig` as sim/remote_config.json, and the download cache.
     void BuildServices(std::string_view remoteConfig)
     {
@@ -303,14 +314,8 @@ TEST_F(OtherGamesTest, WithoutARemoteListTheWidgetNeverShows)
 // and the next one comes a whole period later, not when the icon arrives.
 TEST_F(OtherGamesTest, ARotationDueDuringAnIconDownloadIsSkipped)
 {
-    const std::string jpeg = JpegBytes(300, 200);
     std::atomic<bool> release{false};
-    LoopbackHttpServer server([&](const ReceivedRequest&) {
-        for (int i = 0; i < 1000 && !release; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return Reply::Status(200, jpeg);
-    });
+    LoopbackHttpServer server(PictureHeldBackUntil(release));
     StartWithList(R"([{"name":"Slow","link":"https://g/slow","image_url":")" + server.Url("/slow.jpg")
         + R"("},)" + Game("Next") + "]");
     CacheIcons({"Next"});
@@ -331,14 +336,8 @@ TEST_F(OtherGamesTest, ARotationDueDuringAnIconDownloadIsSkipped)
 // A widget that goes while its icon is on its way is left alone by the answer; the downloads go on.
 TEST_F(OtherGamesTest, AnIconThatArrivesAfterTheWidgetWentIsDropped)
 {
-    const std::string jpeg = JpegBytes(300, 200);
     std::atomic<bool> release{false};
-    LoopbackHttpServer server([&](const ReceivedRequest&) {
-        for (int i = 0; i < 1000 && !release; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return Reply::Status(200, jpeg);
-    });
+    LoopbackHttpServer server(PictureHeldBackUntil(release));
     StartWithList(
         R"([{"name":"Slow","link":"https://g/slow","image_url":")" + server.Url("/slow.jpg") + R"("}])");
     SetReachable(true);
