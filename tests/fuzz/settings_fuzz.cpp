@@ -1,13 +1,14 @@
 // Settings (engine/io/settings.h): the shipped file, then after a NUL byte the data folder's
 // overrides (missing when there is no NUL). Every value the overrides give is what the merged
-// settings read at its dotted key; a key the settings do not have reads as the fallback.
+// settings read at its dotted key; a key the settings do not have reads as the fallback. The
+// overrides are read with the settings' own JSON reader, which refuses a text nested too deep whole.
+#include "engine/io/json.h"
 #include "engine/io/settings.h"
 #include "tests/fuzz/fuzz_support.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace {
 
 using lanesplit::fuzz::Fail;
 using lanesplit::fuzz::Printable;
-using nlohmann::json;
+using json = engine::io::JsonTree;
 
 namespace fs = std::filesystem;
 
@@ -99,10 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             CheckMissing(store, key);
         }
     }
-    const json parsed = json::parse(overridesText, nullptr, false);
-    if (parsed.is_object()) {
+    const std::optional<json> parsed = engine::io::TryParseJson(overridesText);
+    if (parsed && parsed->is_object()) {
         int budget = 200;
-        CheckOverrides(store, parsed, "", budget);
+        CheckOverrides(store, *parsed, "", budget);
     }
     return 0;
 }
