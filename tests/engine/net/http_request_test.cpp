@@ -6,6 +6,7 @@
 #include "engine/net/http_request.h"
 #include "tests/engine/net/net_fixture.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/network_faults.h"
 
 #include <gmock/gmock.h>
 
@@ -295,6 +296,57 @@ TEST_F(HttpRequestTest, RedirectsAreFollowedAsBrowsersDo)
     ASSERT_TRUE(RunUntilDone(*loop));
     EXPECT_EQ(loop->result(), HttpResult::ConnectionError);
     EXPECT_EQ(loop->error(), "Redirect limit exceeded");
+}
+
+TEST_F(HttpRequestTest, EveryNetworkFaultFailsWithoutABodyTakenAsGoodAndTheNextRequestSucceeds)
+{
+    using lanesplit::testing::FaultServer;
+    using lanesplit::testing::NetworkFault;
+    FaultServer server([](const ReceivedRequest&) { return Reply::Status(200, "the whole answer"); });
+    for (const auto& fault : lanesplit::testing::NetworkFaults()) {
+        SCOPED_TRACE(fault.name);
+        auto request = HttpRequest::Get(server.Url(fault));
+        request->SetTimeout(1.0);
+        request->SetMaxBodyBytes(lanesplit::testing::kFaultBodyLimit);
+        int calls = 0;
+        request->completed += [&calls](AsyncOperation*) { ++calls; };
+        request->Send();
+        ASSERT_TRUE(RunUntilDone(*request));
+        EXPECT_FALSE(request->error().empty());
+        switch (fault.fault) {
+        case NetworkFault::NotFound:
+        case NetworkFault::ServerError:
+        case NetworkFault::Unavailable:
+            EXPECT_EQ(request->result(), HttpResult::ProtocolError);
+            EXPECT_FALSE(request->text().empty()); // an error page is kept for the caller
+            break;
+        case NetworkFault::NotFoundEmpty:
+        case NetworkFault::ServerErrorEmpty:
+        case NetworkFault::UnavailableEmpty:
+            EXPECT_EQ(request->result(), HttpResult::ProtocolError);
+            EXPECT_EQ(request->text(), "");
+            break;
+        case NetworkFault::OverLimit:
+            EXPECT_EQ(request->result(), HttpResult::DataProcessingError);
+            EXPECT_EQ(request->text(), "");
+            break;
+        case NetworkFault::Refused:
+        case NetworkFault::NoAnswer:
+        case NetworkFault::CutShort:
+        case NetworkFault::RedirectToDeadPort:
+            EXPECT_EQ(request->result(), HttpResult::ConnectionError);
+            EXPECT_EQ(request->responseCode(), fault.fault == NetworkFault::CutShort ? 200 : 0);
+            EXPECT_EQ(request->text(), ""); // nothing of a cut answer is handed on
+            break;
+        }
+        Frames(2);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(network().activeTransfers(), 0u);
+    }
+    auto good = HttpRequest::Get(server.Url("/after"))->Send();
+    ASSERT_TRUE(RunUntilDone(*good));
+    EXPECT_EQ(good->result(), HttpResult::Success);
+    EXPECT_EQ(good->text(), "the whole answer");
 }
 
 // Keeps a request in flight, and its server, past the Runtime's end.

@@ -12,6 +12,7 @@
 #include "engine/net/network.h"
 #include "tests/framework/support/ServiceTest.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/network_faults.h"
 
 #include <gmock/gmock.h>
 
@@ -23,7 +24,11 @@
 namespace Zarvo {
 namespace {
 
+using lanesplit::testing::FaultNetSettings;
+using lanesplit::testing::FaultServer;
 using lanesplit::testing::LoopbackHttpServer;
+using lanesplit::testing::NetworkFault;
+using lanesplit::testing::NetworkFaults;
 using lanesplit::testing::ReceivedRequest;
 using lanesplit::testing::Reply;
 using ::testing::ElementsAre;
@@ -183,6 +188,67 @@ TEST_F(WebRequestTest, TheDownloaderGoesOnceItsDownloadHasEnded)
     EXPECT_EQ(log().Count("⚠️ Error downloading CSV: "), 1u);
 }
 
+TEST_F(WebRequestTest, EveryNetworkFaultGoesToOnErrorAloneAndTheNextRequestSucceeds)
+{
+    UseSettings(R"({"net": {)" + FaultNetSettings() + "}}");
+    WebRequestManager* web = Start();
+    FaultServer faults(
+        [](const ReceivedRequest& request) { return Reply::Status(200, "good " + request.method); });
+    for (const auto& fault : NetworkFaults()) {
+        SCOPED_TRACE(fault.name);
+        log().Clear();
+        Outcome outcome;
+        int calls = 0;
+        web->Get(
+            faults.Url(fault), [&](std::string) { ++calls; },
+            [&](std::string error) {
+                ++calls;
+                outcome.error = std::move(error);
+            });
+        ASSERT_TRUE(RunUntil([&] { return calls > 0; }));
+        Frames(2);
+        EXPECT_EQ(calls, 1);
+        ASSERT_TRUE(outcome.error.has_value());
+        EXPECT_FALSE(outcome.error->empty());
+        EXPECT_EQ(log().Count("[WebRequestManager] Request failed: " + *outcome.error), 1u);
+        EXPECT_FALSE(log().Contains("[WebRequestManager] Request successful"));
+    }
+    Outcome after;
+    web->Post(faults.Url("/after"), {{"a", "b"}}, Success(after), Error(after));
+    ASSERT_TRUE(RunUntil([&] { return after.done(); }));
+    EXPECT_THAT(after.success, Optional(std::string("good POST")));
+}
+
+TEST_F(WebRequestTest, EveryNetworkFaultEndsADownloadWithItsLineAndNoCallback)
+{
+    UseSettings(R"({"net": {)" + FaultNetSettings() + "}}");
+    WebRequestManager* web = Start();
+    // Bytes that are not UTF-8 are handed on as they came: the table's reader decides.
+    const std::string table = "name,value\n\xff\xfe,1\n";
+    FaultServer faults([&table](const ReceivedRequest&) { return Reply::Status(200, table); });
+    std::vector<std::string> got;
+    const auto keep = [&got](std::string text) { got.push_back(std::move(text)); };
+    for (const auto& fault : NetworkFaults()) {
+        SCOPED_TRACE(fault.name);
+        log().Clear();
+        web->DownloadCSV(faults.Url(fault, "/table.csv"), keep);
+        ASSERT_TRUE(RunUntil([&] { return log().Contains("⚠️ Error downloading CSV: "); }));
+
+        engine::GameObject* object = engine::GameObject::Create("Downloader");
+        const engine::Ref<engine::GameObject> alive = object;
+        object->AddComponent<CSVDownloader>()->DownloadCSV(faults.Url(fault, "/table.csv"), keep);
+        ASSERT_TRUE(RunUntil([&] { return !alive; }));
+        Frames(2);
+        EXPECT_EQ(log().Count("⚠️ Error downloading CSV: "), 2u);
+        EXPECT_THAT(got, IsEmpty());
+    }
+    web->DownloadCSV(faults.Url("/table.csv"), keep);
+    engine::GameObject* object = engine::GameObject::Create("Downloader");
+    object->AddComponent<CSVDownloader>()->DownloadCSV(faults.Url("/table.csv"), keep);
+    ASSERT_TRUE(RunUntil([&] { return got.size() == 2; }));
+    EXPECT_THAT(got, ElementsAre(table, table));
+}
+
 class ConnectivityTest : public testing::ServiceTest {
 protected:
     NetworkManager* Start(const std::string& targets, int port, double timeout = 1.0)
@@ -313,6 +379,53 @@ TEST_F(TranslateTest, ATranslationRunsOnTheViewModuleAndCallsBackOnce)
     GoogleTranslate* after = GoogleTranslate::Instance();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->gameObject()->name(), "GoogleTranslate");
+}
+
+TEST_F(TranslateTest, EveryNetworkFaultAndEveryAnswerWithoutATranslationCallsBackFalseOnce)
+{
+    FaultServer faults([](const ReceivedRequest& request) {
+        if (request.target.ends_with("q=page")) {
+            return Reply::Status(200, "<html>blocked</html>");
+        }
+        if (request.target.ends_with("q=empty")) {
+            return Reply::Status(200);
+        }
+        if (request.target.ends_with("q=bytes")) {
+            return Reply::Status(200, "[[[\"\xff\xfe\"]]]"); // not UTF-8
+        }
+        return Reply::Status(200, R"([[["Chào","Hi"]]])");
+    });
+    UseSettings(R"({"net": {"translateHost": ")" + faults.Url("") + R"(", )" + FaultNetSettings() + "}}");
+    testing::MakeRoot({.modules = ModuleType::UIManager});
+    std::vector<std::pair<bool, std::string>> answers;
+    const auto translate = [&](std::string_view text) {
+        answers.clear();
+        log().Clear();
+        GoogleTranslate::Instance()->TranslateText("en", "vi", text,
+            [&](bool ok, std::string translation) { answers.emplace_back(ok, translation); });
+        EXPECT_TRUE(RunUntil([&] { return !answers.empty(); }));
+        Frames(2);
+    };
+    // The address is the service's: each fault is served to the next request. A refused connection
+    // reaches the client as the redirect to a dead port does.
+    for (const auto& fault : NetworkFaults()) {
+        if (fault.fault == NetworkFault::Refused) {
+            continue;
+        }
+        SCOPED_TRACE(fault.name);
+        faults.Next(fault);
+        translate("Hi");
+        EXPECT_THAT(answers, ElementsAre(std::pair<bool, std::string>(false, "")));
+        EXPECT_EQ(log().Count("[Zarvo] Error "), 1u);
+    }
+    for (const char* text : {"page", "empty", "bytes"}) {
+        SCOPED_TRACE(text);
+        translate(text);
+        EXPECT_THAT(answers, ElementsAre(std::pair<bool, std::string>(false, "")));
+        EXPECT_EQ(log().Count("[GoogleTranslate] The answer holds no translation"), 1u);
+    }
+    translate("Hi");
+    EXPECT_THAT(answers, ElementsAre(std::pair<bool, std::string>(true, "Chào")));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "tests/framework/support/ServiceTest.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/network_faults.h"
 
 #include <gmock/gmock.h>
 
@@ -320,6 +321,57 @@ TEST_F(WorldTimeTest, OnlyAnAnswerWithADateReplacesTheHeldTime)
             "<color=#00FF00FF>[Zarvo] Get time success: 03/05/2024 14:07:09</color>"));
     // The held time moves on with the real clock from when it was taken.
     EXPECT_GE(api.GetCurrentDateTime(), api.GetRealDateTime());
+}
+
+TEST_F(WorldTimeTest, NoFaultOfTheNetworkOrTheAnswerReplacesTheHeldTime)
+{
+    using lanesplit::testing::Reply;
+    // Answers that are no time record; the last one is the service's good answer.
+    const std::string answers[] = {
+        "",
+        "<html>captive portal</html>",
+        R"({"datetime": 20240305, "timezone": "X"})",
+        R"({"timezone": "X"})",
+        "{\"datetime\": \"2024-03-05T14:07:09\xff\", \"timezone\": \"X\"}", // not UTF-8
+        R"({"datetime": "2024-02-30T14:07:09", "timezone": "X"})",
+        R"({"datetime":"2024-03-05T14:07:09.123456+07:00","timezone":"Asia/Ho_Chi_Minh"})",
+    };
+    constexpr size_t kGood = std::size(answers) - 1;
+    std::atomic<size_t> answer{kGood};
+    lanesplit::testing::FaultServer faults([&](const lanesplit::testing::ReceivedRequest&) {
+        return Reply::Status(200, answers[answer.load()]);
+    });
+    UseSettings(R"({"net": {"worldTimeHost": ")" + faults.Url("") + R"(", )"
+        + lanesplit::testing::FaultNetSettings() + "}}");
+    testing::MakeRoot({.modules = ModuleType::TimeManager});
+    WorldTimeAPI api;
+    const engine::DateTime device = api.GetRealDateTime();
+    const auto fetch = [&] {
+        log().Clear();
+        const engine::RoutineHandle routine = Main::Time()->StartRoutine(api.GetRealDateTimeFromAPI());
+        EXPECT_TRUE(RunUntil([&] { return !Main::Time()->IsRoutineRunning(routine); }));
+        EXPECT_EQ(api.GetRealDateTime(), device);
+        EXPECT_EQ(log().Count("[Zarvo] Error "), 1u);
+        EXPECT_FALSE(log().Contains("Get time success"));
+    };
+    // The address is the service's: each fault is served to the next request. A refused connection
+    // reaches the client as the redirect to a dead port does.
+    for (const auto& fault : lanesplit::testing::NetworkFaults()) {
+        if (fault.fault != lanesplit::testing::NetworkFault::Refused) {
+            SCOPED_TRACE(fault.name);
+            faults.Next(fault);
+            fetch();
+        }
+    }
+    for (size_t i = 0; i < kGood; ++i) {
+        SCOPED_TRACE(answers[i]);
+        answer = i;
+        fetch();
+    }
+    answer = kGood;
+    const engine::RoutineHandle routine = Main::Time()->StartRoutine(api.GetRealDateTimeFromAPI());
+    ASSERT_TRUE(RunUntil([&] { return !Main::Time()->IsRoutineRunning(routine); }));
+    EXPECT_EQ(api.GetRealDateTime(), engine::DateTime(2024, 3, 5, 14, 7, 9));
 }
 
 } // namespace
