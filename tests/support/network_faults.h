@@ -60,8 +60,8 @@ inline constexpr size_t kFaultBodyLimit = 4096;
 // The members of the "net" settings object that fit the faults, to put inside "net": {...}.
 inline std::string FaultNetSettings()
 {
-    return R"("timeoutSeconds": )" + std::string(kFaultTimeoutSeconds)
-        + R"(, "maxBodyBytes": )" + std::to_string(kFaultBodyLimit);
+    return R"("timeoutSeconds": )" + std::string(kFaultTimeoutSeconds) + R"(, "maxBodyBytes": )"
+        + std::to_string(kFaultBodyLimit);
 }
 
 class FaultServer {

@@ -14,6 +14,7 @@
 #include "tests/sdk/download_fixture.h"
 #include "tests/sdk/sdk_fixture.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/network_faults.h"
 
 #include <gmock/gmock.h>
 
@@ -246,6 +247,54 @@ TEST_F(OtherGamesTest, OnlyAnIconThatFailedForLackOfNetworkIsAskedForAgain)
     EXPECT_EQ(ShowNext(), "Icon");
     EXPECT_NE(icon_->texture(), nullptr);
     EXPECT_EQ(server.requestCount(), 2u);
+}
+
+TEST_F(OtherGamesTest, AnIconThatFailsAnyOtherWayShowsTheGameWithoutItOnceAndTheRotationGoesOn)
+{
+    Spill(folder() / "settings.json", R"({"net": {)" + lanesplit::testing::FaultNetSettings() + "}}");
+    Boot();
+    SetReachable(true);
+    const std::string jpeg = JpegBytes(300, 200);
+    lanesplit::testing::FaultServer faults(
+        [&jpeg](const ReceivedRequest&) { return Reply::Status(200, jpeg); });
+    std::vector<std::string> names;
+    std::string list;
+    const auto add = [&](const std::string& name, const std::string& url) {
+        names.push_back(name);
+        list += std::string(list.empty() ? "[" : ",") + R"({"name":")" + name + R"(","link":"https://g/)"
+            + name + R"(","image_url":")" + url + R"("})";
+    };
+    for (const auto& fault : lanesplit::testing::NetworkFaults()) {
+        add(fault.name, faults.Url(fault, "/icon.jpg"));
+    }
+    add("good", faults.Url("/good.jpg"));
+    StartWithList(list + "]");
+    MakeWidget();
+    Frame();
+    const auto downloaded = [] { return !DownloadManager::Instance()->isDownloading(); };
+    size_t requests = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            SCOPED_TRACE(names[i]);
+            if (round > 0 || i > 0) {
+                EXPECT_EQ(ShowNext(), names[i]);
+            }
+            EXPECT_EQ(name_->text(), names[i]);
+            FramesUntil(downloaded);
+            ASSERT_TRUE(downloaded());
+            if (names[i] == "good") {
+                ASSERT_NE(icon_->texture(), nullptr);
+                EXPECT_EQ(icon_->texture()->width(), 128);
+            } else {
+                EXPECT_EQ(icon_->texture(), nullptr);
+            }
+        }
+        // Each icon is asked for once: a failed one is not asked again, the good one is kept.
+        if (round == 0) {
+            requests = faults.requestCount();
+        }
+        EXPECT_EQ(faults.requestCount(), requests);
+    }
 }
 
 TEST_F(OtherGamesTest, ATapSendsTheEventAndOpensTheLink)

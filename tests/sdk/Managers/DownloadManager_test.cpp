@@ -7,6 +7,7 @@
 #include "tests/sdk/download_fixture.h"
 #include "tests/sdk/sdk_fixture.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/network_faults.h"
 
 #include <gmock/gmock.h>
 
@@ -285,6 +286,60 @@ TEST_F(DownloadManagerTest, AServerThatNeverAnswersHoldsTheQueueOnlyUntilTheTime
     EXPECT_THAT(answers_[0].message, HasSubstr("timed out"));
     EXPECT_EQ(answers_[1].status, Status::OK);
     EXPECT_EQ(*answers_[1].text(), "after");
+}
+
+TEST_F(DownloadManagerTest, NoNetworkFaultIsCachedAndTheSameAddressIsFetchedAgainAfterIt)
+{
+    using lanesplit::testing::NetworkFault;
+    const std::filesystem::path settings = folder() / "fault-settings.json";
+    Spill(settings, R"({"net": {)" + lanesplit::testing::FaultNetSettings() + "}}");
+    runtime().AddSubsystem(std::make_unique<engine::io::SettingsStore>(folder() / "none.json", settings));
+    const std::string jpeg = JpegBytes(40, 40);
+    lanesplit::testing::FaultServer faults([&jpeg](const ReceivedRequest& request) {
+        return Reply::Status(200, request.target.ends_with(".jpg") ? jpeg : "the text");
+    });
+    // Asks for `url` once and checks what came and what the cache holds after it.
+    const auto expectFailed = [&](const std::string& url, bool picture) {
+        answers_.clear();
+        if (picture) {
+            DownloadManager::GetJpg(url, Box(128, 128), Keep());
+        } else {
+            DownloadManager::GetText(url, TextOptions(), Keep());
+        }
+        RunUntilAnswers(1);
+        EXPECT_EQ(answers_[0].status, Status::Error);
+        EXPECT_FALSE(answers_[0].message.empty());
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(answers_[0].data));
+        EXPECT_FALSE(std::filesystem::exists(CacheFile(url, picture ? "_128_128.jpg" : ".txt")));
+        EXPECT_FALSE(manager_->isDownloading());
+    };
+    for (const auto& fault : lanesplit::testing::NetworkFaults()) {
+        SCOPED_TRACE(fault.name);
+        if (fault.fault == NetworkFault::Refused) {
+            expectFailed(faults.Url(fault, "/a.txt"), false);
+            expectFailed(faults.Url(fault, "/a.jpg"), true);
+            continue;
+        }
+        const std::string text = faults.Url("/" + std::string(fault.name) + ".txt");
+        const std::string picture = faults.Url("/" + std::string(fault.name) + ".jpg");
+        faults.Next(fault);
+        expectFailed(text, false);
+        faults.Next(fault);
+        expectFailed(picture, true);
+
+        // The server answers well now: both are downloaded, not taken from a cache.
+        answers_.clear();
+        DownloadManager::GetText(text, TextOptions(), Keep());
+        DownloadManager::GetJpg(picture, Box(128, 128), Keep());
+        RunUntilAnswers(2);
+        EXPECT_EQ(answers_[0].message, "download");
+        EXPECT_EQ(*answers_[0].text(), "the text");
+        EXPECT_EQ(Slurp(CacheFile(text, ".txt")), "the text");
+        EXPECT_EQ(answers_[1].message, "download");
+        ASSERT_NE(answers_[1].texture(), nullptr);
+        EXPECT_EQ(answers_[1].texture()->width(), 40);
+        EXPECT_TRUE(std::filesystem::exists(CacheFile(picture, "_128_128.jpg")));
+    }
 }
 
 TEST_F(DownloadManagerTest, ACallbackThatRaisesAnErrorDoesNotStopTheQueue)

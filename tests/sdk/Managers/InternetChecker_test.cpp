@@ -14,6 +14,7 @@
 #include "tests/sdk/download_fixture.h"
 #include "tests/sdk/sdk_fixture.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/network_faults.h"
 
 #include <gmock/gmock.h>
 
@@ -344,6 +345,35 @@ TEST_F(InternetCheckerTest, OnlyA204FromTheEndpointCountsAsInternet)
         }
         InternetChecker::StopCheck();
     }
+}
+
+TEST_F(InternetCheckerTest, EveryFaultOfTheEndpointShowsThePopupForItsPassAndA204LaterHidesIt)
+{
+    // The endpoint's address is fixed: each fault is served to the next request, every other
+    // request gets the 204. A refused connection is a case of its own above.
+    lanesplit::testing::FaultServer faults([](const ReceivedRequest&) { return Reply::Status(204); });
+    Build({.serverEnable = true, .intervalRemote = 1.0f, .host = faults.Url("")});
+    SetReachable(true);
+    InternetChecker::StartCheck(0.0f);
+    ASSERT_TRUE(RunUntil([this] { Frame(0.0); }, [&faults] { return faults.requestCount() == 1; }));
+    Settle();
+    EXPECT_FALSE(Shown());
+    for (const auto& fault : lanesplit::testing::NetworkFaults()) {
+        if (fault.fault == lanesplit::testing::NetworkFault::Refused) {
+            continue;
+        }
+        SCOPED_TRACE(fault.name);
+        const size_t before = faults.requestCount();
+        faults.Next(fault);
+        Run(1.0); // the next pass asks the endpoint; one without an answer waits for its time-out
+        EXPECT_TRUE(RunUntil([this] { Frame(0.0); }, [this] { return Shown(); }));
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+        Run(1.0);
+        EXPECT_TRUE(RunUntil([this] { Frame(0.0); }, [this] { return !Shown(); }));
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_EQ(faults.requestCount(), before + 2);
+    }
+    InternetChecker::StopCheck();
 }
 
 TEST_F(InternetCheckerTest, RequestsComeOnTheFirstPassThenEveryRemoteOverLocalPassesWhileReachable)
