@@ -340,6 +340,18 @@ TEST_F(DownloadManagerTest, NoNetworkFaultIsCachedAndTheSameAddressIsFetchedAgai
         EXPECT_EQ(answers_[1].texture()->width(), 40);
         EXPECT_TRUE(std::filesystem::exists(CacheFile(picture, "_128_128.jpg")));
     }
+
+    // Answers that arrive whole but hold no whole picture are not kept either.
+    for (const std::string& body : {std::string(), jpeg.substr(0, jpeg.size() / 2)}) {
+        SCOPED_TRACE(body.size());
+        LoopbackHttpServer server([&body](const ReceivedRequest&) { return Reply::Status(200, body); });
+        const std::string url = server.Url("/icon.jpg");
+        answers_.clear();
+        DownloadManager::GetJpg(url, Box(128, 128), Keep());
+        RunUntilAnswers(1);
+        EXPECT_EQ(answers_[0].status, Status::InValidType);
+        EXPECT_FALSE(std::filesystem::exists(CacheFile(url, "_128_128.jpg")));
+    }
 }
 
 TEST_F(DownloadManagerTest, ACallbackThatRaisesAnErrorDoesNotStopTheQueue)

@@ -213,6 +213,8 @@ TEST_F(WebRequestTest, EveryNetworkFaultGoesToOnErrorAloneAndTheNextRequestSucce
         EXPECT_EQ(log().Count("[WebRequestManager] Request failed: " + *outcome.error), 1u);
         EXPECT_FALSE(log().Contains("[WebRequestManager] Request successful"));
     }
+    // One request for each fault the server gives: no retry.
+    EXPECT_EQ(faults.requestCount(), NetworkFaults().size() - 1);
     Outcome after;
     web->Post(faults.Url("/after"), {{"a", "b"}}, Success(after), Error(after));
     ASSERT_TRUE(RunUntil([&] { return after.done(); }));
@@ -242,6 +244,7 @@ TEST_F(WebRequestTest, EveryNetworkFaultEndsADownloadWithItsLineAndNoCallback)
         EXPECT_EQ(log().Count("⚠️ Error downloading CSV: "), 2u);
         EXPECT_THAT(got, IsEmpty());
     }
+    EXPECT_EQ(faults.requestCount(), 2 * (NetworkFaults().size() - 1));
     web->DownloadCSV(faults.Url("/table.csv"), keep);
     engine::GameObject* object = engine::GameObject::Create("Downloader");
     object->AddComponent<CSVDownloader>()->DownloadCSV(faults.Url("/table.csv"), keep);
