@@ -83,6 +83,13 @@ Reply Reply::Hang()
     return reply;
 }
 
+Reply Reply::Close()
+{
+    Reply reply;
+    reply.close = true;
+    return reply;
+}
+
 Reply& Reply::Header(std::string name, std::string value)
 {
     headers.emplace_back(std::move(name), std::move(value));
@@ -279,6 +286,9 @@ void LoopbackHttpServer::Serve(int connection)
         requests_.push_back(request);
     }
     const Reply reply = handler_(request);
+    if (reply.close) {
+        return;
+    }
     if (reply.hang) {
         while (WaitReadable(connection)) {
             if (::recv(connection, buffer, sizeof(buffer), 0) <= 0) {

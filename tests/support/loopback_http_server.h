@@ -37,9 +37,12 @@ struct Reply {
     bool contentLength = true;
     // Never answer: hold the connection until the server stops.
     bool hang = false;
+    // Close the connection at once, without a byte of answer.
+    bool close = false;
 
     static Reply Status(int status, std::string body = {});
     static Reply Hang();
+    static Reply Close();
     Reply& Header(std::string name, std::string value);
     Reply& WithoutLength();
 };

@@ -19,6 +19,7 @@ namespace lanesplit::testing {
 enum class NetworkFault {
     Refused, // nothing listens on the port
     NoAnswer, // the connection stands but no answer comes before the time-out
+    ClosedWithoutAnswer, // the server reads the request and closes the connection
     NotFound, // 404 with a body
     NotFoundEmpty, // 404 without a body
     ServerError, // 500 with a body
@@ -40,6 +41,7 @@ inline const std::vector<NetworkFaultCase>& NetworkFaults()
     static const std::vector<NetworkFaultCase> cases{
         {NetworkFault::Refused, "refused"},
         {NetworkFault::NoAnswer, "hang"},
+        {NetworkFault::ClosedWithoutAnswer, "closed"},
         {NetworkFault::NotFound, "404"},
         {NetworkFault::NotFoundEmpty, "404-empty"},
         {NetworkFault::ServerError, "500"},
@@ -117,6 +119,8 @@ private:
         case NetworkFault::Refused:
         case NetworkFault::NoAnswer:
             return Reply::Hang();
+        case NetworkFault::ClosedWithoutAnswer:
+            return Reply::Close();
         case NetworkFault::NotFound:
             return Reply::Status(404, "no such page");
         case NetworkFault::NotFoundEmpty:

@@ -332,6 +332,7 @@ TEST_F(HttpRequestTest, EveryNetworkFaultFailsWithoutABodyTakenAsGoodAndTheNextR
             break;
         case NetworkFault::Refused:
         case NetworkFault::NoAnswer:
+        case NetworkFault::ClosedWithoutAnswer:
         case NetworkFault::CutShort:
         case NetworkFault::RedirectToDeadPort:
             EXPECT_EQ(request->result(), HttpResult::ConnectionError);
