@@ -56,13 +56,13 @@ inline const std::vector<NetworkFaultCase>& NetworkFaults()
 }
 
 // The time-out and the body limit the faults are made for.
-inline constexpr std::string_view kFaultTimeoutSeconds = "1";
+inline constexpr double kFaultTimeoutSeconds = 2.0;
 inline constexpr size_t kFaultBodyLimit = 4096;
 
 // The members of the "net" settings object that fit the faults, to put inside "net": {...}.
 inline std::string FaultNetSettings()
 {
-    return R"("timeoutSeconds": )" + std::string(kFaultTimeoutSeconds) + R"(, "maxBodyBytes": )"
+    return R"("timeoutSeconds": )" + std::to_string(kFaultTimeoutSeconds) + R"(, "maxBodyBytes": )"
         + std::to_string(kFaultBodyLimit);
 }
 

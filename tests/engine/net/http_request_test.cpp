@@ -306,7 +306,7 @@ TEST_F(HttpRequestTest, EveryNetworkFaultFailsWithoutABodyTakenAsGoodAndTheNextR
     for (const auto& fault : lanesplit::testing::NetworkFaults()) {
         SCOPED_TRACE(fault.name);
         auto request = HttpRequest::Get(server.Url(fault));
-        request->SetTimeout(1.0);
+        request->SetTimeout(lanesplit::testing::kFaultTimeoutSeconds);
         request->SetMaxBodyBytes(lanesplit::testing::kFaultBodyLimit);
         int calls = 0;
         request->completed += [&calls](AsyncOperation*) { ++calls; };
