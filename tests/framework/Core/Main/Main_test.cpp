@@ -312,6 +312,20 @@ TEST_F(MainTest, AComponentThatIsNoModuleIsNotAssignedToAnAccessor)
     EXPECT_EQ(Main::Res<GameFrameworkComponent>(), nullptr);
 }
 
+// A monitor derived from the update module, registered under another module's name.
+class WatchedMonoManager : public MonoManager { };
+
+TEST_F(MainTest, AModuleOfADerivedClassTakesTheAccessorOfTheFirstClassItIs)
+{
+    runtime().classes().Register<WatchedMonoManager>({}, "Zarvo.PoolManager");
+    MakeRoot({.modules = ModuleType::PoolManager});
+
+    EXPECT_THAT(log().lines(), IsEmpty());
+    ASSERT_NE(Main::Mono(), nullptr);
+    EXPECT_EQ(Main::Mono()->gameObject()->name(), "PoolManager");
+    EXPECT_EQ(Main::Pool<GameFrameworkComponent>(), nullptr);
+}
+
 TEST_F(MainTest, MissingComponentsAreReportedAsInvalidOrNull)
 {
     Main::Register(nullptr);
@@ -375,12 +389,23 @@ TEST_F(MainTest, ShutdownRestartEmptiesTheRegistryAndReloadsTheActiveScene)
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Boot");
 }
 
-TEST_F(MainTest, ShutdownQuitAsksTheAppToQuit)
+TEST_F(MainTest, ShutdownQuitAsksTheAppToQuitAndNoneOnlyEmptiesTheRegistry)
 {
+    MakeRoot({.modules = ModuleType::MonoManager});
+    MonoManager* mono = Main::Mono();
+    log().Clear();
+    Main::Shutdown(ShutdownType::None);
+    EXPECT_FALSE(engine::Application::quitRequested());
+    EXPECT_EQ(Main::SGameFrameworkComponents().Count(), 0);
+    EXPECT_EQ(Main::Mono(), mono);
+    Frame();
+    EXPECT_EQ(Main::Mono(), mono) << "no scene was loaded again";
+
     Main::Shutdown(ShutdownType::Quit);
     EXPECT_TRUE(engine::Application::quitRequested());
-    EXPECT_THAT(
-        log().lines(), ElementsAre("<color=#FFFFFFFF>[Zarvo] Shutdown Game Framework (Quit)...</color>"));
+    EXPECT_THAT(log().lines(),
+        ElementsAre("<color=#FFFFFFFF>[Zarvo] Shutdown Game Framework (None)...</color>",
+            "<color=#FFFFFFFF>[Zarvo] Shutdown Game Framework (Quit)...</color>"));
 }
 
 TEST_F(MainTest, TheSelectionResolvesAndCachesOnlyFoundClassesAndItsCommandsLogStraightToTheEngine)
