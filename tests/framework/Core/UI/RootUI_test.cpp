@@ -5,6 +5,7 @@
 #include "framework/Core/UI/TabButton.h"
 #include "framework/Core/UI/View.h"
 #include "tests/framework/Core/UI/UITestScene.h"
+#include "tests/framework/support/LogLines.h"
 
 #include "engine/core/exception.h"
 #include "engine/ui/button.h"
@@ -23,6 +24,7 @@ namespace {
 using engine::Boxed;
 using testing::DerivedHomeView;
 using ::testing::ElementsAre;
+using testing::GreenInfoLine;
 using testing::HomeView;
 using testing::ShopView;
 
@@ -73,7 +75,10 @@ protected:
 
 TEST_F(RootUITest, StartUpMakesTheTemplatesAndThePreloadedViewsAndKeepsTheRootAcrossLoads)
 {
-    AddTemplate<HomeView>("Home");
+    AddTemplate<HomeView>("Home", [](engine::GameObject& object, HomeView&) {
+        object.transform()->SetLocalPosition({40.0f, 50.0f, 0.0f});
+        object.transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
+    });
     AddTemplate<ShopView>("Shop", [](engine::GameObject&, ShopView& v) { v.isPreloadSpawn = false; });
     list->_listView.push_back(DataViewUI{});
     AddTemplate<DerivedHomeView>("Garage");
@@ -87,6 +92,8 @@ TEST_F(RootUITest, StartUpMakesTheTemplatesAndThePreloadedViewsAndKeepsTheRootAc
         EXPECT_TRUE(view->isInitOnScene);
         EXPECT_EQ(view->Root(), root);
         EXPECT_EQ(view->transform()->parent(), Container());
+        EXPECT_EQ(view->transform()->localPosition(), engine::Vector3::zero);
+        EXPECT_EQ(view->transform()->localScale(), engine::Vector3::one);
     }
     EXPECT_EQ(root->Get<HomeView>()->initializeCalls, 1);
     EXPECT_TRUE(root->ListViewHistory().empty());
@@ -165,6 +172,9 @@ TEST_F(RootUITest, IsAMatchesFindDerivedViewsWhereExactMatchesDoNot)
     StartUI();
     EXPECT_EQ(root->Get<HomeView>()->gameObject()->name(), "Garage(Clone)");
     EXPECT_EQ(root->Open<HomeView>(), nullptr) << "the Home template is not listed";
+    // The queue takes the cached view that is a HomeView.
+    root->OpenAddStack<HomeView>();
+    EXPECT_TRUE(root->Get<DerivedHomeView>()->IsShowing());
 
     // Spawn's cache test takes the derived view, and then opens a fresh exact Home.
     StopUI();
@@ -235,6 +245,23 @@ TEST_F(RootUITest, QueuedPopupsOpenOneAtATimeGreatestPriorityFirst)
     EXPECT_TRUE(root->QueuedViews().empty());
     EXPECT_THAT(callbacks, ElementsAre("Reward(Clone)", "Rate(Clone)"));
     EXPECT_THAT(History(), ElementsAre("Reward(Clone)", "LevelUp(Clone)", "Rate(Clone)"));
+}
+
+TEST_F(RootUITest, TheTopOfTheHistoryIsHiddenBeforeTheViewIsLookedForAlsoWhenItsTurnComesInTheQueue)
+{
+    AddTemplate<HomeView>("Home");
+    AddPopup<RewardPopup>("Reward", 0);
+    StartUI();
+    auto* home = root->Open<HomeView>();
+    EXPECT_EQ(root->Open<ShopView>({}, true), nullptr);
+    EXPECT_FALSE(home->IsShowing()) << "hidden although nothing could be opened";
+    EXPECT_THAT(History(), ElementsAre("Home(Clone)"));
+
+    root->Open<HomeView>();
+    root->OpenAddStack<RewardPopup>({}, true);
+    EXPECT_TRUE(root->Get<RewardPopup>()->IsShowing());
+    EXPECT_FALSE(home->IsShowing());
+    EXPECT_THAT(History(), ElementsAre("Home(Clone)", "Home(Clone)", "Reward(Clone)"));
 }
 
 TEST_F(RootUITest, UntypedRequestsAreOrderedByDepthWhenAddedAndTypedOnesKeepTheirOrder)
@@ -499,6 +526,27 @@ TEST_F(RootUITest, LookupsWriteWhatTheyFound)
     root->LogAllViews();
     EXPECT_FALSE(log().Contains("[View] Found view"));
     EXPECT_TRUE(log().Contains("[View] Total views"));
+}
+
+TEST_F(RootUITest, EveryListIsWrittenInItsOrderAndTheHistoryFromTheTop)
+{
+    AddTemplate<HomeView>("Home");
+    AddTemplate<ShopView>("Shop", [](engine::GameObject&, ShopView& v) { v.isPreloadSpawn = false; });
+    StartUI();
+    root->Open<ShopView>();
+    root->Open<HomeView>();
+    root->Get<ShopView>()->Hide();
+    log().Clear();
+    root->SetEnableLog(false); // these lines are always written
+    root->LogAllViews();
+    EXPECT_THAT(testing::ZarvoLines(log()),
+        ElementsAre(GreenInfoLine("[View] Total views: 2"),
+            GreenInfoLine("[View] View: Home(Clone) - IsShowing: True"),
+            GreenInfoLine("[View] View: Shop(Clone) - IsShowing: False"),
+            GreenInfoLine("[View] Total views: 2"), GreenInfoLine("[View] View: Home - IsShowing: False"),
+            GreenInfoLine("[View] View: Shop - IsShowing: False"), GreenInfoLine("[View] Total views: 2"),
+            GreenInfoLine("[View] View: Home(Clone) - IsShowing: True"),
+            GreenInfoLine("[View] View: Shop(Clone) - IsShowing: False")));
 }
 
 TEST_F(RootUITest, TheCanvasIsSetUpForTheOrientation)
