@@ -236,7 +236,16 @@ TEST_F(SoundManagerTest, ADelayedPlayStartsLaterOnScaledTimeAndStopsCancelIt)
     EXPECT_THAT(Playing(*sound), IsEmpty()); // the click ended; nothing delayed has started
     Frames(2);
     EXPECT_THAT(Playing(*sound), ElementsAre("menu", "coin"));
+    EXPECT_EQ(sound->GetPlayingTweens().size(), 2u) << "the handles stay once the starts fired";
     // The cap was checked at the request: a delayed start may pass it.
+    sound->StopAll();
+
+    // A second delayed request of one id takes over its key; the first still starts.
+    sound->Play("menu", std::nullopt, 0.0f, false, 0.5f);
+    sound->Play("menu", std::nullopt, 0.0f, false, 0.5f);
+    EXPECT_EQ(sound->GetPlayingTweens().size(), 1u);
+    Frames(30);
+    EXPECT_THAT(Playing(*sound), ElementsAre("menu", "menu"));
     sound->StopAll();
 
     struct Case {
@@ -330,6 +339,12 @@ TEST_F(SoundManagerTest, AFinishedSoundIsDroppedTheFrameAfterAndItsSourceReused)
     EXPECT_FALSE(click->gameObject()->activeSelf());
     EXPECT_EQ(sound->Play("coin"), click);
     EXPECT_TRUE(click->gameObject()->activeSelf());
+
+    // A source destroyed behind the module's back drops its entry too.
+    engine::Object::DestroyImmediate(click->gameObject());
+    Frame();
+    EXPECT_THAT(Playing(*sound), IsEmpty());
+    EXPECT_NE(sound->Play("coin"), nullptr);
 }
 
 TEST_F(SoundManagerTest, StoppingGivesSourcesBackAndLookUpsFindRowsAndPlayingClips)
