@@ -37,6 +37,9 @@ Object* Boxed::AsObject() const
 
 std::string Boxed::ToString() const
 {
+    if (!enumName_.empty()) {
+        return std::string(enumName_);
+    }
     return std::visit(
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;

@@ -3,6 +3,7 @@
 // logs, parameters of routines), with its text form.
 
 #include "engine/core/color.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/object.h"
 #include "engine/core/quaternion.h"
 #include "engine/core/vector.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -86,14 +88,21 @@ public:
         , owned_(std::move(value))
     {
     }
-    // Enumerations box as their underlying integer.
+    // Enumerations box as their underlying integer (an int64_t) and say so (IsEnum); one with a name
+    // table (engine/core/enum_names.h) keeps its value's name, which is its text form.
     template <typename E>
     requires std::is_enum_v<E> Boxed(E value)
         : value_(static_cast<int64_t>(value))
+        , isEnum_(true)
     {
+        if constexpr (NamedEnum<E>) {
+            enumName_ = EnumNameOrEmpty(value);
+        }
     }
 
     bool IsNull() const;
+    // Made from an enumeration value.
+    bool IsEnum() const { return isEnum_; }
     template <typename T>
     bool Is() const
     {
@@ -118,8 +127,9 @@ public:
 
     const Value& value() const { return value_; }
 
-    // Text form: "True"/"False", numbers in their shortest form, vectors "(1.00, 2.00, 3.00)",
-    // colours "RGBA(...)", objects "Name (Type)"; nothing (and a destroyed object) is "".
+    // Text form: "True"/"False", numbers in their shortest form, an enumeration value its name (its
+    // number when it has none), vectors "(1.00, 2.00, 3.00)", colours "RGBA(...)", objects
+    // "Name (Type)"; nothing (and a destroyed object) is "".
     std::string ToString() const;
 
     friend bool operator==(const Boxed& a, const Boxed& b);
@@ -127,6 +137,8 @@ public:
 private:
     Value value_;
     std::shared_ptr<const Object> owned_;
+    bool isEnum_ = false;
+    std::string_view enumName_; // the name table's, which lives as long as the program
 };
 
 } // namespace engine

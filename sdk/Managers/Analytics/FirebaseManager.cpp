@@ -209,7 +209,8 @@ void FirebaseManager::LogEvent(
         if (value.IsNull()) {
             continue;
         }
-        if (isParamHasNumber) {
+        // An enumeration value goes by name, as text, also where numbers go as numbers.
+        if (isParamHasNumber && !value.IsEnum()) {
             if (const auto* number = value.TryGet<int32_t>()) {
                 parameters.emplace_back(name, *number);
                 continue;

@@ -15,6 +15,15 @@
 namespace engine {
 namespace {
 
+enum class Gear : int32_t {
+    Low = 1,
+    High = 4
+};
+LANESPLIT_ENUM_NAMES(Gear, Low, High)
+enum class Unnamed : int32_t {
+    A = 7
+};
+
 class IDamageable {
 public:
     virtual ~IDamageable() = default;
@@ -149,6 +158,9 @@ TEST_F(ObjectModelTest, BoxedTextForms)
         {Boxed(Vector3(1, 2, 3)), "(1.00, 2.00, 3.00)"},
         {Boxed(Color::red), "RGBA(1.000, 0.000, 0.000, 1.000)"},
         {Boxed(host), "Host (GameObject)"},
+        {Boxed(Gear::High), "High"},
+        {Boxed(static_cast<Gear>(9)), "9"},
+        {Boxed(Unnamed::A), "7"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.value.ToString(), c.text);
@@ -159,6 +171,10 @@ TEST_F(ObjectModelTest, BoxedTextForms)
     EXPECT_EQ(boxedHost.ToString(), "");
     EXPECT_EQ(Boxed(3).ValueOr<int32_t>(0), 3);
     EXPECT_EQ(Boxed("x").ValueOr<int32_t>(7), 7);
+    // An enumeration keeps its number and says it is one.
+    EXPECT_EQ(Boxed(Gear::High).ValueOr<int64_t>(0), 4);
+    EXPECT_TRUE(Boxed(Gear::Low).IsEnum());
+    EXPECT_FALSE(Boxed(int64_t{1}).IsEnum());
 }
 
 TEST_F(ObjectModelTest, ABoxedRecordLivesAsLongAsItsLastBox)

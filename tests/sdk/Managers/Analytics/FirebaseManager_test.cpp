@@ -1,6 +1,7 @@
 #include "sdk/Managers/Analytics/FirebaseManager.h"
 
 #include "platform/analytics/analytics.h"
+#include "sdk/Data/AdNetwork.h"
 #include "sdk/Managers/DataSdkManager.h"
 #include "sdk/Managers/MainThreadExecutor.h"
 #include "tests/sdk/sdk_fixture.h"
@@ -91,16 +92,20 @@ TEST_F(FirebaseManagerTest, EventsWaitForTheStartUpAndAreReplayedOnceAsText)
     ASSERT_EQ(firebase_->IsInitialized(), true);
     EXPECT_NE(firebase_->app(), nullptr);
     EXPECT_THAT(firebase_->queuedEvents(), IsEmpty());
-    // Once ready, the same call sends its numbers as numbers (0.1f as 0.1).
+    // Once ready, the same call sends its numbers as numbers (0.1f as 0.1); an enumeration value
+    // goes by name, as text, either way.
+    firebase_->LogEvent("level_start",
+        {{"level", 3}, {"ratio", 0.1f}, {"big", int64_t{9007199254740993}},
+            {"network", Mavik::Data::AdNetwork::AppLovin}},
+        true);
     firebase_->LogEvent(
-        "level_start", {{"level", 3}, {"ratio", 0.1f}, {"big", int64_t{9007199254740993}}}, true);
-    firebase_->LogEvent("level_start", {{"level", 3}, {"won", true}}, false);
+        "level_start", {{"level", 3}, {"won", true}, {"network", Mavik::Data::AdNetwork::Admob}}, false);
     EXPECT_THAT(Events(),
         ElementsAre(
             R"({"call":"LogEvent","name":"level_start","parameters":{"level":"3","ratio":"0.5","mode":"career"}})",
             R"({"call":"LogEvent","name":"app_open"})",
-            R"({"call":"LogEvent","name":"level_start","parameters":{"level":3,"ratio":0.1,"big":9007199254740993}})",
-            R"({"call":"LogEvent","name":"level_start","parameters":{"level":"3","won":"True"}})"));
+            R"({"call":"LogEvent","name":"level_start","parameters":{"level":3,"ratio":0.1,"big":9007199254740993,"network":"AppLovin"}})",
+            R"({"call":"LogEvent","name":"level_start","parameters":{"level":"3","won":"True","network":"Admob"}})"));
     Frames(3);
     EXPECT_EQ(Events().size(), 4u); // nothing is replayed twice
 }
