@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,45 @@ TEST_F(MoveAlongPathProviderTest, PointsAreAddedAndRemovedAndNoneIsAWarning)
     path->RemovePathPoint(path->paths[0]);
     ASSERT_EQ(path->paths.size(), 1u);
     EXPECT_EQ(path->paths[0].position, (Vector3{5.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(MoveAlongPathProviderTest, DefaultsAndCurvedPaths)
+{
+    engine::GameObject* object = engine::GameObject::Create("Plane");
+    object->SetActive(false);
+    const auto* fresh = object->AddComponent<MoveAlongPathProvider>();
+    EXPECT_TRUE(fresh->paths.empty());
+    EXPECT_EQ(fresh->typePath, PathType::CatmullRom);
+    EXPECT_EQ(fresh->pathMode, Plintra::PathMode::Full3D);
+    EXPECT_FALSE(fresh->isClosedPath);
+    EXPECT_TRUE(fresh->isLocal);
+    EXPECT_TRUE(fresh->isStartFirstPoint);
+    EXPECT_FALSE(fresh->isLookAt);
+
+    // A cubic Bezier path is laid out as the Catmull-Rom curve; both round the corner that the
+    // straight path takes sharply.
+    const auto sample = [this](PathType type) {
+        MoveAlongPathProvider* path = Path([type](MoveAlongPathProvider& p) { p.typePath = type; });
+        std::vector<Vector3> at;
+        for (const float time : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.0f}) {
+            path->Preview(time);
+            at.push_back(path->transform()->position());
+        }
+        return at;
+    };
+    const std::vector<Vector3> catmull = sample(PathType::CatmullRom);
+    const std::vector<Vector3> bezier = sample(PathType::CubicBezier);
+    const std::vector<Vector3> straight = sample(PathType::Linear);
+    ASSERT_EQ(catmull.size(), bezier.size());
+    for (size_t i = 0; i < catmull.size(); ++i) {
+        EXPECT_LT(Vector3::Distance(catmull[i], bezier[i]), 1e-4f) << i;
+    }
+    float apart = 0.0f;
+    for (size_t i = 0; i < catmull.size(); ++i) {
+        apart = std::max(apart, Vector3::Distance(catmull[i], straight[i]));
+    }
+    EXPECT_GT(apart, 0.05f);
+    EXPECT_LT(Vector3::Distance(catmull.back(), {4.0f, 0.0f, 4.0f}), 1e-3f);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -68,6 +69,39 @@ TEST_F(PunchProviderTest, StoppingPutsBackPositionRotationAndScale)
     EXPECT_EQ(root->transform()->localPosition(), (Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_LT(Vector3::Distance(root->transform()->localEulerAngles(), {0.0f, 0.0f, 30.0f}), 1e-3f);
     EXPECT_EQ(root->transform()->localScale(), (Vector3{2.0f, 2.0f, 2.0f}));
+}
+
+TEST_F(PunchProviderTest, DefaultsAreThoseTemplatesStartFrom)
+{
+    engine::GameObject* object = engine::GameObject::Create("Button");
+    object->SetActive(false);
+    const auto* punch = object->AddComponent<PunchProvider>();
+    EXPECT_EQ(punch->typeShake, TypePunch::Position);
+    EXPECT_FALSE(punch->isRandom);
+    EXPECT_EQ(punch->strength, Vector3::one);
+    EXPECT_EQ(punch->vibrato, 10);
+    EXPECT_EQ(punch->elasticity, 1.0f);
+    EXPECT_FALSE(punch->snapping);
+}
+
+TEST_F(PunchProviderTest, ASnappingPositionPunchKeepsToWholeNumbers)
+{
+    engine::GameObject* button = engine::GameObject::Create("Button");
+    button->transform()->SetLocalPosition({2.0f, 3.0f, 0.0f});
+    Add<PunchProvider>(button, [](PunchProvider& p) {
+        p.strength = {5.5f, -7.3f, 0.0f};
+        p.snapping = true;
+    });
+    bool moved = false;
+    for (int i = 0; i < 9; ++i) {
+        Frame();
+        const Vector3 at = button->transform()->localPosition();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_EQ(at[axis], std::round(at[axis])) << i << " axis " << axis;
+        }
+        moved = moved || at != Vector3{2.0f, 3.0f, 0.0f};
+    }
+    EXPECT_TRUE(moved);
 }
 
 } // namespace

@@ -42,4 +42,15 @@ TEST_F(RotationProviderTest, TurnsLocallyOrInTheWorldAndPutsBackWhatItFoundWhenE
     }
 }
 
+TEST_F(RotationProviderTest, DefaultsAreThoseTemplatesStartFrom)
+{
+    engine::GameObject* object = engine::GameObject::Create("Wheel");
+    object->SetActive(false);
+    const auto* spin = object->AddComponent<RotationProvider>();
+    EXPECT_TRUE(spin->isLocal);
+    EXPECT_EQ(spin->rotateMode, engine::tween::RotateMode::Fast);
+    EXPECT_EQ(spin->from, Vector3::zero);
+    EXPECT_EQ(spin->to, Vector3::zero);
+}
+
 } // namespace

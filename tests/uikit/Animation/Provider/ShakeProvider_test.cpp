@@ -3,11 +3,13 @@
 #include "engine/core/transform.h"
 #include "tests/uikit/Animation/Provider/provider_fixture.h"
 #include "uikit/Animation/Provider/PositionProvider.h"
+#include "uikit/Animation/Provider/RotationProvider.h"
 #include "uikit/Animation/Provider/ScaleProvider.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -67,6 +69,85 @@ TEST_F(ShakeProviderTest, AfterASiblingAnimationItReturnsToWhereThatEnds)
     Frames(3);
     wobble->Stop();
     EXPECT_LT(Vector3::Distance(gem->transform()->localEulerAngles(), {0.0f, 0.0f, 15.0f}), 1e-3f);
+}
+
+TEST_F(ShakeProviderTest, DefaultsAreThoseTemplatesStartFrom)
+{
+    engine::GameObject* object = engine::GameObject::Create("Icon");
+    object->SetActive(false);
+    const auto* shake = object->AddComponent<ShakeProvider>();
+    EXPECT_EQ(shake->typeShake, TypeShake::Position);
+    EXPECT_FALSE(shake->isRandom);
+    EXPECT_EQ(shake->strength, Vector3::one);
+    EXPECT_EQ(shake->vibrato, 10);
+    EXPECT_EQ(shake->randomness, 90.0f);
+    EXPECT_FALSE(shake->snapping);
+    EXPECT_TRUE(shake->fadeOut);
+    EXPECT_EQ(shake->originalPosition, Vector3::zero);
+    EXPECT_EQ(shake->originalRotation, Vector3::zero);
+    EXPECT_EQ(shake->originalScale, Vector3::one);
+}
+
+TEST_F(ShakeProviderTest, EachKindRecordsTheEndOfItsOwnSiblingAnimation)
+{
+    // Siblings of every kind on one element: each shake kind reads only its own.
+    const struct {
+        TypeShake type;
+        Vector3 restored;
+        Vector3 (*read)(const engine::Transform&);
+    } cases[] = {
+        {TypeShake::Position, {7.0f, 0.0f, 0.0f},
+            [](const engine::Transform& t) { return t.localPosition(); }},
+        {TypeShake::Rotation, {0.0f, 0.0f, 40.0f},
+            [](const engine::Transform& t) { return t.localEulerAngles(); }},
+        {TypeShake::Scale, {2.0f, 2.0f, 2.0f}, [](const engine::Transform& t) { return t.localScale(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.type));
+        engine::GameObject* badge = engine::GameObject::Create("Badge");
+        badge->SetActive(false);
+        Add<Plintra::PositionProvider>(badge, [](Plintra::PositionProvider& p) {
+            p.settings.playOnEnable = false;
+            p.to = {7.0f, 0.0f, 0.0f};
+        });
+        Add<Plintra::RotationProvider>(badge, [](Plintra::RotationProvider& p) {
+            p.settings.playOnEnable = false;
+            p.to = {0.0f, 0.0f, 40.0f};
+        });
+        Add<Plintra::ScaleProvider>(badge, [](Plintra::ScaleProvider& p) {
+            p.settings.playOnEnable = false;
+            p.to = {2.0f, 2.0f, 2.0f};
+        });
+        auto* shake = Add<ShakeProvider>(badge, [&c](ShakeProvider& p) {
+            p.typeShake = c.type;
+            p.settings.playOnEnable = false;
+        });
+        badge->SetActive(true);
+        shake->Play();
+        Frames(3);
+        shake->Stop();
+        EXPECT_LT(Vector3::Distance(c.read(*badge->transform()), c.restored), 1e-3f);
+    }
+}
+
+TEST_F(ShakeProviderTest, ASnappingPositionShakeKeepsToWholeNumbers)
+{
+    engine::GameObject* icon = engine::GameObject::Create("Icon");
+    icon->transform()->SetLocalPosition({4.0f, 2.0f, 0.0f});
+    Add<ShakeProvider>(icon, [](ShakeProvider& p) {
+        p.strength = {6.0f, 6.0f, 0.0f};
+        p.snapping = true;
+    });
+    bool moved = false;
+    for (int i = 0; i < 9; ++i) {
+        Frame();
+        const Vector3 at = icon->transform()->localPosition();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_EQ(at[axis], std::round(at[axis])) << i << " axis " << axis;
+        }
+        moved = moved || at != Vector3{4.0f, 2.0f, 0.0f};
+    }
+    EXPECT_TRUE(moved);
 }
 
 } // namespace

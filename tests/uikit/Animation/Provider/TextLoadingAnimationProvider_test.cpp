@@ -105,4 +105,17 @@ TEST_F(TextLoadingAnimationProviderTest, WithoutATextItLogsAnErrorAndAnimatesNot
     EXPECT_EQ(completed, 0);
 }
 
+TEST_F(TextLoadingAnimationProviderTest, DefaultsRunThroughAllFourSuffixes)
+{
+    engine::Text* label = NewLabel("Loading");
+    label->gameObject()->SetActive(false);
+    auto* dots = label->gameObject()->AddComponent<TextLoadingAnimationProvider>();
+    EXPECT_EQ(dots->from, 0);
+    EXPECT_EQ(dots->to, 3);
+    dots->text = label;
+    dots->settings.duration = 0.2f;
+    label->gameObject()->SetActive(true);
+    EXPECT_THAT(Shown(label), ElementsAre("Loading   ", "Loading.  ", "Loading.. ", "Loading..."));
+}
+
 } // namespace
