@@ -1,6 +1,7 @@
 #include "uikit/Text/TextShake.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "tests/uikit/Text/text_effect_fixture.h"
 
@@ -93,6 +94,22 @@ TEST_F(TextShakeTest, AnIntervalReshakesAboutEverySeventhFrameAt60FramesASecond)
     for (size_t i = 1; i < rebuilds.size(); ++i) {
         EXPECT_EQ(rebuilds[i] - rebuilds[i - 1], 7) << i;
     }
+}
+
+TEST_F(TextShakeTest, TheIntervalCountsGameTimeWhileWithoutOneEveryFrameReshakes)
+{
+    shake->_power = 1.0f;
+    engine::Time::SetTimeScale(0.0f);
+    for (const float interval : {0.1f, 0.0f}) {
+        SCOPED_TRACE(interval);
+        shake->_updateInterval = interval;
+        Frame();
+        const uint32_t version = label->meshVersion();
+        Frames(20);
+        // Paused, an interval never runs out; without one the mesh is rebuilt on every frame.
+        EXPECT_EQ(label->meshVersion() - version, interval > 0.0f ? 0u : 20u);
+    }
+    engine::Time::SetTimeScale(1.0f);
 }
 
 } // namespace
