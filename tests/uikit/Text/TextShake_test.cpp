@@ -1,6 +1,7 @@
 #include "uikit/Text/TextShake.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "tests/uikit/Text/text_effect_fixture.h"
@@ -69,6 +70,31 @@ TEST_F(TextShakeTest, MovesEachCornerOnItsOwnWithTheTrianglesJoined)
         EXPECT_NE(shaken[quad + 1] - still[quad + 1], shaken[quad + 2] - still[quad + 2]);
         EXPECT_NE(shaken[quad + 2] - still[quad + 2], shaken[quad + 4] - still[quad + 4]);
     }
+}
+
+TEST_F(TextShakeTest, CornersDrawTheirOffsetsInStreamOrderXBeforeY)
+{
+    Frame();
+    const std::vector<Vector3> still = Positions();
+    ASSERT_EQ(still.size(), 18u);
+    shake->_power = 3.0f;
+    engine::Random::InitState(42);
+    Frame();
+    const std::vector<Vector3> shaken = Positions();
+
+    // Per quad: entries 0 and 5 first, then 2 and 3, then 1, then 4.
+    engine::Random::InitState(42);
+    std::vector<Vector3> expected = still;
+    for (size_t quad = 0; quad < still.size(); quad += 6) {
+        for (const std::vector<size_t>& corner : {std::vector<size_t>{0, 5}, {2, 3}, {1}, {4}}) {
+            const float x = engine::Random::Range(-3.0f, 3.0f);
+            const float y = engine::Random::Range(-3.0f, 3.0f);
+            for (const size_t entry : corner) {
+                expected[quad + entry] = still[quad + entry] + Vector3(x, y, 0.0f);
+            }
+        }
+    }
+    EXPECT_EQ(shaken, expected);
 }
 
 TEST_F(TextShakeTest, AnIntervalReshakesAboutEverySeventhFrameAt60FramesASecond)

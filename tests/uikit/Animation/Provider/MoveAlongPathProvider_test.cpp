@@ -57,6 +57,29 @@ TEST_F(MoveAlongPathProviderTest, AClosedPathRunsThroughItsPointsAndBackToTheFir
     EXPECT_EQ(own->position(), there);
 }
 
+TEST_F(MoveAlongPathProviderTest, StartsOnTheFirstPointInTheWorldAndRunsInItsOwnSpace)
+{
+    engine::GameObject* parent = engine::GameObject::Create("Map");
+    parent->transform()->SetPosition({100.0f, 0.0f, 0.0f});
+    for (const bool isLocal : {true, false}) {
+        SCOPED_TRACE(isLocal ? "local" : "world");
+        engine::GameObject* plane = engine::GameObject::Create("Plane");
+        plane->transform()->SetParent(parent->transform(), false);
+        MoveAlongPathProvider* path = Add<MoveAlongPathProvider>(plane, [isLocal](MoveAlongPathProvider& p) {
+            p.AddPathPoint({0.0f, 0.0f, 0.0f}, Quaternion::identity);
+            p.AddPathPoint({4.0f, 0.0f, 0.0f}, Quaternion::identity);
+            p.typePath = PathType::Linear;
+            p.settings.duration = 1.0f;
+            p.isLocal = isLocal;
+        });
+        // The first point is taken as a world position either way.
+        EXPECT_LT(Vector3::Distance(plane->transform()->position(), Vector3::zero), 1e-4f);
+        path->Preview(1.0f);
+        const Vector3 end = isLocal ? plane->transform()->localPosition() : plane->transform()->position();
+        EXPECT_LT(Vector3::Distance(end, {4.0f, 0.0f, 0.0f}), 1e-3f);
+    }
+}
+
 TEST_F(MoveAlongPathProviderTest, AWorldPathAlwaysFacesAlongItALocalOneOnlyWhenAsked)
 {
     const struct {
