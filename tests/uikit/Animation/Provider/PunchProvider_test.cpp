@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -92,16 +91,7 @@ TEST_F(PunchProviderTest, ASnappingPositionPunchKeepsToWholeNumbers)
         p.strength = {5.5f, -7.3f, 0.0f};
         p.snapping = true;
     });
-    bool moved = false;
-    for (int i = 0; i < 9; ++i) {
-        Frame();
-        const Vector3 at = button->transform()->localPosition();
-        for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_EQ(at[axis], std::round(at[axis])) << i << " axis " << axis;
-        }
-        moved = moved || at != Vector3{2.0f, 3.0f, 0.0f};
-    }
-    EXPECT_TRUE(moved);
+    ExpectWholeNumbersWhileMoving(*button->transform(), 9);
 }
 
 } // namespace

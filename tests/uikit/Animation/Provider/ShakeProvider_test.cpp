@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -138,16 +137,7 @@ TEST_F(ShakeProviderTest, ASnappingPositionShakeKeepsToWholeNumbers)
         p.strength = {6.0f, 6.0f, 0.0f};
         p.snapping = true;
     });
-    bool moved = false;
-    for (int i = 0; i < 9; ++i) {
-        Frame();
-        const Vector3 at = icon->transform()->localPosition();
-        for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_EQ(at[axis], std::round(at[axis])) << i << " axis " << axis;
-        }
-        moved = moved || at != Vector3{4.0f, 2.0f, 0.0f};
-    }
-    EXPECT_TRUE(moved);
+    ExpectWholeNumbersWhileMoving(*icon->transform(), 9);
 }
 
 } // namespace
