@@ -118,12 +118,19 @@ TEST_F(MoveAlongPathProviderTest, PointsAreAddedAndRemovedAndNoneIsAWarning)
     EXPECT_FALSE(path->Tweener());
     EXPECT_EQ(path->GetStartValue(), engine::Boxed(Vector3::zero));
 
+    // The point added from the object takes its world position and rotation.
+    engine::GameObject* parent = engine::GameObject::Create("Map");
+    parent->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+    parent->transform()->SetEulerAngles({0.0f, 90.0f, 0.0f});
+    path->transform()->SetParent(parent->transform(), false);
     path->transform()->SetPosition({1.0f, 2.0f, 3.0f});
+    path->transform()->SetEulerAngles({0.0f, 30.0f, 0.0f});
     path->AddPathPoint();
+    EXPECT_LT(Quaternion::Angle(path->paths[0].rotation, Quaternion::Euler(0.0f, 30.0f, 0.0f)), 0.05f);
     path->AddPathPoint({5.0f, 0.0f, 0.0f}, Quaternion::identity);
     ASSERT_EQ(path->paths.size(), 2u);
     EXPECT_EQ(path->paths[0].index, 0);
-    EXPECT_EQ(path->paths[0].position, (Vector3{1.0f, 2.0f, 3.0f}));
+    EXPECT_LT(Vector3::Distance(path->paths[0].position, {1.0f, 2.0f, 3.0f}), 1e-4f);
     EXPECT_EQ(path->paths[1].index, 1);
     path->RemovePathPoint(Plintra::PathProvier(7, Vector3::zero, Quaternion::identity));
     EXPECT_EQ(path->paths.size(), 2u);
