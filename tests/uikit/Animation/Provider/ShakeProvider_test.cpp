@@ -1,5 +1,6 @@
 #include "uikit/Animation/Provider/ShakeProvider.h"
 
+#include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "tests/uikit/Animation/Provider/provider_fixture.h"
 #include "uikit/Animation/Provider/PositionProvider.h"
@@ -138,6 +139,44 @@ TEST_F(ShakeProviderTest, ASnappingPositionShakeKeepsToWholeNumbers)
         p.snapping = true;
     });
     ExpectWholeNumbersWhileMoving(*icon->transform(), 9);
+}
+
+TEST_F(ShakeProviderTest, EveryKindDiesDownTowardsTheEndOnlyWithFadeOut)
+{
+    const struct {
+        TypeShake type;
+        Vector3 (*read)(const engine::Transform&);
+    } kinds[] = {
+        {TypeShake::Position, [](const engine::Transform& t) { return t.localPosition(); }},
+        {TypeShake::Rotation, [](const engine::Transform& t) { return t.localRotation() * Vector3::up; }},
+        {TypeShake::Scale, [](const engine::Transform& t) { return t.localScale(); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(engine::EnumName(kind.type));
+        float late[2] = {};
+        for (const bool fadeOut : {true, false}) {
+            engine::Random::InitState(3);
+            engine::GameObject* icon = engine::GameObject::Create("Icon");
+            const Vector3 rest = kind.read(*icon->transform());
+            Add<ShakeProvider>(icon, [&kind, fadeOut](ShakeProvider& p) {
+                p.typeShake = kind.type;
+                p.settings.duration = 1.0f;
+                p.strength = kind.type == TypeShake::Rotation ? Vector3{0.0f, 0.0f, 40.0f}
+                                                              : Vector3{0.5f, 0.5f, 0.0f};
+                p.fadeOut = fadeOut;
+            });
+            // The swing in the last tenth of the shake.
+            for (int i = 0; i < 49; ++i) {
+                Frame();
+                if (i >= 44) {
+                    late[fadeOut ? 0 : 1] = std::max(
+                        late[fadeOut ? 0 : 1], Vector3::Distance(kind.read(*icon->transform()), rest));
+                }
+            }
+        }
+        EXPECT_GT(late[1], 0.05f);
+        EXPECT_LT(late[0], late[1] / 2.0f);
+    }
 }
 
 } // namespace
