@@ -59,6 +59,19 @@ TEST_F(TextLoadingAnimationProviderTest, ShowsTheFourSuffixesInTurnAndStopsWitho
     EXPECT_EQ(label->text(), "Connecting");
 }
 
+TEST_F(TextLoadingAnimationProviderTest, EveryStepWritesTheMessageWithItsSuffix)
+{
+    // Whatever else wrote the text meanwhile, the next step shows the dots again.
+    engine::Text* label = NewLabel("Loading");
+    Dots(label);
+    for (int i = 0; i < 9; ++i) {
+        label->SetText("Other");
+        Frame();
+        EXPECT_TRUE(label->text().starts_with("Loading")) << i << ": " << label->text();
+        EXPECT_EQ(label->text().size(), 10u) << i;
+    }
+}
+
 TEST_F(TextLoadingAnimationProviderTest, IndicesOutsideTheFourSuffixesTakeTheNearestOne)
 {
     engine::Text* label = NewLabel("Wait");
