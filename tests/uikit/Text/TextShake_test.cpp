@@ -1,6 +1,8 @@
 #include "uikit/Text/TextShake.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "tests/uikit/Text/text_effect_fixture.h"
 
@@ -70,6 +72,31 @@ TEST_F(TextShakeTest, MovesEachCornerOnItsOwnWithTheTrianglesJoined)
     }
 }
 
+TEST_F(TextShakeTest, CornersDrawTheirOffsetsInStreamOrderXBeforeY)
+{
+    Frame();
+    const std::vector<Vector3> still = Positions();
+    ASSERT_EQ(still.size(), 18u);
+    shake->_power = 3.0f;
+    engine::Random::InitState(42);
+    Frame();
+    const std::vector<Vector3> shaken = Positions();
+
+    // Per quad: entries 0 and 5 first, then 2 and 3, then 1, then 4.
+    engine::Random::InitState(42);
+    std::vector<Vector3> expected = still;
+    for (size_t quad = 0; quad < still.size(); quad += 6) {
+        for (const std::vector<size_t>& corner : {std::vector<size_t>{0, 5}, {2, 3}, {1}, {4}}) {
+            const float x = engine::Random::Range(-3.0f, 3.0f);
+            const float y = engine::Random::Range(-3.0f, 3.0f);
+            for (const size_t entry : corner) {
+                expected[quad + entry] = still[quad + entry] + Vector3(x, y, 0.0f);
+            }
+        }
+    }
+    EXPECT_EQ(shaken, expected);
+}
+
 TEST_F(TextShakeTest, AnIntervalReshakesAboutEverySeventhFrameAt60FramesASecond)
 {
     shake->_power = 1.0f;
@@ -93,6 +120,22 @@ TEST_F(TextShakeTest, AnIntervalReshakesAboutEverySeventhFrameAt60FramesASecond)
     for (size_t i = 1; i < rebuilds.size(); ++i) {
         EXPECT_EQ(rebuilds[i] - rebuilds[i - 1], 7) << i;
     }
+}
+
+TEST_F(TextShakeTest, TheIntervalCountsGameTimeWhileWithoutOneEveryFrameReshakes)
+{
+    shake->_power = 1.0f;
+    engine::Time::SetTimeScale(0.0f);
+    for (const float interval : {0.1f, 0.0f}) {
+        SCOPED_TRACE(interval);
+        shake->_updateInterval = interval;
+        Frame();
+        const uint32_t version = label->meshVersion();
+        Frames(20);
+        // Paused, an interval never runs out; without one the mesh is rebuilt on every frame.
+        EXPECT_EQ(label->meshVersion() - version, interval > 0.0f ? 0u : 20u);
+    }
+    engine::Time::SetTimeScale(1.0f);
 }
 
 } // namespace

@@ -47,16 +47,21 @@ void TextLoadingAnimationProvider::ProgressTween(bool backwards)
     target = label;
     const int32_t last = static_cast<int32_t>(kSuffixes.size()) - 1;
     tweener = engine::tween::To([start = from] { return start; },
-        [shown = text, message = cached, last, written = -1](int32_t value) mutable {
-            const int32_t index = std::clamp(value, 0, last);
+        [shown = text, message = cached, last](int32_t value) {
+            const std::string_view suffix = kSuffixes[static_cast<size_t>(std::clamp(value, 0, last))];
             engine::Text* at = shown.get();
-            if (at == nullptr || index == written) {
+            if (at == nullptr) {
                 return;
             }
-            written = index;
+            // Every step shows message + suffix; a text that already reads so is not built again.
+            const std::string& current = at->text();
+            if (current.size() == message.size() + suffix.size() && current.starts_with(message)
+                && current.ends_with(suffix)) {
+                return;
+            }
             std::string line;
-            line.reserve(message.size() + kSuffixes[static_cast<size_t>(index)].size());
-            line.append(message).append(kSuffixes[static_cast<size_t>(index)]);
+            line.reserve(message.size() + suffix.size());
+            line.append(message).append(suffix);
             at->SetText(std::move(line));
         },
         to, settings.duration);

@@ -57,4 +57,13 @@ TEST_F(CanvasGroupProviderTest, AGroupOfItsOwnIsReusedAndLeftAloneUntilItPlays)
     EXPECT_FLOAT_EQ(group->alpha(), 0.3f);
 }
 
+TEST_F(CanvasGroupProviderTest, DefaultsFadeFromZeroToOne)
+{
+    engine::GameObject* object = engine::GameObject::Create("Panel");
+    object->SetActive(false);
+    const auto* fade = object->AddComponent<CanvasGroupProvider>();
+    EXPECT_EQ(fade->from, 0.0f);
+    EXPECT_EQ(fade->to, 1.0f);
+}
+
 } // namespace

@@ -56,6 +56,7 @@ TEST_F(FillAmountProviderTest, AnImageItCannotFillIsLeftUntouchedWithAWarning)
         const char* warning;
     } cases[] = {
         {false, Image::Type::Filled, "Sprite is null"},
+        {false, Image::Type::Simple, "Sprite is null"}, // the sprite is checked first
         {true, Image::Type::Simple, "Image type is not filled"},
         {true, Image::Type::Sliced, "Image type is not filled"},
     };

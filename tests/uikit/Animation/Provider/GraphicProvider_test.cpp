@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using engine::Color;
@@ -60,7 +63,8 @@ TEST_F(GraphicProviderTest, TwoProvidersOnOneGraphicAddTheirChangesUp)
         p.to = Color(0.0f, 0.6f, 0.0f, 1.0f);
     });
     object->SetActive(true);
-    EXPECT_EQ(log().Count(kMixing), 2u);
+    // Written at information level, once by each.
+    EXPECT_EQ(log().lines(engine::LogType::Log), (std::vector<std::string>{kMixing, kMixing}));
     Frames(5);
     ExpectColor(image->color(), Color(0.2f, 0.3f, 0.0f, 1.0f));
     Frames(5);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,29 @@ TEST_F(MoveAlongPathProviderTest, AClosedPathRunsThroughItsPointsAndBackToTheFir
     EXPECT_EQ(own->position(), there);
 }
 
+TEST_F(MoveAlongPathProviderTest, StartsOnTheFirstPointInTheWorldAndRunsInItsOwnSpace)
+{
+    engine::GameObject* parent = engine::GameObject::Create("Map");
+    parent->transform()->SetPosition({100.0f, 0.0f, 0.0f});
+    for (const bool isLocal : {true, false}) {
+        SCOPED_TRACE(isLocal ? "local" : "world");
+        engine::GameObject* plane = engine::GameObject::Create("Plane");
+        plane->transform()->SetParent(parent->transform(), false);
+        MoveAlongPathProvider* path = Add<MoveAlongPathProvider>(plane, [isLocal](MoveAlongPathProvider& p) {
+            p.AddPathPoint({0.0f, 0.0f, 0.0f}, Quaternion::identity);
+            p.AddPathPoint({4.0f, 0.0f, 0.0f}, Quaternion::identity);
+            p.typePath = PathType::Linear;
+            p.settings.duration = 1.0f;
+            p.isLocal = isLocal;
+        });
+        // The first point is taken as a world position either way.
+        EXPECT_LT(Vector3::Distance(plane->transform()->position(), Vector3::zero), 1e-4f);
+        path->Preview(1.0f);
+        const Vector3 end = isLocal ? plane->transform()->localPosition() : plane->transform()->position();
+        EXPECT_LT(Vector3::Distance(end, {4.0f, 0.0f, 0.0f}), 1e-3f);
+    }
+}
+
 TEST_F(MoveAlongPathProviderTest, AWorldPathAlwaysFacesAlongItALocalOneOnlyWhenAsked)
 {
     const struct {
@@ -94,18 +118,64 @@ TEST_F(MoveAlongPathProviderTest, PointsAreAddedAndRemovedAndNoneIsAWarning)
     EXPECT_FALSE(path->Tweener());
     EXPECT_EQ(path->GetStartValue(), engine::Boxed(Vector3::zero));
 
+    // The point added from the object takes its world position and rotation.
+    engine::GameObject* parent = engine::GameObject::Create("Map");
+    parent->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+    parent->transform()->SetEulerAngles({0.0f, 90.0f, 0.0f});
+    path->transform()->SetParent(parent->transform(), false);
     path->transform()->SetPosition({1.0f, 2.0f, 3.0f});
+    path->transform()->SetEulerAngles({0.0f, 30.0f, 0.0f});
     path->AddPathPoint();
+    EXPECT_LT(Quaternion::Angle(path->paths[0].rotation, Quaternion::Euler(0.0f, 30.0f, 0.0f)), 0.05f);
     path->AddPathPoint({5.0f, 0.0f, 0.0f}, Quaternion::identity);
     ASSERT_EQ(path->paths.size(), 2u);
     EXPECT_EQ(path->paths[0].index, 0);
-    EXPECT_EQ(path->paths[0].position, (Vector3{1.0f, 2.0f, 3.0f}));
+    EXPECT_LT(Vector3::Distance(path->paths[0].position, {1.0f, 2.0f, 3.0f}), 1e-4f);
     EXPECT_EQ(path->paths[1].index, 1);
     path->RemovePathPoint(Plintra::PathProvier(7, Vector3::zero, Quaternion::identity));
     EXPECT_EQ(path->paths.size(), 2u);
     path->RemovePathPoint(path->paths[0]);
     ASSERT_EQ(path->paths.size(), 1u);
     EXPECT_EQ(path->paths[0].position, (Vector3{5.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(MoveAlongPathProviderTest, DefaultsAndCurvedPaths)
+{
+    engine::GameObject* object = engine::GameObject::Create("Plane");
+    object->SetActive(false);
+    const auto* fresh = object->AddComponent<MoveAlongPathProvider>();
+    EXPECT_TRUE(fresh->paths.empty());
+    EXPECT_EQ(fresh->typePath, PathType::CatmullRom);
+    EXPECT_EQ(fresh->pathMode, Plintra::PathMode::Full3D);
+    EXPECT_FALSE(fresh->isClosedPath);
+    EXPECT_TRUE(fresh->isLocal);
+    EXPECT_TRUE(fresh->isStartFirstPoint);
+    EXPECT_FALSE(fresh->isLookAt);
+
+    // A cubic Bezier path is laid out as the Catmull-Rom curve; both round the corner that the
+    // straight path takes sharply.
+    const auto sample = [this](PathType type) {
+        MoveAlongPathProvider* path = Path([type](MoveAlongPathProvider& p) { p.typePath = type; });
+        std::vector<Vector3> at;
+        for (const float time : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.0f}) {
+            path->Preview(time);
+            at.push_back(path->transform()->position());
+        }
+        return at;
+    };
+    const std::vector<Vector3> catmull = sample(PathType::CatmullRom);
+    const std::vector<Vector3> bezier = sample(PathType::CubicBezier);
+    const std::vector<Vector3> straight = sample(PathType::Linear);
+    ASSERT_EQ(catmull.size(), bezier.size());
+    for (size_t i = 0; i < catmull.size(); ++i) {
+        EXPECT_LT(Vector3::Distance(catmull[i], bezier[i]), 1e-4f) << i;
+    }
+    float apart = 0.0f;
+    for (size_t i = 0; i < catmull.size(); ++i) {
+        apart = std::max(apart, Vector3::Distance(catmull[i], straight[i]));
+    }
+    EXPECT_GT(apart, 0.05f);
+    EXPECT_LT(Vector3::Distance(catmull.back(), {4.0f, 0.0f, 4.0f}), 1e-3f);
 }
 
 } // namespace

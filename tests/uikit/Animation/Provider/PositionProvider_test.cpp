@@ -36,4 +36,15 @@ TEST_F(PositionProviderTest, MovesLocallyOrInTheWorldAndPutsTheLocalPositionBack
     }
 }
 
+TEST_F(PositionProviderTest, DefaultsAreThoseTemplatesStartFrom)
+{
+    engine::GameObject* object = engine::GameObject::Create("Item");
+    object->SetActive(false);
+    const auto* move = object->AddComponent<PositionProvider>();
+    EXPECT_TRUE(move->isLocal);
+    EXPECT_FALSE(move->isResetToFrom);
+    EXPECT_EQ(move->from, Vector3::zero);
+    EXPECT_EQ(move->to, Vector3::zero);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -68,6 +69,58 @@ TEST_F(PunchProviderTest, StoppingPutsBackPositionRotationAndScale)
     EXPECT_EQ(root->transform()->localPosition(), (Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_LT(Vector3::Distance(root->transform()->localEulerAngles(), {0.0f, 0.0f, 30.0f}), 1e-3f);
     EXPECT_EQ(root->transform()->localScale(), (Vector3{2.0f, 2.0f, 2.0f}));
+}
+
+TEST_F(PunchProviderTest, DefaultsAreThoseTemplatesStartFrom)
+{
+    engine::GameObject* object = engine::GameObject::Create("Button");
+    object->SetActive(false);
+    const auto* punch = object->AddComponent<PunchProvider>();
+    EXPECT_EQ(punch->typeShake, TypePunch::Position);
+    EXPECT_FALSE(punch->isRandom);
+    EXPECT_EQ(punch->strength, Vector3::one);
+    EXPECT_EQ(punch->vibrato, 10);
+    EXPECT_EQ(punch->elasticity, 1.0f);
+    EXPECT_FALSE(punch->snapping);
+}
+
+TEST_F(PunchProviderTest, ASnappingPositionPunchKeepsToWholeNumbers)
+{
+    engine::GameObject* button = engine::GameObject::Create("Button");
+    button->transform()->SetLocalPosition({2.0f, 3.0f, 0.0f});
+    Add<PunchProvider>(button, [](PunchProvider& p) {
+        p.strength = {5.5f, -7.3f, 0.0f};
+        p.snapping = true;
+    });
+    ExpectWholeNumbersWhileMoving(*button->transform(), 9);
+}
+
+TEST_F(PunchProviderTest, ElasticitySetsHowFarTheSwingsGoPastTheStart)
+{
+    for (const float elasticity : {0.0f, 1.0f}) {
+        SCOPED_TRACE(elasticity);
+        engine::GameObject* button = engine::GameObject::Create("Button");
+        button->transform()->SetLocalPosition({2.0f, 0.0f, 0.0f});
+        Add<PunchProvider>(button, [elasticity](PunchProvider& p) {
+            p.settings.duration = 1.0f;
+            p.strength = {4.0f, 0.0f, 0.0f};
+            p.elasticity = elasticity;
+        });
+        float lowest = 2.0f;
+        float highest = 2.0f;
+        for (int i = 0; i < 50; ++i) {
+            Frame();
+            lowest = std::min(lowest, button->transform()->localPosition().x);
+            highest = std::max(highest, button->transform()->localPosition().x);
+        }
+        EXPECT_GT(highest, 4.0f); // towards the punch
+        if (elasticity == 0.0f) {
+            EXPECT_GE(lowest, 2.0f - 1e-4f); // only between the punch and the start
+        } else {
+            EXPECT_LT(lowest, 0.0f); // a full swing to the other side
+        }
+        EXPECT_LT(std::fabs(button->transform()->localPosition().x - 2.0f), 1e-4f);
+    }
 }
 
 } // namespace

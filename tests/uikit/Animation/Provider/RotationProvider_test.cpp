@@ -42,4 +42,42 @@ TEST_F(RotationProviderTest, TurnsLocallyOrInTheWorldAndPutsBackWhatItFoundWhenE
     }
 }
 
+TEST_F(RotationProviderTest, DefaultsAreThoseTemplatesStartFrom)
+{
+    engine::GameObject* object = engine::GameObject::Create("Wheel");
+    object->SetActive(false);
+    const auto* spin = object->AddComponent<RotationProvider>();
+    EXPECT_TRUE(spin->isLocal);
+    EXPECT_EQ(spin->rotateMode, engine::tween::RotateMode::Fast);
+    EXPECT_EQ(spin->from, Vector3::zero);
+    EXPECT_EQ(spin->to, Vector3::zero);
+}
+
+TEST_F(RotationProviderTest, TheRotateModeChoosesTheWayRound)
+{
+    // To 270 degrees: the shortest way turns back through 359, the full angle forward through 1.
+    const struct {
+        engine::tween::RotateMode mode;
+        bool forward;
+    } cases[] = {
+        {engine::tween::RotateMode::Fast, false},
+        {engine::tween::RotateMode::FastBeyond360, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.mode));
+        engine::GameObject* dial = engine::GameObject::Create("Dial");
+        Add<RotationProvider>(dial, [&c](RotationProvider& p) {
+            p.rotateMode = c.mode;
+            p.to = {0.0f, 0.0f, 270.0f};
+        });
+        Frame();
+        const float z = dial->transform()->localEulerAngles().z;
+        EXPECT_EQ(z > 0.0f && z < 180.0f, c.forward) << z;
+        Frames(10);
+        EXPECT_LT(
+            Quaternion::Angle(dial->transform()->localRotation(), Quaternion::Euler(0.0f, 0.0f, 270.0f)),
+            0.05f);
+    }
+}
+
 } // namespace

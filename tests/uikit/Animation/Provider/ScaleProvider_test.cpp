@@ -36,4 +36,14 @@ TEST_F(ScaleProviderTest, StoppingPutsBackTheScaleFoundWhenEnabled)
     EXPECT_EQ(card->transform()->localScale(), (Vector3{2.0f, 2.0f, 2.0f}));
 }
 
+TEST_F(ScaleProviderTest, DefaultsGrowFromNothingToFullSize)
+{
+    engine::GameObject* object = engine::GameObject::Create("Popup");
+    object->SetActive(false);
+    const auto* pop = object->AddComponent<ScaleProvider>();
+    EXPECT_EQ(pop->from, Vector3::zero);
+    EXPECT_EQ(pop->to, Vector3::one);
+    EXPECT_EQ(pop->initialScale, Vector3::one);
+}
+
 } // namespace

@@ -59,6 +59,19 @@ TEST_F(TextLoadingAnimationProviderTest, ShowsTheFourSuffixesInTurnAndStopsWitho
     EXPECT_EQ(label->text(), "Connecting");
 }
 
+TEST_F(TextLoadingAnimationProviderTest, EveryStepWritesTheMessageWithItsSuffix)
+{
+    // Whatever else wrote the text meanwhile, the next step shows the dots again.
+    engine::Text* label = NewLabel("Loading");
+    Dots(label);
+    for (int i = 0; i < 9; ++i) {
+        label->SetText("Other");
+        Frame();
+        EXPECT_TRUE(label->text().starts_with("Loading")) << i << ": " << label->text();
+        EXPECT_EQ(label->text().size(), 10u) << i;
+    }
+}
+
 TEST_F(TextLoadingAnimationProviderTest, IndicesOutsideTheFourSuffixesTakeTheNearestOne)
 {
     engine::Text* label = NewLabel("Wait");
@@ -103,6 +116,19 @@ TEST_F(TextLoadingAnimationProviderTest, WithoutATextItLogsAnErrorAndAnimatesNot
     EXPECT_EQ(dots->Text(), "");
     Frames(12);
     EXPECT_EQ(completed, 0);
+}
+
+TEST_F(TextLoadingAnimationProviderTest, DefaultsRunThroughAllFourSuffixes)
+{
+    engine::Text* label = NewLabel("Loading");
+    label->gameObject()->SetActive(false);
+    auto* dots = label->gameObject()->AddComponent<TextLoadingAnimationProvider>();
+    EXPECT_EQ(dots->from, 0);
+    EXPECT_EQ(dots->to, 3);
+    dots->text = label;
+    dots->settings.duration = 0.2f;
+    label->gameObject()->SetActive(true);
+    EXPECT_THAT(Shown(label), ElementsAre("Loading   ", "Loading.  ", "Loading.. ", "Loading..."));
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 // is first enabled, as a screen template's values are, and its completion event is counted.
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "tests/support/headless.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +39,22 @@ protected:
     T* Add(std::function<void(T&)> configure = {})
     {
         return Add<T>(engine::GameObject::Create("Element"), std::move(configure));
+    }
+
+    // Over `frames` frames the local position leaves where it was, and reads whole numbers only.
+    void ExpectWholeNumbersWhileMoving(const engine::Transform& moved, int frames)
+    {
+        const engine::Vector3 start = moved.localPosition();
+        bool left = false;
+        for (int i = 0; i < frames; ++i) {
+            Frame();
+            const engine::Vector3 at = moved.localPosition();
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_EQ(at[axis], std::round(at[axis])) << "frame " << i << " axis " << axis;
+            }
+            left = left || at != start;
+        }
+        EXPECT_TRUE(left);
     }
 
     int completed = 0;

@@ -279,6 +279,14 @@ TEST_F(AnimationUITest, ReversedWalkSwitchesOffFirstThenFadesOutAfterARealTimeWa
     group->SetAlpha(0.5f);
     GameObject* x = GameObject::Create("X");
     AnimationUI* timeline = Timeline({Fade(group, 0.0f, 1.0f, 0.2f), Wait(0.5f), Activate(x)});
+    // The end is announced while the steps are still reversed; the authored order comes back after.
+    std::vector<Sequence::Type> orderAtEnd;
+    timeline->OnAnimationEnded = [this, timeline, &orderAtEnd] {
+        ++ended;
+        for (const Sequence& step : timeline->AnimationSequence) {
+            orderAtEnd.push_back(step.SequenceType);
+        }
+    };
 
     timeline->PlayReversed();
     EXPECT_FALSE(x->activeSelf());
@@ -289,6 +297,9 @@ TEST_F(AnimationUITest, ReversedWalkSwitchesOffFirstThenFadesOutAfterARealTimeWa
     Frame(); // 0.5 s: the fade starts from its end value
     EXPECT_EQ(group->alpha(), 1.0f);
     EXPECT_EQ(ended, 1);
+    EXPECT_EQ(orderAtEnd,
+        (std::vector<Sequence::Type>{
+            Sequence::Type::SetActive, Sequence::Type::Wait, Sequence::Type::Animation}));
     EXPECT_EQ(timeline->AnimationSequence.front().SequenceType, Sequence::Type::Animation);
     Frames(5);
     EXPECT_FLOAT_EQ(group->alpha(), 0.5f);
@@ -512,6 +523,38 @@ TEST_F(AnimationUITest, ACopiedTemplateAnimatesAndCallsItsOwnElements)
     EXPECT_EQ(first->transform()->Find("Body")->GetComponent<Counter>()->hits, 2);
     EXPECT_EQ(second->transform()->Find("Body")->GetComponent<Counter>()->hits, 1);
     EXPECT_EQ(original->hits, 0);
+}
+
+TEST_F(AnimationUITest, StepDefaultsAreThoseTemplatesStartFrom)
+{
+    const Sequence step;
+    EXPECT_EQ(step.SequenceType, Sequence::Type::Animation);
+    EXPECT_EQ(step.EaseType, Ease::Type::Out);
+    EXPECT_EQ(step.EasePower, Ease::Power::Quart);
+    EXPECT_EQ(step.EaseFunction, &Ease::OutQuart);
+    EXPECT_EQ(step.TargetType, Sequence::ObjectType::Automatic);
+    EXPECT_EQ(step.Duration, 0.5f);
+    EXPECT_TRUE(step.IsActivating);
+    EXPECT_TRUE(step.IsUnfolded);
+    EXPECT_FALSE(step.IsDone);
+    EXPECT_EQ(step.StartTime, 0.0f);
+    EXPECT_EQ(step.SceneToLoad, "");
+    EXPECT_EQ(step.TargetRtTask, Sequence::RtTask::AnchoredPosition);
+    EXPECT_EQ(step.TargetTransTask, Sequence::TransTask::LocalPosition);
+    EXPECT_EQ(step.TargetImgTask, Sequence::ImgTask::Color);
+    EXPECT_EQ(step.TargetCgTask, Sequence::CgTask::Alpha);
+    EXPECT_EQ(step.TargetCamTask, Sequence::CamTask::BackgroundColor);
+    EXPECT_EQ(step.TargetTextMeshTask, Sequence::TextMeshTask::Color);
+    EXPECT_EQ(step.AnchoredPositionState, Sequence::State::Before);
+
+    GameObject* object = GameObject::Create("Timeline");
+    object->SetActive(false);
+    const auto* timeline = object->AddComponent<AnimationUI>();
+    EXPECT_EQ(timeline->TotalDuration, 0.0f);
+    EXPECT_FALSE(timeline->PlayOnStart);
+    EXPECT_FALSE(timeline->_isSequencesInitialized);
+    EXPECT_TRUE(timeline->_routines.empty());
+    EXPECT_TRUE(timeline->atTimes.empty());
 }
 
 } // namespace
