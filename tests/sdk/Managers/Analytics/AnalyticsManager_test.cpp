@@ -116,8 +116,17 @@ TEST_F(AnalyticsManagerTest, TheFirstLaunchSetsTheFirstOpenPropertiesAndEveryLau
     {
         const SdkScene scene = Build();
         EXPECT_EQ(DataSdkManager::UserData::SessionCount(), 1); // counted when the object wakes
-        StartUp(scene);
+        // When the back end's start-up ends: the properties, then the status (and this callback),
+        // then the replay of the events that waited.
+        size_t propertiesAtStatus = 0;
+        bool replayedAtStatus = true;
+        StartUp(scene, [&] {
+            propertiesAtStatus = Properties().size();
+            replayedAtStatus = !LastSent("app_sesion_start").empty();
+        });
         Frames(3);
+        EXPECT_EQ(propertiesAtStatus, 3u);
+        EXPECT_FALSE(replayedAtStatus);
     }
     const std::string today = engine::DateTime::UtcNow().ToString("yyyyMMdd");
     EXPECT_THAT(Properties(),

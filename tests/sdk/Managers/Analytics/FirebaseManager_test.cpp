@@ -137,12 +137,23 @@ TEST_F(FirebaseManagerTest, AbsentValuesAreLeftOutAndAnEmptyMapSendsNoParameters
 {
     Build();
     StartUp();
+    EXPECT_THAT(log().lines(engine::LogType::Log),
+        ElementsAre(
+            "[SDK]: FirebaseManager: Initializing", "[SDK]: FirebaseManager: Initialization succeeded"));
     firebase_->LogEvent("a", {{"gone", engine::Boxed()}, {"kept", "k"}}, true);
     firebase_->LogEvent("b", {{"gone", engine::Boxed()}}, false);
     firebase_->LogEvent("c", {}, true);
+    // A long text goes trimmed and cut, whatever the number flag says.
+    const std::string a64(64, 'a');
+    firebase_->LogEvent("d", {{"long", " " + a64 + "bc "}, {"n", 2}}, true);
+    firebase_->LogEvent("e", {{"long", std::string(70, 'e')}}, false);
     EXPECT_THAT(Events(),
         ElementsAre(R"({"call":"LogEvent","name":"a","parameters":{"kept":"k"}})",
-            R"({"call":"LogEvent","name":"b","parameters":{}})", R"({"call":"LogEvent","name":"c"})"));
+            R"({"call":"LogEvent","name":"b","parameters":{}})", R"({"call":"LogEvent","name":"c"})",
+            R"({"call":"LogEvent","name":"d","parameters":{"long":")" + a64 + R"(","n":2}})",
+            R"({"call":"LogEvent","name":"e","parameters":{"long":")" + std::string(64, 'e') + R"("}})"));
+    // The line of a sent event is the event's log form, the absent value as empty quotes.
+    EXPECT_TRUE(log().Contains(R"([SDK]: FirebaseManager:LogEvent: a {"gone": "", "kept": "k"})"));
 }
 
 TEST_F(FirebaseManagerTest, AFailedStartUpKeepsTheQueueAsItIsAndRefusesProperties)
