@@ -76,6 +76,16 @@ TEST_F(AnalyticsManagerTest, EventsReachTheAnalyticsBackEndByTheRoutingRule)
     EXPECT_EQ(LastSent("other_game_click"),
         R"({"call":"LogEvent","name":"other_game_click","parameters":{"name":"Rally"}})");
     EXPECT_THAT(SentEvents(), Contains("ad_banner_load"));
+
+    // Revenue: only with isLogFirebase, and without the placement or the country.
+    AnalyticsManager::LogAdRevenue(
+        0.25, "USD", Mavik::Data::AdNetwork::AppLovin, "Meta", "unit-1", "Inter", "home", "VN", false);
+    EXPECT_THAT(SentEvents(), Not(Contains("ad_impression")));
+    AnalyticsManager::LogAdRevenue(
+        0.25, "USD", Mavik::Data::AdNetwork::AppLovin, "Meta", "unit-1", "Inter", "home", "VN");
+    EXPECT_EQ(LastSent("ad_impression"),
+        R"({"call":"LogEvent","name":"ad_impression","parameters":{"ad_platform":"AppLovin",)"
+        R"("ad_source":"Meta","ad_unit_name":"unit-1","ad_format":"Inter","currency":"USD","value":0.25}})");
 }
 
 TEST_F(AnalyticsManagerTest, TheStatusTurnsTrueOnceBothBackEndsHaveReported)

@@ -114,6 +114,8 @@ TEST_F(FirebaseManagerTest, TheQueueHoldsAHundredAndDropsTheRestWithAWarning)
     EXPECT_EQ(firebase_->queuedEvents().size(), 100u);
     EXPECT_THAT(log().lines(engine::LogType::Warning),
         ElementsAre("[SDK]: FirebaseManager:LogEvent: QueuedEvents has reached the limit of 100"));
+    // The queued line comes first, also for the event then dropped.
+    EXPECT_EQ(log().Count("Event is queued"), 101u);
     StartUp();
     const std::vector<std::string> events = Events();
     ASSERT_EQ(events.size(), 100u);
