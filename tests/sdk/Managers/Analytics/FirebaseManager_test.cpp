@@ -179,6 +179,7 @@ TEST_F(FirebaseManagerTest, AFailedStartUpKeepsTheQueueAsItIsAndRefusesPropertie
     EXPECT_EQ(firebase_->queuedEvents()[0].EventName, "a");
     EXPECT_THAT(Events(), IsEmpty());
     EXPECT_EQ(firebase_->app(), nullptr);
+    EXPECT_FALSE(platform::analytics::CrashReporting::reportUncaughtExceptionsAsFatal());
 
     log().Clear();
     firebase_->SetUserProperty("session_count", "1");
@@ -191,6 +192,7 @@ TEST_F(FirebaseManagerTest, AFailedStartUpKeepsTheQueueAsItIsAndRefusesPropertie
     AnswerChecks(DependencyStatus::Available);
     firebase_->Initialize();
     Frames(2);
+    EXPECT_TRUE(platform::analytics::CrashReporting::reportUncaughtExceptionsAsFatal());
     EXPECT_THAT(
         Events(), ElementsAre(R"({"call":"LogEvent","name":"a"})", R"({"call":"LogEvent","name":"b"})"));
 }
