@@ -105,6 +105,16 @@ TEST_F(DataSdkManagerTest, NoGenKeysStoresOnlyTheUserIdAndStillFlushes)
     EXPECT_TRUE(Preferences::HasKey("app_user_id"));
     EXPECT_FALSE(Preferences::HasKey("app_data_init_done"));
     EXPECT_NE(Slurp(prefsFile()).find("\"app_user_id\""), std::string::npos);
+
+    // Keys first listed on a later launch, before anything was seeded: seeded then, and flushed
+    // although the user id was already there.
+    Boot();
+    Wake(WithGenKeys("seed_late"));
+    EXPECT_FALSE(DataSdkManager::IsFirstOpen());
+    EXPECT_EQ(Preferences::GetInt("app_data_init_done", 0), 1);
+    const std::string saved = Slurp(prefsFile());
+    EXPECT_NE(saved.find("\"seed_late\""), std::string::npos);
+    EXPECT_NE(saved.find("\"app_data_init_done\""), std::string::npos);
 }
 
 // A damaged preferences file is kept aside as it was found; the first-open values go to a new one.

@@ -169,6 +169,8 @@ TEST_F(RemoteConfigManagerTest, TheCacheServesLaterLaunchesAndKeepsWhatTheServic
     StartUp();
     ASSERT_EQ(RemoteConfigManager::IsInitialized(), true);
     EXPECT_EQ(engine::Preferences::GetString("rc_cf_other_games"), "[1]");
+    // The service has no value for it now: the getter falls through to the cache.
+    EXPECT_EQ(RemoteConfigManager::GetString("cf_other_games", "dflt"), "[1]");
     engine::Preferences::Save();
 
     // A launch whose fetch fails reads the last values cached.
@@ -227,7 +229,9 @@ TEST_F(RemoteConfigManagerTest, EachFailedStartUpSaysWhyAndEndsOnceOnTheMainThre
         EXPECT_THAT(log().lines(engine::LogType::Error),
             ::testing::Contains(
                 std::string("[SDK]: RemoteConfig: Initialization failed. Reason: ") + c.reason));
-        EXPECT_TRUE(log().Contains("[SDK]: RemoteConfig: Initialization failed"));
+        // The completion's debug line, beside the error.
+        EXPECT_THAT(log().lines(engine::LogType::Log),
+            ::testing::Contains("[SDK]: RemoteConfig: Initialization failed"));
         EXPECT_THAT(StoredPrefs(), Not(HasSubstr("rc_")));
     }
 }
@@ -252,7 +256,14 @@ TEST_F(RemoteConfigManagerTest, ThereIsOneStartUpPerRunAndItsCallbacksAreKept)
     engine::Preferences::SetString("rc_flag", "true");
     firebase_->Initialize();
     int first = 0;
-    remote_->Initialize([&first] { ++first; });
+    // The completion writes its line, then runs the callbacks, then caches the values.
+    bool loggedBefore = false;
+    bool cachedBefore = true;
+    remote_->Initialize([&] {
+        ++first;
+        loggedBefore = log().Contains("[SDK]: RemoteConfig: Initialization succeeded");
+        cachedBefore = engine::Preferences::HasKey("rc_ad_inters_step");
+    });
     Frames(2);
     RemoteConfig& service = *RemoteConfig::defaultInstance();
     ASSERT_TRUE(service.CompleteSetDefaults());
@@ -269,6 +280,8 @@ TEST_F(RemoteConfigManagerTest, ThereIsOneStartUpPerRunAndItsCallbacksAreKept)
     EXPECT_FALSE(engine::Preferences::HasKey("rc_ad_inters_step"));
     Frame();
     EXPECT_EQ(first, 1);
+    EXPECT_TRUE(loggedBefore);
+    EXPECT_FALSE(cachedBefore);
     EXPECT_TRUE(engine::Preferences::HasKey("rc_ad_inters_step"));
     EXPECT_FALSE(RemoteConfigManager::GetBoolean("flag", true)); // now cached empty: false
 
@@ -280,6 +293,30 @@ TEST_F(RemoteConfigManagerTest, ThereIsOneStartUpPerRunAndItsCallbacksAreKept)
     EXPECT_EQ(service.pending(RemoteConfig::Operation::SetDefaults), 0u);
     EXPECT_EQ(service.pending(RemoteConfig::Operation::Fetch), 0u);
     EXPECT_EQ(log().Count("[SDK]: RemoteConfig: Initializing"), 1u);
+}
+
+// The analytics back end that has already finished is not waited for: the start-up goes on at
+// once, to a success or to the failure that names it.
+TEST_F(RemoteConfigManagerTest, ABackEndThatHasAlreadyFinishedIsNotWaitedFor)
+{
+    for (const bool available : {true, false}) {
+        SCOPED_TRACE(available);
+        Boot();
+        WriteSim(
+            "analytics.json", available ? "{}" : R"({"dependencyCheck": {"result": "UnavailableMissing"}})");
+        WriteSim("remote_config.json", R"({"values": {"ad_inters_step": 3}})");
+        completions_ = 0;
+        Build();
+        firebase_->Initialize();
+        Frames(3);
+        ASSERT_EQ(firebase_->IsInitialized(), available);
+        remote_->Initialize([this] { ++completions_; });
+        Frames(8);
+        EXPECT_EQ(RemoteConfigManager::IsInitialized(), available);
+        EXPECT_EQ(completions_, 1);
+        EXPECT_EQ(RemoteConfigManager::GetLong("ad_inters_step"), available ? 3 : 0);
+        EXPECT_EQ(log().Count("Reason: Unable to initialize Firebase"), available ? 0u : 1u);
+    }
 }
 
 TEST_F(RemoteConfigManagerTest, TheShippedDefaultsAllParseAsTheirTypes)

@@ -76,6 +76,16 @@ TEST_F(AnalyticsManagerTest, EventsReachTheAnalyticsBackEndByTheRoutingRule)
     EXPECT_EQ(LastSent("other_game_click"),
         R"({"call":"LogEvent","name":"other_game_click","parameters":{"name":"Rally"}})");
     EXPECT_THAT(SentEvents(), Contains("ad_banner_load"));
+
+    // Revenue: only with isLogFirebase, and without the placement or the country.
+    AnalyticsManager::LogAdRevenue(
+        0.25, "USD", Mavik::Data::AdNetwork::AppLovin, "Meta", "unit-1", "Inter", "home", "VN", false);
+    EXPECT_THAT(SentEvents(), Not(Contains("ad_impression")));
+    AnalyticsManager::LogAdRevenue(
+        0.25, "USD", Mavik::Data::AdNetwork::AppLovin, "Meta", "unit-1", "Inter", "home", "VN");
+    EXPECT_EQ(LastSent("ad_impression"),
+        R"({"call":"LogEvent","name":"ad_impression","parameters":{"ad_platform":"AppLovin",)"
+        R"("ad_source":"Meta","ad_unit_name":"unit-1","ad_format":"Inter","currency":"USD","value":0.25}})");
 }
 
 TEST_F(AnalyticsManagerTest, TheStatusTurnsTrueOnceBothBackEndsHaveReported)
@@ -116,8 +126,17 @@ TEST_F(AnalyticsManagerTest, TheFirstLaunchSetsTheFirstOpenPropertiesAndEveryLau
     {
         const SdkScene scene = Build();
         EXPECT_EQ(DataSdkManager::UserData::SessionCount(), 1); // counted when the object wakes
-        StartUp(scene);
+        // When the back end's start-up ends: the properties, then the status (and this callback),
+        // then the replay of the events that waited.
+        size_t propertiesAtStatus = 0;
+        bool replayedAtStatus = true;
+        StartUp(scene, [&] {
+            propertiesAtStatus = Properties().size();
+            replayedAtStatus = !LastSent("app_sesion_start").empty();
+        });
         Frames(3);
+        EXPECT_EQ(propertiesAtStatus, 3u);
+        EXPECT_FALSE(replayedAtStatus);
     }
     const std::string today = engine::DateTime::UtcNow().ToString("yyyyMMdd");
     EXPECT_THAT(Properties(),

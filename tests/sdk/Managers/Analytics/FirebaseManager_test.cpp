@@ -119,6 +119,8 @@ TEST_F(FirebaseManagerTest, TheQueueHoldsAHundredAndDropsTheRestWithAWarning)
     EXPECT_EQ(firebase_->queuedEvents().size(), 100u);
     EXPECT_THAT(log().lines(engine::LogType::Warning),
         ElementsAre("[SDK]: FirebaseManager:LogEvent: QueuedEvents has reached the limit of 100"));
+    // The queued line comes first, also for the event then dropped.
+    EXPECT_EQ(log().Count("Event is queued"), 101u);
     StartUp();
     const std::vector<std::string> events = Events();
     ASSERT_EQ(events.size(), 100u);
@@ -142,12 +144,23 @@ TEST_F(FirebaseManagerTest, AbsentValuesAreLeftOutAndAnEmptyMapSendsNoParameters
 {
     Build();
     StartUp();
+    EXPECT_THAT(log().lines(engine::LogType::Log),
+        ElementsAre(
+            "[SDK]: FirebaseManager: Initializing", "[SDK]: FirebaseManager: Initialization succeeded"));
     firebase_->LogEvent("a", {{"gone", engine::Boxed()}, {"kept", "k"}}, true);
     firebase_->LogEvent("b", {{"gone", engine::Boxed()}}, false);
     firebase_->LogEvent("c", {}, true);
+    // A long text goes trimmed and cut, whatever the number flag says.
+    const std::string a64(64, 'a');
+    firebase_->LogEvent("d", {{"long", " " + a64 + "bc "}, {"n", 2}}, true);
+    firebase_->LogEvent("e", {{"long", std::string(70, 'e')}}, false);
     EXPECT_THAT(Events(),
         ElementsAre(R"({"call":"LogEvent","name":"a","parameters":{"kept":"k"}})",
-            R"({"call":"LogEvent","name":"b","parameters":{}})", R"({"call":"LogEvent","name":"c"})"));
+            R"({"call":"LogEvent","name":"b","parameters":{}})", R"({"call":"LogEvent","name":"c"})",
+            R"({"call":"LogEvent","name":"d","parameters":{"long":")" + a64 + R"(","n":2}})",
+            R"({"call":"LogEvent","name":"e","parameters":{"long":")" + std::string(64, 'e') + R"("}})"));
+    // The line of a sent event is the event's log form, the absent value as empty quotes.
+    EXPECT_TRUE(log().Contains(R"([SDK]: FirebaseManager:LogEvent: a {"gone": "", "kept": "k"})"));
 }
 
 TEST_F(FirebaseManagerTest, AFailedStartUpKeepsTheQueueAsItIsAndRefusesProperties)
@@ -171,6 +184,7 @@ TEST_F(FirebaseManagerTest, AFailedStartUpKeepsTheQueueAsItIsAndRefusesPropertie
     EXPECT_EQ(firebase_->queuedEvents()[0].EventName, "a");
     EXPECT_THAT(Events(), IsEmpty());
     EXPECT_EQ(firebase_->app(), nullptr);
+    EXPECT_FALSE(platform::analytics::CrashReporting::reportUncaughtExceptionsAsFatal());
 
     log().Clear();
     firebase_->SetUserProperty("session_count", "1");
@@ -183,6 +197,7 @@ TEST_F(FirebaseManagerTest, AFailedStartUpKeepsTheQueueAsItIsAndRefusesPropertie
     AnswerChecks(DependencyStatus::Available);
     firebase_->Initialize();
     Frames(2);
+    EXPECT_TRUE(platform::analytics::CrashReporting::reportUncaughtExceptionsAsFatal());
     EXPECT_THAT(
         Events(), ElementsAre(R"({"call":"LogEvent","name":"a"})", R"({"call":"LogEvent","name":"b"})"));
 }
