@@ -173,6 +173,82 @@ TEST_F(TrafficMoverTest, OnATwoLaneRoadTheHornAlwaysMovesLaneZeroToLaneOne)
     }
 }
 
+TEST_F(TrafficMoverTest, ABlockedLaneChangeWaitsForTheLaneAndAMirroredRoadSwapsTheSignal)
+{
+    // Lane 1 of four with both neighbours taken: the car keeps its permission and tries again.
+    Road();
+    bike->isHorning = true;
+    bike->laneId = 1;
+    TrafficMover& car = Drive(0, 1, 49.0f, 40.0f);
+    Drive(1, 0, 49.0f, 40.0f);
+    Drive(2, 2, 49.0f, 40.0f);
+    Frame();
+    bike->isHorning = false;
+    EXPECT_EQ(car.trafficState, TrafficState::GoingForward);
+    EXPECT_TRUE(car.canChangeLane);
+    Frame();
+    EXPECT_EQ(car.trafficState, TrafficState::GoingForward);
+    Car(1).Deactivate(true);
+    Car(2).Deactivate(true);
+    Frame();
+    ASSERT_EQ(car.trafficState, TrafficState::ChangingLane);
+    EXPECT_FALSE(car.canChangeLane);
+    EXPECT_TRUE(car.occupyingLaneId == 0 || car.occupyingLaneId == 2) << car.occupyingLaneId;
+    EXPECT_EQ(car.isSignalingRight, car.occupyingLaneId == 2);
+    EXPECT_EQ(car.isSignalingLeft, car.occupyingLaneId == 0);
+    EXPECT_NEAR(car.laneChangeSpeed, 0.003f * car.curSpeed + 0.53f, 1e-5f);
+
+    // Left-hand traffic on a two-way road: the same-direction cars ride the opposite lane list,
+    // whose x falls with the lane id. The last lane still moves inward, signalling right.
+    Reset();
+    Globals::driveOnLeft = true;
+    StartOn(lanesplit::testing::kTwoWay);
+    ParkAll();
+    traffic->targetTrafficVehicleCount = 0;
+    bike->isHorning = true;
+    bike->laneId = 2;
+    TrafficMover& left = Car(0);
+    left.Activate(2, false, {-7.5f, 0.0f, 49.0f}, false);
+    left.targetSpeed = left.curSpeed = 40.0f * 0.4f;
+    Frame();
+    bike->isHorning = false;
+    ASSERT_EQ(left.trafficState, TrafficState::ChangingLane);
+    EXPECT_EQ(left.occupyingLaneId, 1);
+    EXPECT_TRUE(left.isSignalingRight);
+    EXPECT_FALSE(left.isSignalingLeft);
+    EXPECT_GT(left.GetPosX(), -7.5f); // towards the centre
+    RunUntil([&] { return left.trafficState == TrafficState::GoingForward; }, 20.0f);
+    EXPECT_EQ(left.laneId, 1);
+    EXPECT_FLOAT_EQ(left.GetPosX(), -4.5f);
+    EXPECT_FALSE(left.isSignalingRight);
+    Globals::driveOnLeft = false;
+}
+
+TEST_F(TrafficMoverTest, ABumpedCarBrakesWithItsHazardLightsOn)
+{
+    Road();
+    TrafficMover& car = Drive(0, 2, 30.0f, 40.0f);
+    car.hasBeenHit = true;
+    Frame();
+    EXPECT_EQ(car.brakeVal, 1.0f);
+    EXPECT_TRUE(car.stopLeftObj->activeSelf());
+    EXPECT_TRUE(car.stopRightObj->activeSelf());
+    EXPECT_TRUE(car.isSignalingLeft);
+    EXPECT_TRUE(car.isSignalingRight);
+    // 30 km/h per second off, then the step's throttle on a free road.
+    EXPECT_NEAR(car.curSpeed, 16.0f - 12.0f * 0.02f + 0.2f * 16.0f * 0.02f, 1e-4f);
+    // Both signals blink together.
+    bool seenOn = false;
+    bool seenOff = false;
+    for (int i = 0; i < 40; ++i) {
+        Frame();
+        EXPECT_EQ(car.signalLeftObj->activeSelf(), car.signalRightObj->activeSelf()) << i;
+        (car.signalLeftObj->activeSelf() ? seenOn : seenOff) = true;
+    }
+    EXPECT_TRUE(seenOn);
+    EXPECT_TRUE(seenOff);
+}
+
 TEST_F(TrafficMoverTest, AfterTheFinishCarsStandUntilTheResultScreenShowsThenDriveOn)
 {
     struct Case {
