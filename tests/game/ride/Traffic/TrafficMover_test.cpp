@@ -4,6 +4,7 @@
 
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
+#include "game/ride/Road/TerrainManager.h"
 #include "game/ride/Traffic/TrafficManager.h"
 #include "game/ride/Weather/WeatherManager.h"
 
@@ -222,6 +223,55 @@ TEST_F(TrafficMoverTest, ABlockedLaneChangeWaitsForTheLaneAndAMirroredRoadSwapsT
     EXPECT_FLOAT_EQ(left.GetPosX(), -4.5f);
     EXPECT_FALSE(left.isSignalingRight);
     Globals::driveOnLeft = false;
+}
+
+TEST_F(TrafficMoverTest, AtNoonTheTunnelSwitchesTheLightsFacingTheBikeAndTheRainLightsGoOff)
+{
+    GameStateManager::timeOfDay = TimeOfDay::Noon;
+    GameStateManager::isRaining = true;
+    Road();
+    // The road with a tunnel from z 80 to 120, held still.
+    engine::GameObject* roadObject = engine::GameObject::Create("Road");
+    roadObject->SetActive(false);
+    auto* road = roadObject->AddComponent<TerrainManager>();
+    road->roadFile.clear();
+    roadObject->SetActive(true);
+    road->SetEnabled(false);
+    road->isTunnelActive = true;
+    road->tunnelPosZ = 100.0f;
+    road->tunnelHalfLength = 20.0f;
+
+    Globals::graphicsQuality = GraphicsQuality::High;
+    engine::GameObject* rainLight = engine::GameObject::Create("RainLight");
+    TrafficMover& same = Car(0);
+    same.lightsForHighGfx = {rainLight};
+    Drive(0, 2, 30.0f, 0.0f);
+    TrafficMover& oncoming = Drive(1, 0, 30.0f, 0.0f, true);
+    const auto tailLights = [&] { return same.backLightLeftObj->activeSelf(); };
+    const auto headlights = [&] { return oncoming.shortLightLeftObj->activeSelf(); };
+    EXPECT_TRUE(rainLight->activeSelf());
+    Frame();
+    EXPECT_FALSE(tailLights());
+    EXPECT_FALSE(headlights());
+    EXPECT_FALSE(same.shortLightLeftObj->activeSelf()); // never the headlights of a car going away
+
+    for (TrafficMover* car : {&same, &oncoming}) {
+        car->transform()->SetLocalPosition({car->GetPosX(), 0.0f, 100.0f});
+    }
+    Frame();
+    EXPECT_TRUE(tailLights());
+    EXPECT_TRUE(same.backLightRightObj->activeSelf());
+    EXPECT_TRUE(headlights());
+    EXPECT_TRUE(oncoming.shortLightRightObj->activeSelf());
+    EXPECT_FALSE(rainLight->activeSelf());
+
+    for (TrafficMover* car : {&same, &oncoming}) {
+        car->transform()->SetLocalPosition({car->GetPosX(), 0.0f, 200.0f});
+    }
+    Frame();
+    EXPECT_FALSE(tailLights());
+    EXPECT_FALSE(headlights());
+    EXPECT_TRUE(rainLight->activeSelf());
 }
 
 TEST_F(TrafficMoverTest, ABumpedCarBrakesWithItsHazardLightsOn)
