@@ -384,6 +384,20 @@ TEST_F(TrafficMoverTest, AKickedCarFliesOffUnscoredAndParksThreeSecondsLater)
     EXPECT_TRUE(car.hasBeenHit);
     EXPECT_FLOAT_EQ(car.curSpeed, 0.0f);
     EXPECT_FALSE(car.rigid->isKinematic());
+    // Thrown ahead at three times the bike's speed in m/s, turned 10 degrees away from the kick,
+    // and spun about the backward axis; a kick from the left mirrors both.
+    const float thrown = bike->curSpeed * 0.277778f * 3.0f;
+    const float sin10 = std::sin(10.0f * 3.14159265f / 180.0f);
+    const float cos10 = std::cos(10.0f * 3.14159265f / 180.0f);
+    EXPECT_NEAR(car.rigid->velocity().x, thrown * sin10, 1e-3f);
+    EXPECT_NEAR(car.rigid->velocity().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(car.rigid->velocity().z, thrown * cos10, 1e-3f);
+    EXPECT_LT(car.rigid->angularVelocity().z, 0.0f);
+    TrafficMover& other = Drive(1, 1, 20.0f, 40.0f);
+    other.TakeHit(true);
+    EXPECT_NEAR(other.rigid->velocity().x, -thrown * sin10, 1e-3f);
+    EXPECT_GT(other.rigid->angularVelocity().z, 0.0f);
+    other.Deactivate(true);
     car.transform()->SetLocalPosition({1.5f, 0.0f, -10.0f}); // behind and near: would score a pass
     Frames(100);
     EXPECT_TRUE(car.isActive);
