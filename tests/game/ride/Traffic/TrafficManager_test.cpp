@@ -221,7 +221,18 @@ TEST_F(TrafficTest, RespawnsComeAheadInAFreeLaneAndBalanceTheSides)
     // Under left-hand traffic the lane lists swap for both sides.
     Reset();
     Globals::driveOnLeft = true;
+    GameStateManager::gameMode = GameMode::TimeTrial;
+    GameData::SetIsCompletedFirstLevelGame(true); // a first wave of 3 or 4 cars
     StartOn(kTwoWay);
+    int placed = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (Car(i).isActive && Car(i).GetPosZ() < 100.0f) {
+            ++placed;
+            const auto& lanes = Car(i).isOnOppositeLane ? kTwoWay.lanes : kTwoWay.oppositeLanes;
+            EXPECT_FLOAT_EQ(Car(i).GetPosX(), lanes[static_cast<size_t>(Car(i).laneId)]) << "first wave";
+        }
+    }
+    EXPECT_GE(placed, 1);
     for (int round = 0; round < 40; ++round) {
         ParkAll();
         traffic->targetTrafficVehicleCount = 10;
