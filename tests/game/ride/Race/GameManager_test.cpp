@@ -323,7 +323,9 @@ TEST_F(GameManagerTest, TheTimeTrialClockRunsOutOnceAndKeepsRunningWhileCrashed)
     Frames(5);
     EXPECT_EQ(Count("OpenTimeUp"), 1);
     EXPECT_TRUE(hud_->isGameOverAvailable);
-    Frames(90); // 1.8 s after the time-up
+    Frames(80); // 1.7 s after the time-up
+    EXPECT_TRUE(hud_->isGameOverAvailable);
+    Frames(10); // 1.9 s after the time-up
     EXPECT_FALSE(hud_->isGameOverAvailable); // the game over was asked for
 
     manager->timeLeft = 1.0f; // a revive gave time back, the bike lies crashed
@@ -383,7 +385,9 @@ TEST_F(GameManagerTest, AVersusFinishCountsOnceAndShowsTheResultHalfASecondLater
     EXPECT_TRUE(manager->isLevelCompleted);
     EXPECT_EQ(GameStateManager::motorState, MotorState::Blinking);
     manager->FinishDual();
-    Frames(30);
+    Frames(20);
+    EXPECT_FALSE(hud_->isPanelGameOverActive); // half a second after the finish
+    Frames(10);
     EXPECT_TRUE(hud_->isPanelGameOverActive);
     EXPECT_EQ(Count("Open WinDualUI"), 1);
     EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
@@ -414,6 +418,13 @@ TEST_F(GameManagerTest, ATimeLimitMissionIsJudgedOnTruncatedSecondsAtTheFinish)
         EXPECT_TRUE(log().Contains(std::string("Finish Mission: Beat the clock - Point: 0 - Reward: ")
             + std::to_string(manager->rewardMission) + " - Medal: " + engine::EnumName(c.star)
             + " - hasCompletedMissionSuccess " + (c.success ? "True" : "False")));
+        // The result follows 1.75 s later.
+        Frames(85);
+        EXPECT_EQ(GameStateManager::gameState, GameState::Running);
+        EXPECT_FALSE(hud_->isPanelGameOverActive);
+        Frames(5);
+        EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
+        EXPECT_TRUE(hud_->isPanelGameOverActive);
         engine::Object::DestroyImmediate(manager->gameObject());
     }
 }
