@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -421,6 +423,58 @@ TEST_F(TrafficMoverTest, OnlyOncomingCarsFlashTheirHeadlightsAtNoon)
     Frame();
     EXPECT_TRUE(oncoming.hasDoneSelector);
     EXPECT_FALSE(same.hasDoneSelector);
+}
+
+TEST_F(TrafficMoverTest, AHeadlightFlashIsOneOfFourPatternsOrNothing)
+{
+    GameStateManager::timeOfDay = TimeOfDay::Noon;
+    Road();
+    bike->isOnOppositeLane = true;
+    bike->laneId = 0;
+    // Frames of 0.02 s on, off, on ... until the final off.
+    const std::vector<std::vector<int>> patterns{{33}, {15, 5, 30}, {15, 5, 15, 5, 30}, {25, 8, 30}};
+    const auto matches = [](const std::vector<int>& runs, const std::vector<int>& pattern) {
+        if (runs.size() != pattern.size()) {
+            return false;
+        }
+        for (size_t i = 0; i < runs.size(); ++i) {
+            if (std::abs(runs[i] - pattern[i]) > 1) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int flashes = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        TrafficMover& car = Drive(0, 0, 60.0f, 0.0f, true);
+        std::vector<int> runs;
+        bool last = false;
+        for (int frame = 0; frame < 120; ++frame) {
+            Frame();
+            EXPECT_EQ(car.shortLightLeftObj->activeSelf(), car.shortLightRightObj->activeSelf());
+            const bool on = car.shortLightLeftObj->activeSelf();
+            if (on != last || (frame == 0 && on)) {
+                runs.push_back(0);
+            }
+            if (!runs.empty()) {
+                ++runs.back();
+            }
+            last = on;
+        }
+        EXPECT_FALSE(last) << "the flash ends off";
+        if (!runs.empty()) {
+            runs.pop_back(); // the final off lasts
+            ++flashes;
+            EXPECT_TRUE(std::any_of(patterns.begin(), patterns.end(), [&](const std::vector<int>& pattern) {
+                return matches(runs, pattern);
+            })) << ::testing::PrintToString(runs);
+        }
+        EXPECT_TRUE(car.hasDoneSelector);
+        car.Deactivate(true);
+    }
+    // A third of the flashes at the odds of the draw: never all, never none in sixty.
+    EXPECT_GT(flashes, 0);
+    EXPECT_LT(flashes, 60);
 }
 
 // The cone's "_Color" is white with the alpha of the distance to the bike, on each car's own
