@@ -376,9 +376,12 @@ TEST_F(GameManagerTest, AVersusRaceTakesItsFinishAndTrafficFromTheStoredLadderLe
 
 TEST_F(GameManagerTest, AVersusFinishCountsOnceAndShowsTheResultHalfASecondLater)
 {
-    GameManager* manager = StartRace(GameMode::Dual);
-    // A fresh install races the ladder's first level, 3000 m long.
+    GameManager* manager = StartRace(GameMode::Dual, nullptr, engine::GameObject::Create("FinishLine"));
+    // A fresh install races the ladder's first level, 3000 m long, with the line at its end.
     EXPECT_EQ(manager->startDistanceToFinish, 3000.0f);
+    const engine::GameObject* line = engine::GameObject::Find("FinishLine(Clone)");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->transform()->localPosition(), engine::Vector3(0.0f, 0.2f, 3000.0f));
     Ride(100.0f);
     bike_->transform()->SetPosition({0.0f, 0.0f, 3001.0f});
     Frame();
