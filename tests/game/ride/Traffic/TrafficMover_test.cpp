@@ -9,6 +9,7 @@
 #include "game/ride/Weather/WeatherManager.h"
 
 #include "engine/core/color.h"
+#include "engine/core/quaternion.h"
 #include "engine/graphics/material.h"
 #include "engine/physics/rigidbody.h"
 #include "tests/game/ride/Traffic/TrafficFixture.h"
@@ -274,6 +275,23 @@ TEST_F(TrafficMoverTest, AtNoonTheTunnelSwitchesTheLightsFacingTheBikeAndTheRain
     EXPECT_FALSE(tailLights());
     EXPECT_FALSE(headlights());
     EXPECT_TRUE(rainLight->activeSelf());
+}
+
+TEST_F(TrafficMoverTest, OnHighGraphicsTheWheelsTurnWithTheCarsSpeed)
+{
+    Road();
+    Globals::graphicsQuality = GraphicsQuality::High;
+    TrafficMover& car = Drive(0, 2, 30.0f, 40.0f);
+    car.oneOverWheelRadiusForHighGfx = 1.0f / 0.5f;
+    engine::GameObject* wheel = engine::GameObject::Create("Wheel");
+    wheel->transform()->SetParent(car.transform(), false);
+    car.wheelsForHighGfx = {wheel->transform()};
+    Frame();
+    // 0.02 s x 16 units per second / 0.5 radius, in degrees, about the wheel's x axis.
+    const float degrees = 0.02f * car.curSpeed * 2.0f * 57.29578f;
+    EXPECT_LT(engine::Quaternion::Angle(
+                  wheel->transform()->localRotation(), engine::Quaternion::Euler(degrees, 0.0f, 0.0f)),
+        0.05f);
 }
 
 TEST_F(TrafficMoverTest, ABumpedCarBrakesWithItsHazardLightsOn)
