@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/core/key_code.h"
+#include "engine/core/quaternion.h"
 #include "engine/core/transform.h"
 #include "tests/game/ride/Bike/MotorMoverFixture.h"
 
@@ -190,6 +191,53 @@ TEST_F(MotorMoverTest, LeanFollowsTheSteeringAndFullTiltAtTwoHundredGivesNoThrot
     Frame();
     EXPECT_FLOAT_EQ(bike->curTiltEffectOnSpeed, 0.0f);
     EXPECT_NEAR(Kmh(), 200.0f - 3.0f * 0.02f, 1e-3f) << "only the drag acts";
+}
+
+TEST_F(MotorMoverTest, TheBodyRollsWithTheLeanTheHandlebarTurnsAndBrakingShakesTheCamera)
+{
+    ControllerStates::steeringType = SteeringType::Tilt;
+    ControllerStates::throttleType = ThrottleType::Manual;
+    ControllerStates::gearType = GearType::Manual;
+    input->tiltDamping = 1000.0f;
+    for (const bool aroundZ : {false, true}) {
+        SCOPED_TRACE(aroundZ ? "about z" : "about y");
+        Rebuild();
+        engine::GameObject* handle = engine::GameObject::Create("Handlebar");
+        Spawn(0.0f, [&](MotorMover& m) {
+            m.handleWheelTrans = handle->transform();
+            m.rotateHandleAroundZ = aroundZ;
+        });
+        Frame();
+        runtime().input().SetAcceleration({0.5f, 0.0f, 0.0f});
+        Frames(3);
+        const float before = bike->handleRotateAmount;
+        Frame();
+        const float tilt = bike->GetHorizontal(); // the input's of this frame
+        ASSERT_GT(tilt, 0.0f);
+        EXPECT_NEAR(bike->handleRotateAmount, before + (tilt * 10.0f - before) * 0.2f, 1e-4f);
+        EXPECT_LT(engine::Quaternion::Angle(handle->transform()->localRotation(),
+                      aroundZ ? engine::Quaternion::Euler(0.0f, 0.0f, bike->handleRotateAmount)
+                              : engine::Quaternion::Euler(0.0f, bike->handleRotateAmount, 0.0f)),
+            1e-2f);
+        // The body rolls against the lean.
+        ASSERT_GT(bike->curMotorRotation, 0.0f);
+        EXPECT_LT(engine::Quaternion::Angle(bike->transform()->localRotation(),
+                      engine::Quaternion::Euler(0.0f, 0.0f, -bike->curMotorRotation * 0.8f)),
+            1e-2f);
+    }
+
+    // Braking at 100 km/h: the extra shake moves towards (km/h - 20) x 5 at the rate of one per second.
+    runtime().input().SetAcceleration({0.0f, 0.0f, 0.0f});
+    SetKmh(100.0f);
+    input->OnLeftBrakePressed();
+    Frame();
+    const float kmh = Kmh();
+    EXPECT_NEAR(bike->curShakeWithBrake, (kmh - 20.0f) * 5.0f * 0.02f, 1e-3f);
+    EXPECT_NEAR(shaker->targetSpeed, bike->curShakeWithBrake + kmh + 20.0f, 1e-3f);
+    input->OnLeftBrakeReleased();
+    Frame();
+    EXPECT_EQ(bike->curShakeWithBrake, 0.0f);
+    EXPECT_NEAR(shaker->targetSpeed, Kmh() + 20.0f, 1e-3f);
 }
 
 TEST_F(MotorMoverTest, ASlowLeftHitKeepsTheLeanAtOrBelowZeroForHalfASecond)

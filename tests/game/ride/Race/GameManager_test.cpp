@@ -13,6 +13,7 @@
 #include "tests/game/support/OneBikeCatalogue.h"
 #include "tests/game/support/RecordingGameScreens.h"
 #include "tests/game/support/RideTest.h"
+#include "tests/game/support/SoundModule.h"
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
@@ -209,6 +210,15 @@ TEST_F(GameManagerTest, NearMissPointsFollowSpeedComboWheelieAndLane)
         EXPECT_EQ(label()->text(), c.text);
         EXPECT_EQ(label()->transform()->localPosition().x, 215.0f);
     }
+    // Police and versus races count the near miss but show no text.
+    for (const GameMode mode : {GameMode::Police, GameMode::Dual}) {
+        GameStateManager::gameMode = mode;
+        const int32_t labelNo = hud_->curCloseCallTextNo;
+        const int32_t before = manager->combo;
+        manager->CloseCall(true);
+        EXPECT_EQ(manager->combo, before + 1);
+        EXPECT_EQ(hud_->curCloseCallTextNo, labelNo) << engine::EnumName(mode);
+    }
     // Wheeling in an endless race: the points' label starts low, in the wheelie colour.
     GameStateManager::gameMode = GameMode::Endless;
     manager->scoreBoostState = ScoreBoostState::Wheelie;
@@ -260,6 +270,7 @@ TEST_F(GameManagerTest, ScoresEachStepByTheCubicFormulaAndItsBoostClass)
         const float k = c.mode == GameMode::Endless ? 4e-7f : 7e-7f;
         EXPECT_EQ(manager->scoreBoostState, c.boost);
         EXPECT_FLOAT_EQ(manager->score, c.multiplier * (c.kmh * c.kmh * c.kmh) * k);
+        EXPECT_EQ(manager->maxSpeedAchieved, c.kmh > 40.0f ? c.kmh : 0.0f); // counted only above 40
         engine::Object::DestroyImmediate(manager->gameObject());
     }
 }
@@ -282,6 +293,17 @@ TEST_F(GameManagerTest, TimersAndTheComboFollowTheBike)
     EXPECT_EQ(manager->curOpposingLaneTimer, 0.0f);
     EXPECT_NEAR(manager->totalHighSpeedTimer, 0.2f, 1e-4f);
 
+    // A fast chain lapses only on the step after its timer has run out.
+    manager->combo = 3;
+    manager->comboTimer = 0.03f;
+    Ride(120.0f);
+    Frames(2);
+    EXPECT_EQ(manager->combo, 3);
+    EXPECT_LT(manager->comboTimer, 0.0f);
+    Frame();
+    EXPECT_EQ(manager->combo, 0);
+    EXPECT_LT(manager->comboTimer, 0.0f); // it stays spent until the next near miss
+
     // While the race is not running nothing advances.
     GameStateManager::gameState = GameState::Finished;
     const float played = manager->gamePlayTime;
@@ -301,7 +323,9 @@ TEST_F(GameManagerTest, TheTimeTrialClockRunsOutOnceAndKeepsRunningWhileCrashed)
     Frames(5);
     EXPECT_EQ(Count("OpenTimeUp"), 1);
     EXPECT_TRUE(hud_->isGameOverAvailable);
-    Frames(90); // 1.8 s after the time-up
+    Frames(80); // 1.7 s after the time-up
+    EXPECT_TRUE(hud_->isGameOverAvailable);
+    Frames(10); // 1.9 s after the time-up
     EXPECT_FALSE(hud_->isGameOverAvailable); // the game over was asked for
 
     manager->timeLeft = 1.0f; // a revive gave time back, the bike lies crashed
@@ -352,16 +376,21 @@ TEST_F(GameManagerTest, AVersusRaceTakesItsFinishAndTrafficFromTheStoredLadderLe
 
 TEST_F(GameManagerTest, AVersusFinishCountsOnceAndShowsTheResultHalfASecondLater)
 {
-    GameManager* manager = StartRace(GameMode::Dual);
-    // A fresh install races the ladder's first level, 3000 m long.
+    GameManager* manager = StartRace(GameMode::Dual, nullptr, engine::GameObject::Create("FinishLine"));
+    // A fresh install races the ladder's first level, 3000 m long, with the line at its end.
     EXPECT_EQ(manager->startDistanceToFinish, 3000.0f);
+    const engine::GameObject* line = engine::GameObject::Find("FinishLine(Clone)");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->transform()->localPosition(), engine::Vector3(0.0f, 0.2f, 3000.0f));
     Ride(100.0f);
     bike_->transform()->SetPosition({0.0f, 0.0f, 3001.0f});
     Frame();
     EXPECT_TRUE(manager->isLevelCompleted);
     EXPECT_EQ(GameStateManager::motorState, MotorState::Blinking);
     manager->FinishDual();
-    Frames(30);
+    Frames(20);
+    EXPECT_FALSE(hud_->isPanelGameOverActive); // half a second after the finish
+    Frames(10);
     EXPECT_TRUE(hud_->isPanelGameOverActive);
     EXPECT_EQ(Count("Open WinDualUI"), 1);
     EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
@@ -392,6 +421,13 @@ TEST_F(GameManagerTest, ATimeLimitMissionIsJudgedOnTruncatedSecondsAtTheFinish)
         EXPECT_TRUE(log().Contains(std::string("Finish Mission: Beat the clock - Point: 0 - Reward: ")
             + std::to_string(manager->rewardMission) + " - Medal: " + engine::EnumName(c.star)
             + " - hasCompletedMissionSuccess " + (c.success ? "True" : "False")));
+        // The result follows 1.75 s later.
+        Frames(85);
+        EXPECT_EQ(GameStateManager::gameState, GameState::Running);
+        EXPECT_FALSE(hud_->isPanelGameOverActive);
+        Frames(5);
+        EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
+        EXPECT_TRUE(hud_->isPanelGameOverActive);
         engine::Object::DestroyImmediate(manager->gameObject());
     }
 }
@@ -407,8 +443,16 @@ TEST_F(GameManagerTest, OvertakeAndWheelieMissionsShowProgressAndAreFulfilled)
     EXPECT_EQ(Count("SetTextTargetMissionValue(0, 2)"), 1);
     manager->CloseCall(true);
     manager->CloseCall(true);
+    // A crashed bike's mission and distance wait for it.
+    bike_->isCrashed = true;
+    bike_->transform()->SetPosition({0.0f, 0.0f, 100.0f});
+    Frame();
+    EXPECT_FALSE(manager->hasCompletedMissionSuccess);
+    EXPECT_EQ(manager->distanceToFinish, 10000.0f);
+    bike_->isCrashed = false;
     Frame();
     EXPECT_TRUE(manager->hasCompletedMissionSuccess);
+    EXPECT_EQ(manager->distanceToFinish, 9900.0f);
     Frame();
     EXPECT_EQ(Count("SetCompleted"), 1);
     engine::Object::DestroyImmediate(manager->gameObject());
@@ -447,6 +491,66 @@ TEST_F(GameManagerTest, ATopSpeedMissionWithAHoldTimeNeedsTheSpeedHeldWithoutABr
     Frame();
     EXPECT_EQ(manager->InitValue, 1);
     EXPECT_EQ(manager->TargetValue, 1);
+}
+
+TEST_F(GameManagerTest, ATopSpeedMissionWithoutAHoldTimeShowsTheSpeedAndIsFulfilledAtTheTarget)
+{
+    auto level = FakeLevel(ETypeMission::TopSpeed);
+    level->TopSpeedKmh = 150.0f;
+    level->DistanceKm = 10.0f;
+    GameManager* manager = StartRace(GameMode::Career, level);
+    Ride(149.5f);
+    Frame();
+    EXPECT_EQ(Count("SetTextTargetMissionValue(149, 150)"), 1);
+    EXPECT_FALSE(manager->hasCompletedMissionSuccess);
+    Ride(150.0f);
+    Frame();
+    EXPECT_TRUE(manager->hasCompletedMissionSuccess);
+    Ride(120.0f);
+    Frame();
+    EXPECT_EQ(Count("SetCompleted"), 1);
+    EXPECT_EQ(manager->topSpeedIngame, 150.0f);
+}
+
+TEST_F(GameManagerTest, ATimeLimitMissionShowsThePlayedSecondsAndKeepsTheLongestTime)
+{
+    auto level = FakeLevel(ETypeMission::TimeLimit);
+    level->TimeLimitSec = 60.9f;
+    level->DistanceKm = 10.0f;
+    GameManager* manager = StartRace(GameMode::Career, level);
+    manager->gamePlayTime = 2.5f;
+    manager->timeLimitIngame = 5.0f; // a longer time seen before a revive
+    Ride(80.0f);
+    Frame();
+    EXPECT_EQ(Count("SetTextTargetMissionValue(2, 60)"), 1);
+    EXPECT_EQ(manager->InitValue, 5);
+    EXPECT_EQ(manager->TargetValue, 60);
+    EXPECT_EQ(manager->timeLimitIngame, 5.0f);
+    manager->gamePlayTime = 7.3f;
+    Frame();
+    EXPECT_EQ(manager->InitValue, 5); // the longest time before this step
+    EXPECT_NEAR(manager->timeLimitIngame, 7.32f, 1e-4f);
+    EXPECT_FALSE(manager->hasCompletedMissionSuccess); // judged only at the finish
+}
+
+TEST_F(GameManagerTest, TheFinishOfARacePlaysTheWinningMusicOnce)
+{
+    Zarvo::SoundManager* sound
+        = lanesplit::testing::StartSoundModule({{"music_win", Zarvo::SoundType::MUSIC, 1.0f}});
+    for (const GameMode mode : {GameMode::Career, GameMode::Dual}) {
+        SCOPED_TRACE(engine::EnumName(mode));
+        GameManager* manager = StartRace(mode, FakeLevel(ETypeMission::Overtakes));
+        for (int i = 0; i < 2; ++i) {
+            if (mode == GameMode::Career) {
+                manager->FinishMission();
+            } else {
+                manager->FinishDual();
+            }
+        }
+        EXPECT_THAT(lanesplit::testing::ModuleSounds(*sound), ::testing::ElementsAre("music_win"));
+        sound->StopAll();
+        engine::Object::DestroyImmediate(manager->gameObject());
+    }
 }
 
 TEST_F(GameManagerTest, ACareerRaceWithoutAGivenLevelRidesTheCampaignSelection)

@@ -204,7 +204,9 @@ TEST_F(TrafficTest, RespawnsComeAheadInAFreeLaneAndBalanceTheSides)
     for (int i = 0; i < 3; ++i) {
         Car(i).Activate(i, false, {kTwoWay.lanes[static_cast<size_t>(i)], 0.0f, 20.0f}, false);
     }
+    const int32_t counted = traffic->curChangeLaneNo;
     traffic->CheckForRespawn();
+    EXPECT_EQ(traffic->curChangeLaneNo, counted); // oncoming spawns never change lane
     int oncoming = 0;
     for (int i = 3; i < 6; ++i) {
         if (Car(i).isActive) {
@@ -219,7 +221,18 @@ TEST_F(TrafficTest, RespawnsComeAheadInAFreeLaneAndBalanceTheSides)
     // Under left-hand traffic the lane lists swap for both sides.
     Reset();
     Globals::driveOnLeft = true;
+    GameStateManager::gameMode = GameMode::TimeTrial;
+    GameData::SetIsCompletedFirstLevelGame(true); // a first wave of 3 or 4 cars
     StartOn(kTwoWay);
+    int placed = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (Car(i).isActive && Car(i).GetPosZ() < 100.0f) {
+            ++placed;
+            const auto& lanes = Car(i).isOnOppositeLane ? kTwoWay.lanes : kTwoWay.oppositeLanes;
+            EXPECT_FLOAT_EQ(Car(i).GetPosX(), lanes[static_cast<size_t>(Car(i).laneId)]) << "first wave";
+        }
+    }
+    EXPECT_GE(placed, 1);
     for (int round = 0; round < 40; ++round) {
         ParkAll();
         traffic->targetTrafficVehicleCount = 10;
@@ -232,6 +245,43 @@ TEST_F(TrafficTest, RespawnsComeAheadInAFreeLaneAndBalanceTheSides)
         }
     }
     Globals::driveOnLeft = false;
+}
+
+TEST_F(TrafficTest, EverySoManySameDirectionSpawnsOneCarMayChangeLane)
+{
+    StartOn(kOneWay);
+    ParkAll();
+    traffic->targetTrafficVehicleCount = 10;
+    traffic->randChangeLaneCount = 3;
+    traffic->curChangeLaneNo = 0;
+    // Spawns the next car and returns it, or nullptr when none came.
+    const auto spawn = [this]() -> TrafficMover* {
+        std::vector<bool> before;
+        for (int i = 0; i < 6; ++i) {
+            before.push_back(Car(i).isActive);
+        }
+        traffic->CheckForRespawn();
+        for (int i = 0; i < 6; ++i) {
+            if (Car(i).isActive && !before[static_cast<size_t>(i)]) {
+                return &Car(i);
+            }
+        }
+        return nullptr;
+    };
+    for (int n = 1; n <= 3; ++n) {
+        const TrafficMover* car = spawn();
+        ASSERT_NE(car, nullptr) << n;
+        EXPECT_EQ(car->canChangeLane, n == 3) << n;
+    }
+    EXPECT_EQ(traffic->curChangeLaneNo, 0);
+    EXPECT_GE(traffic->randChangeLaneCount, 8);
+    EXPECT_LE(traffic->randChangeLaneCount, 14);
+    ASSERT_NE(spawn(), nullptr); // the fourth lane
+    EXPECT_EQ(traffic->curChangeLaneNo, 1);
+    // Every lane is taken at the spawn point: nothing comes and nothing is counted.
+    EXPECT_EQ(spawn(), nullptr);
+    EXPECT_EQ(traffic->curChangeLaneNo, 1);
+    EXPECT_EQ(traffic->activeTrafficVehicleCount, 4);
 }
 
 TEST_F(TrafficTest, LaneQueriesSeeCarsInAndMovingIntoTheLaneButNotFlyingOnes)

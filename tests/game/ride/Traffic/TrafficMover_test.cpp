@@ -4,17 +4,21 @@
 
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/Globals.h"
+#include "game/ride/Road/TerrainManager.h"
 #include "game/ride/Traffic/TrafficManager.h"
 #include "game/ride/Weather/WeatherManager.h"
 
 #include "engine/core/color.h"
+#include "engine/core/quaternion.h"
 #include "engine/graphics/material.h"
 #include "engine/physics/rigidbody.h"
 #include "tests/game/ride/Traffic/TrafficFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -173,6 +177,148 @@ TEST_F(TrafficMoverTest, OnATwoLaneRoadTheHornAlwaysMovesLaneZeroToLaneOne)
     }
 }
 
+TEST_F(TrafficMoverTest, ABlockedLaneChangeWaitsForTheLaneAndAMirroredRoadSwapsTheSignal)
+{
+    // Lane 1 of four with both neighbours taken: the car keeps its permission and tries again.
+    Road();
+    bike->isHorning = true;
+    bike->laneId = 1;
+    TrafficMover& car = Drive(0, 1, 49.0f, 40.0f);
+    Drive(1, 0, 49.0f, 40.0f);
+    Drive(2, 2, 49.0f, 40.0f);
+    Frame();
+    bike->isHorning = false;
+    EXPECT_EQ(car.trafficState, TrafficState::GoingForward);
+    EXPECT_TRUE(car.canChangeLane);
+    Frame();
+    EXPECT_EQ(car.trafficState, TrafficState::GoingForward);
+    Car(1).Deactivate(true);
+    Car(2).Deactivate(true);
+    Frame();
+    ASSERT_EQ(car.trafficState, TrafficState::ChangingLane);
+    EXPECT_FALSE(car.canChangeLane);
+    EXPECT_TRUE(car.occupyingLaneId == 0 || car.occupyingLaneId == 2) << car.occupyingLaneId;
+    EXPECT_EQ(car.isSignalingRight, car.occupyingLaneId == 2);
+    EXPECT_EQ(car.isSignalingLeft, car.occupyingLaneId == 0);
+    EXPECT_NEAR(car.laneChangeSpeed, 0.003f * car.curSpeed + 0.53f, 1e-5f);
+
+    // Left-hand traffic on a two-way road: the same-direction cars ride the opposite lane list,
+    // whose x falls with the lane id. The last lane still moves inward, signalling right.
+    Reset();
+    Globals::driveOnLeft = true;
+    StartOn(lanesplit::testing::kTwoWay);
+    ParkAll();
+    traffic->targetTrafficVehicleCount = 0;
+    bike->isHorning = true;
+    bike->laneId = 2;
+    TrafficMover& left = Car(0);
+    left.Activate(2, false, {-7.5f, 0.0f, 49.0f}, false);
+    left.targetSpeed = left.curSpeed = 40.0f * 0.4f;
+    Frame();
+    bike->isHorning = false;
+    ASSERT_EQ(left.trafficState, TrafficState::ChangingLane);
+    EXPECT_EQ(left.occupyingLaneId, 1);
+    EXPECT_TRUE(left.isSignalingRight);
+    EXPECT_FALSE(left.isSignalingLeft);
+    EXPECT_GT(left.GetPosX(), -7.5f); // towards the centre
+    RunUntil([&] { return left.trafficState == TrafficState::GoingForward; }, 20.0f);
+    EXPECT_EQ(left.laneId, 1);
+    EXPECT_FLOAT_EQ(left.GetPosX(), -4.5f);
+    EXPECT_FALSE(left.isSignalingRight);
+    Globals::driveOnLeft = false;
+}
+
+TEST_F(TrafficMoverTest, AtNoonTheTunnelSwitchesTheLightsFacingTheBikeAndTheRainLightsGoOff)
+{
+    GameStateManager::timeOfDay = TimeOfDay::Noon;
+    GameStateManager::isRaining = true;
+    Road();
+    // The road with a tunnel from z 80 to 120, held still.
+    engine::GameObject* roadObject = engine::GameObject::Create("Road");
+    roadObject->SetActive(false);
+    auto* road = roadObject->AddComponent<TerrainManager>();
+    road->roadFile.clear();
+    roadObject->SetActive(true);
+    road->SetEnabled(false);
+    road->isTunnelActive = true;
+    road->tunnelPosZ = 100.0f;
+    road->tunnelHalfLength = 20.0f;
+
+    Globals::graphicsQuality = GraphicsQuality::High;
+    engine::GameObject* rainLight = engine::GameObject::Create("RainLight");
+    TrafficMover& same = Car(0);
+    same.lightsForHighGfx = {rainLight};
+    Drive(0, 2, 30.0f, 0.0f);
+    TrafficMover& oncoming = Drive(1, 0, 30.0f, 0.0f, true);
+    const auto tailLights = [&] { return same.backLightLeftObj->activeSelf(); };
+    const auto headlights = [&] { return oncoming.shortLightLeftObj->activeSelf(); };
+    EXPECT_TRUE(rainLight->activeSelf());
+    Frame();
+    EXPECT_FALSE(tailLights());
+    EXPECT_FALSE(headlights());
+    EXPECT_FALSE(same.shortLightLeftObj->activeSelf()); // never the headlights of a car going away
+
+    for (TrafficMover* car : {&same, &oncoming}) {
+        car->transform()->SetLocalPosition({car->GetPosX(), 0.0f, 100.0f});
+    }
+    Frame();
+    EXPECT_TRUE(tailLights());
+    EXPECT_TRUE(same.backLightRightObj->activeSelf());
+    EXPECT_TRUE(headlights());
+    EXPECT_TRUE(oncoming.shortLightRightObj->activeSelf());
+    EXPECT_FALSE(rainLight->activeSelf());
+
+    for (TrafficMover* car : {&same, &oncoming}) {
+        car->transform()->SetLocalPosition({car->GetPosX(), 0.0f, 200.0f});
+    }
+    Frame();
+    EXPECT_FALSE(tailLights());
+    EXPECT_FALSE(headlights());
+    EXPECT_TRUE(rainLight->activeSelf());
+}
+
+TEST_F(TrafficMoverTest, OnHighGraphicsTheWheelsTurnWithTheCarsSpeed)
+{
+    Road();
+    Globals::graphicsQuality = GraphicsQuality::High;
+    TrafficMover& car = Drive(0, 2, 30.0f, 40.0f);
+    car.oneOverWheelRadiusForHighGfx = 1.0f / 0.5f;
+    engine::GameObject* wheel = engine::GameObject::Create("Wheel");
+    wheel->transform()->SetParent(car.transform(), false);
+    car.wheelsForHighGfx = {wheel->transform()};
+    Frame();
+    // 0.02 s x 16 units per second / 0.5 radius, in degrees, about the wheel's x axis.
+    const float degrees = 0.02f * car.curSpeed * 2.0f * 57.29578f;
+    EXPECT_LT(engine::Quaternion::Angle(
+                  wheel->transform()->localRotation(), engine::Quaternion::Euler(degrees, 0.0f, 0.0f)),
+        0.05f);
+}
+
+TEST_F(TrafficMoverTest, ABumpedCarBrakesWithItsHazardLightsOn)
+{
+    Road();
+    TrafficMover& car = Drive(0, 2, 30.0f, 40.0f);
+    car.hasBeenHit = true;
+    Frame();
+    EXPECT_EQ(car.brakeVal, 1.0f);
+    EXPECT_TRUE(car.stopLeftObj->activeSelf());
+    EXPECT_TRUE(car.stopRightObj->activeSelf());
+    EXPECT_TRUE(car.isSignalingLeft);
+    EXPECT_TRUE(car.isSignalingRight);
+    // 30 km/h per second off, then the step's throttle on a free road.
+    EXPECT_NEAR(car.curSpeed, 16.0f - 12.0f * 0.02f + 0.2f * 16.0f * 0.02f, 1e-4f);
+    // Both signals blink together.
+    bool seenOn = false;
+    bool seenOff = false;
+    for (int i = 0; i < 40; ++i) {
+        Frame();
+        EXPECT_EQ(car.signalLeftObj->activeSelf(), car.signalRightObj->activeSelf()) << i;
+        (car.signalLeftObj->activeSelf() ? seenOn : seenOff) = true;
+    }
+    EXPECT_TRUE(seenOn);
+    EXPECT_TRUE(seenOff);
+}
+
 TEST_F(TrafficMoverTest, AfterTheFinishCarsStandUntilTheResultScreenShowsThenDriveOn)
 {
     struct Case {
@@ -258,6 +404,20 @@ TEST_F(TrafficMoverTest, AKickedCarFliesOffUnscoredAndParksThreeSecondsLater)
     EXPECT_TRUE(car.hasBeenHit);
     EXPECT_FLOAT_EQ(car.curSpeed, 0.0f);
     EXPECT_FALSE(car.rigid->isKinematic());
+    // Thrown ahead at three times the bike's speed in m/s, turned 10 degrees away from the kick,
+    // and spun about the backward axis; a kick from the left mirrors both.
+    const float thrown = bike->curSpeed * 0.277778f * 3.0f;
+    const float sin10 = std::sin(10.0f * 3.14159265f / 180.0f);
+    const float cos10 = std::cos(10.0f * 3.14159265f / 180.0f);
+    EXPECT_NEAR(car.rigid->velocity().x, thrown * sin10, 1e-3f);
+    EXPECT_NEAR(car.rigid->velocity().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(car.rigid->velocity().z, thrown * cos10, 1e-3f);
+    EXPECT_LT(car.rigid->angularVelocity().z, 0.0f);
+    TrafficMover& other = Drive(1, 1, 20.0f, 40.0f);
+    other.TakeHit(true);
+    EXPECT_NEAR(other.rigid->velocity().x, -thrown * sin10, 1e-3f);
+    EXPECT_GT(other.rigid->angularVelocity().z, 0.0f);
+    other.Deactivate(true);
     car.transform()->SetLocalPosition({1.5f, 0.0f, -10.0f}); // behind and near: would score a pass
     Frames(100);
     EXPECT_TRUE(car.isActive);
@@ -281,6 +441,58 @@ TEST_F(TrafficMoverTest, OnlyOncomingCarsFlashTheirHeadlightsAtNoon)
     Frame();
     EXPECT_TRUE(oncoming.hasDoneSelector);
     EXPECT_FALSE(same.hasDoneSelector);
+}
+
+TEST_F(TrafficMoverTest, AHeadlightFlashIsOneOfFourPatternsOrNothing)
+{
+    GameStateManager::timeOfDay = TimeOfDay::Noon;
+    Road();
+    bike->isOnOppositeLane = true;
+    bike->laneId = 0;
+    // Frames of 0.02 s on, off, on ... until the final off.
+    const std::vector<std::vector<int>> patterns{{33}, {15, 5, 30}, {15, 5, 15, 5, 30}, {25, 8, 30}};
+    const auto matches = [](const std::vector<int>& runs, const std::vector<int>& pattern) {
+        if (runs.size() != pattern.size()) {
+            return false;
+        }
+        for (size_t i = 0; i < runs.size(); ++i) {
+            if (std::abs(runs[i] - pattern[i]) > 1) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int flashes = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        TrafficMover& car = Drive(0, 0, 60.0f, 0.0f, true);
+        std::vector<int> runs;
+        bool last = false;
+        for (int frame = 0; frame < 120; ++frame) {
+            Frame();
+            EXPECT_EQ(car.shortLightLeftObj->activeSelf(), car.shortLightRightObj->activeSelf());
+            const bool on = car.shortLightLeftObj->activeSelf();
+            if (on != last || (frame == 0 && on)) {
+                runs.push_back(0);
+            }
+            if (!runs.empty()) {
+                ++runs.back();
+            }
+            last = on;
+        }
+        EXPECT_FALSE(last) << "the flash ends off";
+        if (!runs.empty()) {
+            runs.pop_back(); // the final off lasts
+            ++flashes;
+            EXPECT_TRUE(std::any_of(patterns.begin(), patterns.end(), [&](const std::vector<int>& pattern) {
+                return matches(runs, pattern);
+            })) << ::testing::PrintToString(runs);
+        }
+        EXPECT_TRUE(car.hasDoneSelector);
+        car.Deactivate(true);
+    }
+    // A third of the flashes at the odds of the draw: never all, never none in sixty.
+    EXPECT_GT(flashes, 0);
+    EXPECT_LT(flashes, 60);
 }
 
 // The cone's "_Color" is white with the alpha of the distance to the bike, on each car's own
