@@ -443,6 +443,12 @@ TEST_F(AbstractNetworkManagerTest, UnitsAreFoundByExactNameOrIdAndAnEmptyNameGiv
     ScriptedNetworkManager* inactive = Network({Inter("a"), Rewarded("r")}, false);
     EXPECT_EQ(inactive->GetInterstitialByName(""), nullptr);
     EXPECT_EQ(inactive->GetRewardedByName("r"), nullptr);
+    // An inactive manager writes no start-up lines.
+    log().Clear();
+    inactive->Initialize();
+    Frames(2);
+    EXPECT_EQ(inactive->IsInitialized(), true);
+    EXPECT_THAT(Lines(), IsEmpty());
 }
 
 // --- Loads. ---
@@ -1107,6 +1113,100 @@ TEST_F(AbstractNetworkManagerTest, ARewardedCloseWaitsUpToHalfASecondOfRealTimeF
 }
 
 // --- Other reports. ---
+
+TEST_F(AbstractNetworkManagerTest, EachFullScreenFormatLogsItsReportsWithItsOwnHeadAndTails)
+{
+    struct Case {
+        const char* what;
+        // Starts the format's preload and gives every report of the network for its unit once.
+        std::function<void(ScriptedNetworkManager&)> report;
+        std::vector<std::string> expected;
+    };
+    AdPaid paid;
+    paid.Revenue = 0.25;
+    paid.CurrencyCode = "EUR";
+    const std::vector<Case> cases{
+        {"open ad",
+            [&paid](ScriptedNetworkManager& network) {
+                AbstractNetworkManager::AbstractOpenAd* ad = network.GetOpenAdByName("");
+                network.StartRoutine(network.PreloadOpenAd());
+                network.OnOpenAdLoadFailed(ad, 5, "No fill");
+                network.OnOpenAdLoaded(ad, 5);
+                network.OnOpenAdImpressionRecorded(ad);
+                network.OnOpenAdClicked(ad);
+                network.OnOpenAdOpened(ad);
+                network.OnOpenAdPaid(ad, paid);
+                network.OnOpenAdClosed(ad);
+                network.OnOpenAdShowFailed(ad, "Expired");
+            },
+            {"Log [SDK]: ScriptedManager:PreloadOpenAd: Start preload",
+                "Error [SDK]: ScriptedManager: OpenAd 'open' failed to load an ad with error : No fill",
+                "Log [SDK]: ScriptedManager: OpenAd 'open' loaded an ad",
+                "Log [SDK]: ScriptedManager: OpenAd 'open' recorded an impression",
+                "Log [SDK]: ScriptedManager: OpenAd 'open' was clicked",
+                "Log [SDK]: ScriptedManager: OpenAd 'open' content opened",
+                "Log [SDK]: ScriptedManager: OpenAd 'open' paid 0.25 EUR",
+                "Log [SDK]: ScriptedManager: OpenAd 'open' content closed",
+                "Warning [SDK]: ScriptedManager: OpenAd 'open' failed to open full screen content with "
+                "error: "
+                "Expired"}},
+        {"interstitial",
+            [&paid](ScriptedNetworkManager& network) {
+                AbstractNetworkManager::AbstractInterstitial* ad = network.GetInterstitialByName("");
+                network.StartRoutine(network.PreloadInterstitial());
+                network.OnInterstitialLoadFailed(ad, 5, "No fill");
+                network.OnInterstitialLoaded(ad, 5);
+                network.OnInterstitialImpressionRecorded(ad);
+                network.OnInterstitialClicked(ad);
+                network.OnInterstitialOpened(ad);
+                network.OnInterstitialPaid(ad, paid);
+                network.OnInterstitialClosed(ad);
+                network.OnInterstitialShowFailed(ad, "Expired");
+            },
+            {"Log [SDK]: ScriptedManager:PreloadInterstitial: Start preload Interstitial",
+                "Error [SDK]: ScriptedManager: Interstitial 'inter' failed to load an ad with error: No fill",
+                "Log [SDK]: ScriptedManager: Interstitial 'inter' loaded",
+                "Log [SDK]: ScriptedManager: Interstitial 'inter' recorded an impression",
+                "Log [SDK]: ScriptedManager: Interstitial 'inter' was clicked",
+                "Log [SDK]: ScriptedManager: Interstitial 'inter' full screen content opened",
+                "Log [SDK]: ScriptedManager: Interstitial 'inter' paid 0.25 EUR",
+                "Log [SDK]: ScriptedManager: Interstitial 'inter' full screen content closed",
+                "Warning [SDK]: ScriptedManager: Interstitial 'inter' failed to open full screen content "
+                "with "
+                "error: Expired"}},
+        {"rewarded",
+            [&paid](ScriptedNetworkManager& network) {
+                AbstractNetworkManager::AbstractRewarded* ad = network.GetRewardedByName("");
+                network.StartRoutine(network.PreloadRewarded());
+                network.OnRewardedLoadFailed(ad, 5, "No fill");
+                network.OnRewardedLoaded(ad, 5);
+                network.OnRewardedImpressionRecorded(ad);
+                network.OnRewardedClicked(ad);
+                network.OnRewardedOpened(ad);
+                network.OnRewardedPaid(ad, paid);
+                network.OnRewardedClosed(ad);
+                network.OnRewardedShowFailed(ad, "Expired");
+            },
+            {"Log [SDK]: ScriptedManager:PreloadRewarded: Start preload Rewarded",
+                "Error [SDK]: ScriptedManager: Rewarded 'reward' failed to load an ad with error: No fill",
+                "Log [SDK]: ScriptedManager: Rewarded 'reward' loaded",
+                "Log [SDK]: ScriptedManager: Rewarded 'reward' recorded an impression",
+                "Log [SDK]: ScriptedManager: Rewarded 'reward' was clicked",
+                "Log [SDK]: ScriptedManager: Rewarded 'reward' full screen content opened",
+                "Log [SDK]: ScriptedManager: Rewarded 'reward' paid 0.25 EUR",
+                "Log [SDK]: ScriptedManager: Rewarded 'reward' full screen content closed",
+                "Warning [SDK]: ScriptedManager: Rewarded 'reward' failed to open full screen content with "
+                "error: Expired"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        ScriptedNetworkManager* network = Started({OpenAd(), Inter(), Rewarded()});
+        c.report(*network);
+        EXPECT_EQ(Lines(), c.expected);
+        Frames(40); // what the reports posted runs out
+    }
+}
 
 TEST_F(AbstractNetworkManagerTest, RevenueAndClicksReachTheirEventsOnTheNextDrainAndImpressionsAreOnlyLogged)
 {
