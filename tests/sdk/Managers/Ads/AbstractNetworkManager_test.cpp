@@ -1438,6 +1438,21 @@ TEST_F(AbstractNetworkManagerTest, AFailedViewLoadIsRetriedAndOfflineLoadsFailWi
         ElementsAre(
             "Banner.OnLoadEvent /banner-id", "Banner.OnLoadedFailedEvent /banner-id No internet connection"));
     EXPECT_THAT(network->calls, IsEmpty());
+
+    // Without retries a failed view is free to load again at once.
+    Restart();
+    network = Started({Mrec()});
+    AbstractBanner* mrec = network->GetMRecByName("mrec");
+    network->defaultLoad.answer = Load::Answer::Fail;
+    network->LoadMRec("mrec");
+    Frames(2);
+    EXPECT_EQ(mrec->LoadStatus, AdStatus::NotLoaded);
+    EXPECT_EQ(mrec->LoadedRetryAttempts, 0);
+    EXPECT_EQ(mrec->RequestTime, Mavik::Data::AdUnitTime::Unset);
+    EXPECT_FALSE(mrec->CoTryReloadAd);
+    network->defaultLoad.answer = Load::Answer::Fill;
+    network->LoadMRec("mrec");
+    EXPECT_THAT(network->calls, ElementsAre("LoadNetworkBanner mrec-id", "LoadNetworkBanner mrec-id"));
 }
 
 TEST_F(AbstractNetworkManagerTest, NewViewOptionsTakeEffectWhenTheViewIsNextMade)
