@@ -1535,6 +1535,35 @@ TEST_F(AbstractNetworkManagerTest, ADismissHidesTheViewsOnScreenAndItsRestoreSho
         ElementsAre("Log [SDK]: ScriptedManager:DismissBannerMRecs: Dissmiss all Banner and MRec ads",
             "Log [SDK]: ScriptedManager:RestoreBannerMRecs: Restore all Banner and MRec ads"));
     EXPECT_THAT(events, IsEmpty());
+
+    // A restored view that is no longer ready is loaded as for any show, and goes on screen when
+    // its load ends.
+    AbstractBanner* mrec = network->GetMRecByName("mrec");
+    network->ShowMRec("settings", "mrec");
+    network->DismissBannerMRecs();
+    network->UpdateAdViewMRec("mrec", AdViewOptions(AdUnitPosition::TopLeft, 0.0f, 0.0f, false));
+    Forget();
+    network->calls.clear();
+    network->RestoreBannerMRecs();
+    EXPECT_TRUE(mrec->IsShowing);
+    EXPECT_THAT(network->calls, ElementsAre("LoadNetworkBanner mrec-id"));
+    EXPECT_THAT(events, ElementsAre("Banner.OnLoadEvent settings/mrec-id"));
+    Frames(2);
+    EXPECT_EQ(network->calls.back(), "ShowNetworkBanner mrec-id");
+
+    // With banners switched off meanwhile, a restore shows nothing and tells no one.
+    network->DismissBannerMRecs();
+    SwitchOff(SdkKeys::RemoteConfig::AdBannerActive);
+    Forget();
+    network->calls.clear();
+    network->RestoreBannerMRecs();
+    EXPECT_FALSE(mrec->IsShowing);
+    EXPECT_THAT(network->calls, IsEmpty());
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(Lines(),
+        ElementsAre("Log [SDK]: ScriptedManager:RestoreBannerMRecs: Restore all Banner and MRec ads",
+            "Log [SDK]: ScriptedManager:ShowBannerMRec: Ad 'mrec' show execution completed. Status: "
+            "RemoveAd"));
 }
 
 TEST_F(AbstractNetworkManagerTest, TheThreeDismissSetsAreIndependentAndADismissReplacesItsSet)
