@@ -67,6 +67,8 @@ protected:
         EXPECT_EQ(unit.CoTryReloadAd, engine::RoutineHandle{7});
         EXPECT_TRUE(unit.IsWaitingLoadToShow);
         EXPECT_EQ(unit.destroyed, 1);
+        // The ad is dropped once the unit is back in its reset state.
+        EXPECT_EQ(unit.statusAtDrop, AdStatus::NotLoaded);
     }
 };
 
@@ -139,6 +141,7 @@ TEST_F(FullScreenAdUnitTest, TheAdDataNamesTheUnitAndANativeUnitNeverNamesASourc
     native.Status = AdStatus::Loading;
     native.RequestTime = 1.0f;
     native.Reset();
+    EXPECT_EQ(native.statusAtDrop, AdStatus::NotLoaded);
     EXPECT_EQ(native.Status, AdStatus::NotLoaded);
     EXPECT_EQ(native.RequestTime, AdUnitTime::Unset);
     EXPECT_EQ(native.Placement, "home");

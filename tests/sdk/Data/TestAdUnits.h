@@ -3,6 +3,7 @@
 // counting how often their network ad was dropped.
 
 #include "sdk/Data/AbstractBanner.h"
+#include "sdk/Data/AdStatus.h"
 #include "sdk/Data/AdUnitConfig.h"
 
 namespace lanesplit::testing {
@@ -16,9 +17,15 @@ public:
     {
     }
     bool IsReadyToShow() const override { return false; }
-    void DestroyAd() override { ++destroyed; }
+    void DestroyAd() override
+    {
+        ++destroyed;
+        statusAtDrop = this->Status;
+    }
 
     int destroyed = 0;
+    // The unit's status when its ad was last dropped.
+    Mavik::Data::AdStatus statusAtDrop = Mavik::Data::AdStatus::Showed;
 };
 
 class TestBanner final : public Mavik::Data::AbstractBanner {

@@ -366,15 +366,19 @@ TEST_F(AbstractNetworkManagerTest, AFailedStartUpStartsAgainOnTheNextInitialize)
 {
     ScriptedNetworkManager* network = Network({Inter()});
     network->startupOutcome = false;
-    network->Initialize();
+    int told = 0;
+    network->Initialize([&told] { ++told; });
     Frames(2);
     EXPECT_EQ(network->IsInitialized(), false);
     EXPECT_THAT(Lines(), Contains("Log [SDK]: ScriptedManager: Initialization failed"));
+    // A failed start-up ends too: its callback runs once, and not again at the next one.
+    EXPECT_EQ(told, 1);
     network->startupOutcome = true;
     network->Initialize();
     Frames(2);
     EXPECT_EQ(network->startups, 2);
     EXPECT_EQ(network->IsInitialized(), true);
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(AbstractNetworkManagerTest, WithTheDebugSwitchOffOnlyTheLinesMarkedAlwaysAreWritten)
@@ -439,6 +443,12 @@ TEST_F(AbstractNetworkManagerTest, UnitsAreFoundByExactNameOrIdAndAnEmptyNameGiv
     ScriptedNetworkManager* inactive = Network({Inter("a"), Rewarded("r")}, false);
     EXPECT_EQ(inactive->GetInterstitialByName(""), nullptr);
     EXPECT_EQ(inactive->GetRewardedByName("r"), nullptr);
+    // An inactive manager writes no start-up lines.
+    log().Clear();
+    inactive->Initialize();
+    Frames(2);
+    EXPECT_EQ(inactive->IsInitialized(), true);
+    EXPECT_THAT(Lines(), IsEmpty());
 }
 
 // --- Loads. ---
@@ -531,6 +541,14 @@ TEST_F(AbstractNetworkManagerTest, ALoadThatNeverAnswersIsGivenUpOnlyStrictlyAft
 TEST_F(AbstractNetworkManagerTest, OfflineALoadFailsOnTheNextDrainWithNoInternetConnection)
 {
     ScriptedNetworkManager* network = Started({Inter()});
+    // Its listeners find the load still running.
+    std::vector<std::string> seen;
+    AdsManagerCallbacks::Interstitial::OnLoadedFailedEvent().Add(
+        [&seen, network](const AdData&, float, const std::string&) {
+            const AbstractNetworkManager::AbstractInterstitial* unit = network->GetInterstitialByName("");
+            seen.push_back(engine::EnumName(unit->Status)
+                + (unit->RequestTime != Mavik::Data::AdUnitTime::Unset ? " requested" : " cleared"));
+        });
     SetOnline(false);
     network->LoadInterstitial("inter");
     EXPECT_THAT(events, ElementsAre("Interstitial.OnLoadEvent /inter-id"));
@@ -538,6 +556,7 @@ TEST_F(AbstractNetworkManagerTest, OfflineALoadFailsOnTheNextDrainWithNoInternet
     EXPECT_THAT(events,
         ElementsAre("Interstitial.OnLoadEvent /inter-id",
             "Interstitial.OnLoadedFailedEvent /inter-id No internet connection"));
+    EXPECT_THAT(seen, ElementsAre("Loading requested"));
     EXPECT_THAT(Lines(),
         ElementsAre(
             "Error [SDK]: ScriptedManager: Interstitial 'inter' failed to load an ad with error: No internet "
@@ -555,8 +574,16 @@ TEST_F(AbstractNetworkManagerTest, ALoadEndsOnTheNextDrainWithTheUnitLoadedUntil
     ScriptedNetworkManager* network = Started({Inter(), OpenAd()});
     network->defaultLoad.latencyMs = 2500;
     float duration = -1.0f;
+    // Its listeners find the unit loaded, with its expiry, and the request time not yet cleared.
+    std::vector<std::string> seen;
     AdsManagerCallbacks::Interstitial::OnLoadedEvent().Add(
-        [&duration](const AdData&, float seconds) { duration = seconds; });
+        [&duration, &seen, network](const AdData&, float seconds) {
+            duration = seconds;
+            const AbstractNetworkManager::AbstractInterstitial* unit = network->GetInterstitialByName("");
+            seen.push_back(engine::EnumName(unit->Status)
+                + (unit->RequestTime != Mavik::Data::AdUnitTime::Unset ? " requested" : " cleared")
+                + (unit->ExpiredTime != Mavik::Data::AdUnitTime::Unset ? " expires" : " no expiry"));
+        });
     network->LoadInterstitial("inter");
     const float requested = Now();
     Frame(); // the network fills on its thread
@@ -568,6 +595,7 @@ TEST_F(AbstractNetworkManagerTest, ALoadEndsOnTheNextDrainWithTheUnitLoadedUntil
     AbstractNetworkManager::AbstractInterstitial* inter = network->GetInterstitialByName("inter");
     EXPECT_EQ(inter->Status, AdStatus::Loaded);
     EXPECT_NEAR(duration, Now() - requested, 1e-4f);
+    EXPECT_THAT(seen, ElementsAre("Loaded requested expires"));
     EXPECT_FLOAT_EQ(inter->ExpiredTime, Now() + 3600.0f);
     EXPECT_EQ(inter->RequestTime, Mavik::Data::AdUnitTime::Unset);
 
@@ -660,19 +688,33 @@ TEST_F(AbstractNetworkManagerTest, ALoadRequestWhileARetryIsPendingLoadsAtOnceAn
     AdUnitConfig config = Inter();
     config.IsReloadIfFail = true;
     config.MaxRetryAttempts = 3;
-    ScriptedNetworkManager* network = Started({config});
+    AdUnitConfig other = config;
+    other.Name = "other";
+    other.AdUnitIdAndroid = "other-id";
+    ScriptedNetworkManager* network = Started({config, other});
     network->loads["inter-id"] = {Load{.answer = Load::Answer::Fail}};
+    network->loads["other-id"] = {Load{.answer = Load::Answer::Fail}};
     network->defaultLoad.answer = Load::Answer::Silent;
     network->LoadInterstitial("inter");
+    network->LoadInterstitial("other");
     Frames(10);
     AbstractNetworkManager::AbstractInterstitial* inter = network->GetInterstitialByName("inter");
     ASSERT_EQ(inter->Status, AdStatus::WaitedToRetryLoad);
     ASSERT_TRUE(inter->CoTryReloadAd);
     network->LoadInterstitial("inter");
     EXPECT_FALSE(inter->CoTryReloadAd);
-    EXPECT_EQ(network->calls.size(), 2u);
+    EXPECT_EQ(network->calls.size(), 3u);
+
+    // The retry is cancelled before the switch is looked at: a load refused because the format is
+    // off still ends it.
+    AbstractNetworkManager::AbstractInterstitial* refused = network->GetInterstitialByName("other");
+    ASSERT_TRUE(refused->CoTryReloadAd);
+    SwitchOff(SdkKeys::RemoteConfig::AdIntersActive);
+    network->LoadInterstitial("other");
+    EXPECT_FALSE(refused->CoTryReloadAd);
+    EXPECT_EQ(refused->Status, AdStatus::WaitedToRetryLoad);
     Frames(500);
-    EXPECT_EQ(network->calls.size(), 2u);
+    EXPECT_EQ(network->calls.size(), 3u);
 }
 
 // --- Preloading. ---
@@ -797,6 +839,37 @@ TEST_F(AbstractNetworkManagerTest, ShowRequestsThatCannotShowFinishWithTheirStat
     }
 }
 
+TEST_F(AbstractNetworkManagerTest, TheShowFinishedLineComesBeforeTheOpenAdsOutcomeAndAfterTheOthers)
+{
+    ScriptedNetworkManager* network = Network({OpenAd(), Inter(), Rewarded()});
+    // How many of the manager's lines were written when the requester and the listeners heard.
+    std::vector<std::string> heard;
+    const auto note = [this, &heard](const std::string& who) {
+        heard.push_back(who + " " + std::to_string(Lines().size()));
+    };
+    AdsManagerCallbacks::OpenAd::OnDisplayCompletedEvent().Add(
+        [&note](const AdData&, AdShowStatus) { note("OpenAd.event"); });
+    AdsManagerCallbacks::Interstitial::OnDisplayCompletedEvent().Add(
+        [&note](const AdData&, AdShowStatus) { note("Interstitial.event"); });
+    AdsManagerCallbacks::Rewarded::OnDisplayCompletedEvent().Add(
+        [&note](const AdData&, AdShowStatus, bool) { note("Rewarded.event"); });
+    network->ShowOpenAd("splash", "open", 0.0f, [&note](AdShowStatus) { note("OpenAd.done"); });
+    network->ShowInterstitial(
+        "win_ui", "inter", 0.0f, 0.0f, [&note](AdShowStatus) { note("Interstitial.done"); });
+    network->ShowRewarded("spin", "reward", 0.0f, [&note](AdShowStatus, bool) { note("Rewarded.done"); });
+    Frame();
+    EXPECT_THAT(heard,
+        ElementsAre("OpenAd.done 1", "OpenAd.event 1", "Interstitial.done 1", "Interstitial.event 1",
+            "Rewarded.done 2", "Rewarded.event 2"));
+    EXPECT_THAT(Lines(),
+        ElementsAre("Log [SDK]: ScriptedManager:ShowOpenAd: Ad 'open' show execution completed. Status: "
+                    "SdkNotInit",
+            "Log [SDK]: ScriptedManager:ShowInterstitial: Ad 'inter' show execution completed. Status: "
+            "SdkNotInit",
+            "Log [SDK]: ScriptedManager:ShowRewarded: Ad 'reward' show execution completed. Status: "
+            "SdkNotInit"));
+}
+
 TEST_F(AbstractNetworkManagerTest, AShownAdFinishesItsRequestWhenClosedAndReloadsWhenConfigured)
 {
     AdUnitConfig inter = Inter();
@@ -818,6 +891,8 @@ TEST_F(AbstractNetworkManagerTest, AShownAdFinishesItsRequestWhenClosedAndReload
     Frame();
     EXPECT_EQ(network->GetInterstitialByName("inter")->Status, AdStatus::Showing);
     EXPECT_EQ(network->GetInterstitialByName("inter")->Placement, "win_ui");
+    EXPECT_FLOAT_EQ(network->GetInterstitialByName("inter")->ShowingTime, Now());
+    EXPECT_TRUE(network->GetInterstitialByName("inter")->OnAdShowDone);
     Frame();
     EXPECT_THAT(events,
         ElementsAre("Interstitial.OnDisplayEvent win_ui/", "Interstitial.OnDisplayedEvent win_ui/inter-id",
@@ -844,6 +919,8 @@ TEST_F(AbstractNetworkManagerTest, AShownAdFinishesItsRequestWhenClosedAndReload
             "OpenAd.OnDisplayCompletedEvent return_game/open-id ShowOk"));
     EXPECT_THAT(seen, ElementsAre(AdStatus::NotLoaded, AdStatus::Showing));
     EXPECT_EQ(network->GetOpenAdByName("open")->Status, AdStatus::NotLoaded);
+    EXPECT_EQ(network->GetOpenAdByName("open")->ShowingTime, Mavik::Data::AdUnitTime::Unset);
+    EXPECT_FALSE(network->GetOpenAdByName("open")->OnAdShowDone);
 }
 
 TEST_F(AbstractNetworkManagerTest, AShowTheNetworkCannotMakeFinishesWithShowFailed)
@@ -931,6 +1008,12 @@ TEST_F(AbstractNetworkManagerTest, AWaitThatRunsOutOrWhoseLoadEndsWithoutAnAdFin
         SCOPED_TRACE(c.what);
         Restart();
         ScriptedNetworkManager* network = Started({Inter()});
+        // An interstitial's wait is still on while its outcome is told.
+        std::vector<bool> waiting;
+        AdsManagerCallbacks::Interstitial::OnDisplayCompletedEvent().Add(
+            [&waiting, network](const AdData&, AdShowStatus) {
+                waiting.push_back(network->GetInterstitialByName("")->IsWaitingLoadToShow);
+            });
         network->defaultLoad = c.load;
         network->ShowInterstitial("mission_fail", "inter", c.wait, 0.0f, Done());
         Frame();
@@ -938,6 +1021,7 @@ TEST_F(AbstractNetworkManagerTest, AWaitThatRunsOutOrWhoseLoadEndsWithoutAnAdFin
         RunUntil("done LoadTimeOut", 10.0);
         EXPECT_NEAR(TimeOf("done LoadTimeOut") - requested, c.answeredAfter, 0.03f);
         EXPECT_EQ(events.back(), "Interstitial.OnDisplayCompletedEvent mission_fail/inter-id LoadTimeOut");
+        EXPECT_THAT(waiting, ElementsAre(true));
         EXPECT_FALSE(network->GetInterstitialByName("inter")->IsWaitingLoadToShow);
     }
 }
@@ -952,6 +1036,12 @@ TEST_F(AbstractNetworkManagerTest, AWaitForALoadEndsWhileTheGameIsPausedButFollo
         SCOPED_TRACE(c.timeScale);
         Restart();
         ScriptedNetworkManager* network = Started({Rewarded()});
+        // A rewarded wait is over before its outcome is told.
+        std::vector<bool> waiting;
+        AdsManagerCallbacks::Rewarded::OnDisplayCompletedEvent().Add(
+            [&waiting, network](const AdData&, AdShowStatus, bool) {
+                waiting.push_back(network->GetRewardedByName("")->IsWaitingLoadToShow);
+            });
         network->defaultLoad.answer = Load::Answer::Silent;
         engine::Time::SetTimeScale(c.timeScale);
         network->ShowRewarded("lose_revive", "reward", 0.1f, RewardedDone());
@@ -959,6 +1049,7 @@ TEST_F(AbstractNetworkManagerTest, AWaitForALoadEndsWhileTheGameIsPausedButFollo
         const float requested = Now();
         RunUntil("done LoadTimeOut False", 10.0);
         EXPECT_NEAR(TimeOf("done LoadTimeOut False") - requested, c.answeredAfter, 0.03f);
+        EXPECT_THAT(waiting, ElementsAre(false));
     }
 }
 
@@ -981,6 +1072,14 @@ TEST_F(AbstractNetworkManagerTest, ARewardedCloseWaitsUpToHalfASecondOfRealTimeF
         SCOPED_TRACE(c.what);
         Restart();
         ScriptedNetworkManager* network = Started({Rewarded()});
+        // The completion's listeners hear the same answer and find the unit not yet reset.
+        std::vector<std::string> seen;
+        AdsManagerCallbacks::Rewarded::OnDisplayCompletedEvent().Add(
+            [&seen, network](const AdData&, AdShowStatus, bool earned) {
+                const AbstractNetworkManager::AbstractRewarded* unit = network->GetRewardedByName("");
+                seen.push_back(engine::EnumName(unit->Status) + (earned ? " True" : " False")
+                    + (unit->IsCanClaimReward == earned ? " same" : " differs"));
+            });
         network->defaultShow = Show{.answer = Show::Answer::Hold, .rewardAfter = std::nullopt};
         network->LoadRewarded("reward");
         Frames(2);
@@ -1006,6 +1105,7 @@ TEST_F(AbstractNetworkManagerTest, ARewardedCloseWaitsUpToHalfASecondOfRealTimeF
         EXPECT_EQ(TimeOf("Rewarded.OnClosedEvent reward_x2_daily/reward-id"), TimeOf(c.done));
         EXPECT_EQ(events.back(),
             "Rewarded.OnDisplayCompletedEvent reward_x2_daily/reward-id " + std::string(c.done).substr(5));
+        EXPECT_THAT(seen, ElementsAre("Showing " + std::string(c.done).substr(12) + " same"));
         AbstractNetworkManager::AbstractRewarded* reward = network->GetRewardedByName("reward");
         EXPECT_FALSE(reward->IsCanClaimReward);
         EXPECT_EQ(reward->Status, AdStatus::NotLoaded);
@@ -1013,6 +1113,100 @@ TEST_F(AbstractNetworkManagerTest, ARewardedCloseWaitsUpToHalfASecondOfRealTimeF
 }
 
 // --- Other reports. ---
+
+TEST_F(AbstractNetworkManagerTest, EachFullScreenFormatLogsItsReportsWithItsOwnHeadAndTails)
+{
+    struct Case {
+        const char* what;
+        // Starts the format's preload and gives every report of the network for its unit once.
+        std::function<void(ScriptedNetworkManager&)> report;
+        std::vector<std::string> expected;
+    };
+    AdPaid paid;
+    paid.Revenue = 0.25;
+    paid.CurrencyCode = "EUR";
+    const std::vector<Case> cases{
+        {"open ad",
+            [&paid](ScriptedNetworkManager& network) {
+                AbstractNetworkManager::AbstractOpenAd* ad = network.GetOpenAdByName("");
+                network.StartRoutine(network.PreloadOpenAd());
+                network.OnOpenAdLoadFailed(ad, 5, "No fill");
+                network.OnOpenAdLoaded(ad, 5);
+                network.OnOpenAdImpressionRecorded(ad);
+                network.OnOpenAdClicked(ad);
+                network.OnOpenAdOpened(ad);
+                network.OnOpenAdPaid(ad, paid);
+                network.OnOpenAdClosed(ad);
+                network.OnOpenAdShowFailed(ad, "Expired");
+            },
+            {"Log [SDK]: ScriptedManager:PreloadOpenAd: Start preload",
+                "Error [SDK]: ScriptedManager: OpenAd 'open' failed to load an ad with error : No fill",
+                "Log [SDK]: ScriptedManager: OpenAd 'open' loaded an ad",
+                "Log [SDK]: ScriptedManager: OpenAd 'open' recorded an impression",
+                "Log [SDK]: ScriptedManager: OpenAd 'open' was clicked",
+                "Log [SDK]: ScriptedManager: OpenAd 'open' content opened",
+                "Log [SDK]: ScriptedManager: OpenAd 'open' paid 0.25 EUR",
+                "Log [SDK]: ScriptedManager: OpenAd 'open' content closed",
+                "Warning [SDK]: ScriptedManager: OpenAd 'open' failed to open full screen content with "
+                "error: "
+                "Expired"}},
+        {"interstitial",
+            [&paid](ScriptedNetworkManager& network) {
+                AbstractNetworkManager::AbstractInterstitial* ad = network.GetInterstitialByName("");
+                network.StartRoutine(network.PreloadInterstitial());
+                network.OnInterstitialLoadFailed(ad, 5, "No fill");
+                network.OnInterstitialLoaded(ad, 5);
+                network.OnInterstitialImpressionRecorded(ad);
+                network.OnInterstitialClicked(ad);
+                network.OnInterstitialOpened(ad);
+                network.OnInterstitialPaid(ad, paid);
+                network.OnInterstitialClosed(ad);
+                network.OnInterstitialShowFailed(ad, "Expired");
+            },
+            {"Log [SDK]: ScriptedManager:PreloadInterstitial: Start preload Interstitial",
+                "Error [SDK]: ScriptedManager: Interstitial 'inter' failed to load an ad with error: No fill",
+                "Log [SDK]: ScriptedManager: Interstitial 'inter' loaded",
+                "Log [SDK]: ScriptedManager: Interstitial 'inter' recorded an impression",
+                "Log [SDK]: ScriptedManager: Interstitial 'inter' was clicked",
+                "Log [SDK]: ScriptedManager: Interstitial 'inter' full screen content opened",
+                "Log [SDK]: ScriptedManager: Interstitial 'inter' paid 0.25 EUR",
+                "Log [SDK]: ScriptedManager: Interstitial 'inter' full screen content closed",
+                "Warning [SDK]: ScriptedManager: Interstitial 'inter' failed to open full screen content "
+                "with "
+                "error: Expired"}},
+        {"rewarded",
+            [&paid](ScriptedNetworkManager& network) {
+                AbstractNetworkManager::AbstractRewarded* ad = network.GetRewardedByName("");
+                network.StartRoutine(network.PreloadRewarded());
+                network.OnRewardedLoadFailed(ad, 5, "No fill");
+                network.OnRewardedLoaded(ad, 5);
+                network.OnRewardedImpressionRecorded(ad);
+                network.OnRewardedClicked(ad);
+                network.OnRewardedOpened(ad);
+                network.OnRewardedPaid(ad, paid);
+                network.OnRewardedClosed(ad);
+                network.OnRewardedShowFailed(ad, "Expired");
+            },
+            {"Log [SDK]: ScriptedManager:PreloadRewarded: Start preload Rewarded",
+                "Error [SDK]: ScriptedManager: Rewarded 'reward' failed to load an ad with error: No fill",
+                "Log [SDK]: ScriptedManager: Rewarded 'reward' loaded",
+                "Log [SDK]: ScriptedManager: Rewarded 'reward' recorded an impression",
+                "Log [SDK]: ScriptedManager: Rewarded 'reward' was clicked",
+                "Log [SDK]: ScriptedManager: Rewarded 'reward' full screen content opened",
+                "Log [SDK]: ScriptedManager: Rewarded 'reward' paid 0.25 EUR",
+                "Log [SDK]: ScriptedManager: Rewarded 'reward' full screen content closed",
+                "Warning [SDK]: ScriptedManager: Rewarded 'reward' failed to open full screen content with "
+                "error: Expired"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        ScriptedNetworkManager* network = Started({OpenAd(), Inter(), Rewarded()});
+        c.report(*network);
+        EXPECT_EQ(Lines(), c.expected);
+        Frames(40); // what the reports posted runs out
+    }
+}
 
 TEST_F(AbstractNetworkManagerTest, RevenueAndClicksReachTheirEventsOnTheNextDrainAndImpressionsAreOnlyLogged)
 {
@@ -1122,6 +1316,14 @@ TEST_F(AbstractNetworkManagerTest, AViewShownBeforeItIsReadyGoesOnScreenWhenItsL
 {
     ScriptedNetworkManager* network = Started({Mrec()});
     AbstractBanner* mrec = network->GetMRecByName("mrec");
+    // A view's listeners hear of the load before the unit takes it in: still loading, its request
+    // time kept, the view not yet put on screen.
+    std::vector<std::string> seen;
+    AdsManagerCallbacks::Banner::OnLoadedEvent().Add([&seen, mrec, network](const AdData&, float) {
+        seen.push_back(engine::EnumName(mrec->LoadStatus)
+            + (mrec->RequestTime != Mavik::Data::AdUnitTime::Unset ? " requested " : " cleared ")
+            + std::to_string(network->calls.size()));
+    });
     network->ShowMRec("settings", "mrec");
     // No outcome yet: only the load's event.
     EXPECT_THAT(
@@ -1134,6 +1336,7 @@ TEST_F(AbstractNetworkManagerTest, AViewShownBeforeItIsReadyGoesOnScreenWhenItsL
         ElementsAre("Banner.OnDisplayEvent settings/", "Banner.OnLoadEvent settings/mrec-id",
             "Banner.OnLoadedEvent settings/mrec-id"));
     EXPECT_THAT(network->calls, ElementsAre("LoadNetworkBanner mrec-id", "ShowNetworkBanner mrec-id"));
+    EXPECT_THAT(seen, ElementsAre("Loading requested 1"));
     EXPECT_EQ(mrec->LoadStatus, AdStatus::Loaded);
     EXPECT_EQ(mrec->RequestTime, Mavik::Data::AdUnitTime::Unset);
     EXPECT_THAT(Lines(), ElementsAre("Log [SDK]: ScriptedManager: Banner 'mrec' loaded an ad"));
@@ -1235,6 +1438,21 @@ TEST_F(AbstractNetworkManagerTest, AFailedViewLoadIsRetriedAndOfflineLoadsFailWi
         ElementsAre(
             "Banner.OnLoadEvent /banner-id", "Banner.OnLoadedFailedEvent /banner-id No internet connection"));
     EXPECT_THAT(network->calls, IsEmpty());
+
+    // Without retries a failed view is free to load again at once.
+    Restart();
+    network = Started({Mrec()});
+    AbstractBanner* mrec = network->GetMRecByName("mrec");
+    network->defaultLoad.answer = Load::Answer::Fail;
+    network->LoadMRec("mrec");
+    Frames(2);
+    EXPECT_EQ(mrec->LoadStatus, AdStatus::NotLoaded);
+    EXPECT_EQ(mrec->LoadedRetryAttempts, 0);
+    EXPECT_EQ(mrec->RequestTime, Mavik::Data::AdUnitTime::Unset);
+    EXPECT_FALSE(mrec->CoTryReloadAd);
+    network->defaultLoad.answer = Load::Answer::Fill;
+    network->LoadMRec("mrec");
+    EXPECT_THAT(network->calls, ElementsAre("LoadNetworkBanner mrec-id", "LoadNetworkBanner mrec-id"));
 }
 
 TEST_F(AbstractNetworkManagerTest, NewViewOptionsTakeEffectWhenTheViewIsNextMade)
@@ -1317,6 +1535,35 @@ TEST_F(AbstractNetworkManagerTest, ADismissHidesTheViewsOnScreenAndItsRestoreSho
         ElementsAre("Log [SDK]: ScriptedManager:DismissBannerMRecs: Dissmiss all Banner and MRec ads",
             "Log [SDK]: ScriptedManager:RestoreBannerMRecs: Restore all Banner and MRec ads"));
     EXPECT_THAT(events, IsEmpty());
+
+    // A restored view that is no longer ready is loaded as for any show, and goes on screen when
+    // its load ends.
+    AbstractBanner* mrec = network->GetMRecByName("mrec");
+    network->ShowMRec("settings", "mrec");
+    network->DismissBannerMRecs();
+    network->UpdateAdViewMRec("mrec", AdViewOptions(AdUnitPosition::TopLeft, 0.0f, 0.0f, false));
+    Forget();
+    network->calls.clear();
+    network->RestoreBannerMRecs();
+    EXPECT_TRUE(mrec->IsShowing);
+    EXPECT_THAT(network->calls, ElementsAre("LoadNetworkBanner mrec-id"));
+    EXPECT_THAT(events, ElementsAre("Banner.OnLoadEvent settings/mrec-id"));
+    Frames(2);
+    EXPECT_EQ(network->calls.back(), "ShowNetworkBanner mrec-id");
+
+    // With banners switched off meanwhile, a restore shows nothing and tells no one.
+    network->DismissBannerMRecs();
+    SwitchOff(SdkKeys::RemoteConfig::AdBannerActive);
+    Forget();
+    network->calls.clear();
+    network->RestoreBannerMRecs();
+    EXPECT_FALSE(mrec->IsShowing);
+    EXPECT_THAT(network->calls, IsEmpty());
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(Lines(),
+        ElementsAre("Log [SDK]: ScriptedManager:RestoreBannerMRecs: Restore all Banner and MRec ads",
+            "Log [SDK]: ScriptedManager:ShowBannerMRec: Ad 'mrec' show execution completed. Status: "
+            "RemoveAd"));
 }
 
 TEST_F(AbstractNetworkManagerTest, TheThreeDismissSetsAreIndependentAndADismissReplacesItsSet)
