@@ -353,10 +353,17 @@ TEST_F(PoliceUnitTest, LeanAndHandlebarFollowTheDriversTilt)
     engine::GameObject* bar = engine::GameObject::Create("Handlebar");
     bar->transform()->SetParent(unit->transform(), false);
     unit->handleWheelTrans = bar->transform();
+    engine::GameObject* wheel = engine::GameObject::Create("WheeliePos");
+    wheel->transform()->SetParent(unit->transform(), false);
+    wheel->transform()->SetLocalPosition({0.0f, 0.3f, 0.0f});
+    unit->wheeliePos = wheel->transform();
     driver->tilt = 0.5f;
     driver->curSpeed = 25.0f;
     const float x = unit->GetPosX();
     Frame();
+    // Lowered by the wheel point's height, which then sits on the road.
+    EXPECT_NEAR(wheel->transform()->position().y, 0.0f, 1e-5f);
+    EXPECT_NEAR(unit->lastLocalPos.y, 0.0f, 1e-5f);
     // Toward (handling x 0.002 + (speed - 15) x 0.1 + 10) x tilt by 10 x dt of the way.
     const float target = (unit->handling * 0.002f + (25.0f - 15.0f) * 0.1f + 10.0f) * 0.5f;
     EXPECT_NEAR(unit->curMotorRotation, target * 0.2f, 1e-4f);
@@ -430,6 +437,48 @@ TEST_F(PoliceUnitTest, ABlowPlaysAHitSoundKnocksTheDriverAsideAndTheRiderReelsTh
     const size_t before = ModuleSounds(*sound).size();
     unit->TakeDamage(true);
     EXPECT_EQ(ModuleSounds(*sound).size(), before);
+}
+
+TEST_F(PoliceUnitTest, ARiderFallsAtTheUnitsSpeedFromAPoliceCarAndATwelfthOfItFromBlows)
+{
+    // How far the rider slid forward in its animated fall; -1 for a ragdoll fall.
+    const auto fall = [this](bool byCar) {
+        SpawnUnit(5.0f, 30.0f);
+        driver->tilt = 0.0f;
+        driver->curSpeed = 10.0f;
+        Frame();
+        engine::Transform* riderAt = unit->animatorRider->riderAnimator->transform();
+        const float z = riderAt->localPosition().z;
+        if (byCar) {
+            unit->CrashWithCarPolice();
+        } else {
+            unit->Hp = 1;
+            unit->TakeDamage(true);
+        }
+        const bool ragdoll = !unit->animatorRider->riderAnimator->enabled();
+        Frames(30);
+        const float slid = riderAt->localPosition().z - z;
+        engine::Object::DestroyImmediate(unit->gameObject());
+        return ragdoll ? -1.0f : slid;
+    };
+    int animated = 0;
+    for (int i = 0; i < 12; ++i) {
+        const float slid = fall(true);
+        if (slid >= 0.0f) {
+            ++animated;
+            EXPECT_NEAR(slid, RiderAnimationHandle::FallDistance(10.0f), 1e-3f);
+        }
+    }
+    EXPECT_GT(animated, 0);
+    animated = 0;
+    for (int i = 0; i < 60; ++i) {
+        const float slid = fall(false);
+        if (slid > 0.0f) { // a blinking unit's rider stays put
+            ++animated;
+            EXPECT_NEAR(slid, RiderAnimationHandle::FallDistance(10.0f / 12.0f), 1e-3f);
+        }
+    }
+    EXPECT_GT(animated, 0);
 }
 
 TEST_F(PoliceUnitTest, AUnitThatDoesNotFallBlinksEveryTwelveHundredthsUntilItIsRemoved)
