@@ -260,6 +260,31 @@ TEST_F(PoliceUnitTest, AStalledUnitJumpsBackToTheStartLane)
         EXPECT_FLOAT_EQ(unit->curSpeed, unit->baseSpeed);
         engine::Object::DestroyImmediate(unit->gameObject());
     }
+
+    // A reset also settles the wheelie and shows the unit, without moving one that has not stalled.
+    using Wheelie = MotorMover::WheelieState;
+    SpawnUnit(-3.0f, 40.0f);
+    auto* shell = engine::GameObject::Create("Shell")->AddComponent<engine::MeshRenderer>();
+    shell->transform()->SetParent(unit->transform(), false);
+    unit->InitPolice(player, true);
+    const engine::Vector3 at = unit->GetPosition();
+    const struct {
+        Wheelie from;
+        Wheelie to;
+    } cases[] = {{Wheelie::Preparing, Wheelie::Charged}, {Wheelie::Wheeling, Wheelie::Charging},
+        {Wheelie::Charged, Wheelie::Charged}};
+    for (const auto& c : cases) {
+        unit->wheelieState = c.from;
+        unit->curWheelieCharge = 0.7f;
+        unit->curWheelieValue = 20.0f;
+        shell->SetEnabled(false);
+        unit->ResetMotor(true);
+        EXPECT_EQ(unit->wheelieState, c.to);
+        EXPECT_EQ(unit->curWheelieCharge, c.from == Wheelie::Wheeling ? 0.0f : 0.7f);
+        EXPECT_EQ(unit->curWheelieValue, 0.0f);
+        EXPECT_TRUE(shell->enabled());
+    }
+    EXPECT_EQ(unit->GetPosition(), at);
 }
 
 TEST_F(PoliceUnitTest, AfterThePlayersCrashUnitsStandUntilTheResultIsShown)
