@@ -239,6 +239,21 @@ TEST_F(PoliceUnitTest, ItsAttackLandsHalfASecondLaterUnlessABlowCancelsIt)
         EXPECT_THAT(animator->GetInteger("AttackType"), ::testing::AnyOf(2, 3));
         unit->ResetAttack();
     }
+
+    // The rider's lean follows the driver's tilt, and is held while an attack runs.
+    driver->tilt = 0.25f;
+    Frame();
+    EXPECT_FLOAT_EQ(animator->GetFloat("Lean"), 0.25f);
+    driver->attackPressed = true;
+    Frame();
+    driver->attackPressed = false;
+    EXPECT_TRUE(animator->GetBool("IsAttack"));
+    driver->tilt = -0.5f;
+    Frames(20);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Lean"), 0.25f);
+    Frames(40);
+    EXPECT_FALSE(animator->GetBool("IsAttack"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("Lean"), -0.5f);
 }
 
 TEST_F(PoliceUnitTest, AStalledUnitJumpsBackToTheStartLane)
