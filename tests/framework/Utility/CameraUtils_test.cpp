@@ -8,6 +8,7 @@
 #include "engine/core/rect_transform.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/physics2d.h"
@@ -53,6 +54,8 @@ TEST_F(EngineUtilsTest, CamerasSeeWhatIsInFrontOfThem)
     EXPECT_FLOAT_EQ(CameraUtils::WorldHeight(camera), 10.0f);
     const engine::Rect rect = CameraUtils::OrthographicVisibleRect(camera);
     EXPECT_FLOAT_EQ(rect.x, -10.0f);
+    EXPECT_FLOAT_EQ(rect.y, -5.0f);
+    EXPECT_FLOAT_EQ(rect.width, 20.0f);
     EXPECT_FLOAT_EQ(rect.height, 10.0f);
 
     engine::GameObject* target = engine::GameObject::Create("Target");
@@ -61,6 +64,17 @@ TEST_F(EngineUtilsTest, CamerasSeeWhatIsInFrontOfThem)
     EXPECT_TRUE(CameraUtils::IsPointVisible(camera, {0.0f, 0.0f, 10.0f}));
     target->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     EXPECT_FALSE(CameraUtils::IsTargetVisible(target->transform(), camera));
+    // Only the viewport's x and y are looked at: a point straight behind counts, one far aside not.
+    EXPECT_TRUE(CameraUtils::IsPointVisible(camera, {0.0f, 0.0f, -10.0f}));
+    EXPECT_FALSE(CameraUtils::IsPointVisible(camera, {100.0f, 0.0f, 10.0f}));
+
+    auto* renderer = engine::GameObject::Create("Shape")->AddComponent<engine::MeshRenderer>();
+    renderer->SetBounds(engine::Bounds(Vector3(0.0f, 0.0f, 10.0f), Vector3::one));
+    EXPECT_TRUE(CameraUtils::IsObjectVisible(camera, renderer));
+    renderer->SetBounds(engine::Bounds(Vector3(0.0f, 0.0f, -10.0f), Vector3::one));
+    EXPECT_FALSE(CameraUtils::IsObjectVisible(camera, renderer));
+    renderer->SetBounds(engine::Bounds(Vector3(0.0f, 0.0f, -10.0f), Vector3::one * 30.0f));
+    EXPECT_TRUE(CameraUtils::IsObjectVisible(camera, renderer)); // reaches in front
 
     // Seen from behind the main camera there is nothing to place.
     EXPECT_EQ(CanvasUtils::ConvertToUICameraSpace(target->transform(), camera, camera), Vector3::zero);
@@ -118,6 +132,84 @@ TEST_F(EngineUtilsTest, AWorldPointLandsOnTheCanvasByItsViewportPlace)
         EXPECT_NEAR(at.x, c.expected.x, 1e-3f);
         EXPECT_NEAR(at.y, c.expected.y, 1e-3f);
     }
+
+    // A transform's form: the canvas point from its centre, in the space of the transform's parent,
+    // or of the transform itself when it has none. Viewport (1, 0.5) is (400, 0) from the canvas's
+    // centre.
+    rect->SetPivot({0.5f, 0.5f});
+    engine::GameObject* parent = engine::GameObject::Create("Parent");
+    parent->transform()->SetPosition({100.0f, 0.0f, 0.0f});
+    engine::GameObject* marker = engine::GameObject::Create("Marker");
+    marker->transform()->SetParent(parent->transform(), false);
+    marker->transform()->SetPosition({10.0f, 0.0f, 10.0f});
+    const Vector3 onCanvas = rect->position() + Vector3(400.0f, 0.0f, 0.0f);
+    const Vector3 inParent = CanvasUtils::WorldToCanvasPosition(canvas, camera, marker->transform());
+    EXPECT_LT((inParent - (onCanvas - Vector3(100.0f, 0.0f, 0.0f))).magnitude(), 1e-2f);
+    marker->transform()->SetParent(nullptr, true);
+    const Vector3 inItself = CanvasUtils::WorldToCanvasPosition(canvas, camera, marker->transform());
+    EXPECT_LT((inItself - (onCanvas - Vector3(10.0f, 0.0f, 10.0f))).magnitude(), 1e-2f);
+}
+
+TEST_F(EngineUtilsTest, ARectsPlaceIsExpressedInAnothersSpace)
+{
+    const auto makeRect = [](const char* name, Vector3 at) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        auto* rect = object->AddComponent<engine::RectTransform>();
+        rect->SetPosition(at);
+        rect->SetSizeDelta({20.0f, 10.0f});
+        return rect;
+    };
+    engine::RectTransform* from = makeRect("From", {100.0f, 50.0f, 0.0f});
+    engine::RectTransform* to = makeRect("To", {30.0f, 20.0f, 0.0f});
+    const engine::Vector2 at = CanvasUtils::SwitchToRectTransform(from, to);
+    EXPECT_NEAR(at.x, 70.0f, 1e-3f);
+    EXPECT_NEAR(at.y, 30.0f, 1e-3f);
+    to->SetLocalScale({2.0f, 2.0f, 1.0f});
+    const engine::Vector2 scaled = CanvasUtils::SwitchToRectTransform(from, to);
+    EXPECT_NEAR(scaled.x, 35.0f, 1e-3f);
+    EXPECT_NEAR(scaled.y, 15.0f, 1e-3f);
+}
+
+TEST_F(EngineUtilsTest, GuiPointsAndDeltasBecomeWorldPointsOfTheCamerasRays)
+{
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    camera->SetAspect(2.0f);
+    camera->transform()->SetPosition({3.0f, 4.0f, -10.0f});
+    const float w = static_cast<float>(camera->pixelWidth());
+    const float h = static_cast<float>(camera->pixelHeight());
+    const Vector3 centre = CameraUtils::GUIPositionToWorldPosition(camera, {w / 2.0f, h / 2.0f});
+    EXPECT_NEAR(centre.x, 3.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 4.0f, 1e-3f);
+    // Half the screen's width is half the view's 20 units, wherever the camera stands.
+    for (const Vector3 at : {Vector3(3.0f, 4.0f, -10.0f), Vector3(-50.0f, 8.0f, -10.0f)}) {
+        camera->transform()->SetPosition(at);
+        const Vector3 delta = CameraUtils::GUIDeltaToWorldDelta(camera, {w / 2.0f, h / 4.0f});
+        EXPECT_NEAR(delta.x, 10.0f, 1e-3f);
+        EXPECT_NEAR(delta.y, 2.5f, 1e-3f);
+        EXPECT_NEAR(delta.z, 0.0f, 1e-3f);
+    }
+}
+
+TEST_F(EngineUtilsTest, AWorldTargetIsPlacedInFrontOfTheUiCamera)
+{
+    // Without an overlay canvas: the target's screen point, put back into the UI camera's world.
+    auto* mainCamera = engine::GameObject::Create("Main")->AddComponent<engine::Camera>();
+    auto* uiCamera = engine::GameObject::Create("UI")->AddComponent<engine::Camera>();
+    uiCamera->SetOrthographic(true);
+    uiCamera->SetOrthographicSize(5.0f);
+    uiCamera->transform()->SetPosition({3.0f, 4.0f, -10.0f});
+    engine::GameObject* target = engine::GameObject::Create("Target");
+    target->transform()->SetPosition({0.0f, 0.0f, 10.0f});
+    const Vector3 placed = CanvasUtils::ConvertToUICameraSpace(target->transform(), mainCamera, uiCamera);
+    EXPECT_LT((placed - Vector3(3.0f, 4.0f, 0.0f)).magnitude(), 1e-3f);
+
+    // At the depth of the UI camera's distance from z = 0.
+    target->transform()->SetPosition({5.0f, 3.0f, 25.0f});
+    const Vector3 flex = CanvasUtils::FlexPosition(target->transform(), uiCamera);
+    EXPECT_LT((flex - Vector3(5.0f, 3.0f, 0.0f)).magnitude(), 1e-3f);
+    EXPECT_FALSE(log().Contains("Object is behind the main camera"));
 }
 
 TEST_F(EngineUtilsTest, LayersAndSortingOrders)
@@ -134,8 +226,19 @@ TEST_F(EngineUtilsTest, LayersAndSortingOrders)
     EXPECT_EQ(child->layer(), 8);
     EXPECT_TRUE(PhysicsUtils::IsInLayerMask(child, 256));
     EXPECT_FALSE(PhysicsUtils::IsInLayerMask(child, 255));
-    LayerUtils::SetLayerAllChildren(parent, "Default");
+    LayerUtils::SetLayer(child, "Default");
     EXPECT_EQ(child->layer(), 0);
+    LayerUtils::SetLayer(child, 8, false);
+
+    // Only the object and its active descendants.
+    engine::GameObject* hidden = engine::GameObject::Create("Hidden");
+    hidden->transform()->SetParent(parent->transform(), false);
+    LayerUtils::SetLayer(hidden, 8, false);
+    hidden->SetActive(false);
+    LayerUtils::SetLayerAllChildren(parent, "Default");
+    EXPECT_EQ(parent->layer(), 0);
+    EXPECT_EQ(child->layer(), 0);
+    EXPECT_EQ(hidden->layer(), 8);
 }
 
 TEST_F(EngineUtilsTest, A2DCastMeetsOnlyTheLayersItsLayerCollidesWith)
@@ -159,6 +262,12 @@ TEST_F(EngineUtilsTest, A2DCastMeetsOnlyTheLayersItsLayerCollidesWith)
 
     engine::Physics2D::IgnoreLayerCollision(0, 9);
     EXPECT_TRUE(PhysicsUtils::CheckCollisions(caster, {1.0f, 0.0f}, 5.0f).empty());
+
+    // At most ten hits.
+    for (int i = 0; i < 12; ++i) {
+        makeBox("Row", -3.0f - 2.0f * static_cast<float>(i), 0);
+    }
+    EXPECT_EQ(PhysicsUtils::CheckCollisions(caster, {-1.0f, 0.0f}, 40.0f).size(), 10u);
 }
 
 TEST_F(EngineUtilsTest, ATextureSplitsIntoItsFourQuarters)

@@ -11,6 +11,7 @@ namespace Zarvo {
 namespace {
 
 class OtherKeeper : public DontDestroy { };
+class ThirdKeeper : public DontDestroy { };
 
 class DontDestroyTest : public testing::FrameworkTest {
 protected:
@@ -41,6 +42,15 @@ TEST_F(DontDestroyTest, TheFirstKeeperOfAClassIsKeptAndALaterOneDestroysItsOwnOb
     EXPECT_EQ(other->scene(), Kept());
     EXPECT_NE(plain->scene(), Kept());
     EXPECT_FALSE(duplicate);
+
+    // A keeper of the class on an inactive object does not count.
+    engine::GameObject* asleep = engine::GameObject::Create("Asleep");
+    asleep->SetActive(false);
+    asleep->AddComponent<ThirdKeeper>()->_isDontDestroyOnLoad = true;
+    const engine::Ref<engine::GameObject> third = Keeper<ThirdKeeper>("Third");
+    Frame();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->scene(), Kept());
 
     engine::SceneManager::LoadScene("Next");
     Frames(2);

@@ -339,6 +339,54 @@ TEST_F(CampaignModeManagerTest, TheStarsThatReachAThresholdOpenTheNextStageOnce)
     EXPECT_EQ(newStages, 4);
 }
 
+TEST_F(CampaignModeManagerTest, ARunRecordsItsStarThenReportsTheStageThenOpensTheNextAndSavesLast)
+{
+    CampaignModeManager::Instance();
+    Earn(0, {{0, EStar::Two}, {1, EStar::Two}, {2, EStar::Two}, {3, EStar::Two}});
+    ASSERT_EQ(GameData::TotalStars(), 8);
+    std::vector<std::string> calls;
+    const engine::Action<> onCompleted([&calls] {
+        calls.push_back("completed");
+        EXPECT_EQ(Stage(0).NumStar, 9); // the star is counted first
+        EXPECT_FALSE(Stage(1).IsUnlocked); // the next stage opens after
+        EXPECT_EQ(GameData::IDCampaignStageSelected(), 0);
+    });
+    const engine::Action<> onNewStage([&calls, this] {
+        calls.push_back("new stage");
+        EXPECT_TRUE(Stage(1).IsUnlocked);
+        EXPECT_TRUE(LevelOf(1, 0).IsUnlocked);
+        EXPECT_EQ(GameData::IDCampaignStageSelected(), 1);
+        EXPECT_EQ(GameData::IDCampaignLevelSelected(), 0);
+        // The file is written once everything is settled.
+        EXPECT_THAT(Read(File()), ::testing::HasSubstr("\"NumStar\": 8"));
+    });
+    GameData::SetDataCampaignLevel(0, 4, EStar::One, true, onCompleted, onNewStage);
+    EXPECT_THAT(calls, ::testing::ElementsAre("completed", "new stage"));
+    EXPECT_THAT(Read(File()), ::testing::HasSubstr("\"NumStar\": 9"));
+}
+
+TEST_F(CampaignModeManagerTest, StarsEarnedEarlierOpenTheNextStageOnARunThatMissedTheFinish)
+{
+    CampaignModeManager::Instance();
+    Earn(0, {{0, EStar::Three}, {1, EStar::Three}, {2, EStar::Three}});
+    ASSERT_EQ(GameData::TotalStars(), 9);
+    GameData::Stages[1].IsUnlocked = false; // as a file written before the ninth star counted
+    GameData::SetIDCampaignStageSelected(0);
+    int newStages = 0;
+    const engine::Action<> onNewStage([&newStages] { ++newStages; });
+    GameData::Stages[0].Levels[3].IsUnlocked = false;
+
+    // A crash before the finish on a level not yet open: the level opens, the next does not, and
+    // the stage after opens on the stars already earned.
+    GameData::SetDataCampaignLevel(0, 3, EStar::None, false, {}, onNewStage);
+    EXPECT_TRUE(LevelOf(0, 3).IsUnlocked);
+    EXPECT_EQ(LevelOf(0, 3).star, EStar::None);
+    EXPECT_FALSE(LevelOf(0, 4).IsUnlocked);
+    EXPECT_TRUE(Stage(1).IsUnlocked);
+    EXPECT_EQ(GameData::IDCampaignStageSelected(), 1);
+    EXPECT_EQ(newStages, 1);
+}
+
 TEST_F(CampaignModeManagerTest, TheLastStageOpensNothingFurtherAndUnknownRecordsChangeNothing)
 {
     CampaignModeManager::Instance();

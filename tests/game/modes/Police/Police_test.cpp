@@ -3,17 +3,22 @@
 #include "game/modes/Police/AIPoliceMoto.h"
 #include "game/modes/Police/CarPolice.h"
 #include "game/modes/Police/TriggerSideMoto.h"
+#include "game/ride/Data/Globals.h"
 #include "game/ride/Race/GameManager.h"
 #include "tests/game/modes/Police/PoliceFixture.h"
+#include "tests/game/support/SoundModule.h"
 
 #include "engine/core/mathf.h"
 #include "engine/core/object.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/io/resources.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -172,6 +177,30 @@ TEST_F(PoliceUnitTest, APoliceCarAheadOfThePlayersRearStopsTheUnit)
         }
         engine::Object::DestroyImmediate(car);
     }
+
+    // Only a police car tagged as traffic counts, and the trigger fires once.
+    manager->SetCurrentPoliceCount(1);
+    SpawnUnit(5.0f, player->GetPosZ());
+    engine::GameObject* traffic = engine::GameObject::Create("Traffic");
+    traffic->SetTag("TrafficVehicle");
+    unit->checkPoliceCrash->OnTriggerEnter(traffic->AddComponent<engine::BoxCollider>());
+    engine::GameObject* untagged = engine::GameObject::Create("Untagged");
+    untagged->AddComponent<Car>();
+    unit->checkPoliceCrash->OnTriggerEnter(untagged->AddComponent<engine::BoxCollider>());
+    EXPECT_FALSE(unit->isCrashWithOtherPolice);
+    EXPECT_FALSE(unit->checkPoliceCrash->isCrashed);
+    engine::GameObject* car = engine::GameObject::Create("Car");
+    car->SetTag("TrafficVehicle");
+    car->AddComponent<Car>();
+    auto* collider = car->AddComponent<engine::BoxCollider>();
+    unit->checkPoliceCrash->OnTriggerEnter(collider);
+    EXPECT_TRUE(unit->checkPoliceCrash->isCrashed);
+    EXPECT_TRUE(unit->isCrashed);
+    EXPECT_TRUE(unit->isDead);
+    unit->isCrashWithOtherPolice = false; // the trigger itself holds it back
+    manager->SetCurrentPoliceCount(1);
+    unit->checkPoliceCrash->OnTriggerEnter(collider);
+    EXPECT_FALSE(unit->isCrashWithOtherPolice);
 }
 
 TEST_F(PoliceUnitTest, ItsAttackLandsHalfASecondLaterUnlessABlowCancelsIt)
@@ -198,17 +227,79 @@ TEST_F(PoliceUnitTest, ItsAttackLandsHalfASecondLaterUnlessABlowCancelsIt)
     EXPECT_FALSE(unit->IsAttacking);
     Frames(40);
     EXPECT_EQ(player->currentHp, 5);
+
+    // A left attack takes limb 0 or 1, a right one 2 or 3; both sides: left first, then right.
+    const engine::Animator* animator = unit->animatorRider->riderAnimator.get();
+    for (int i = 0; i < 8; ++i) {
+        unit->Attack(true, false);
+        EXPECT_THAT(animator->GetInteger("AttackType"), ::testing::AnyOf(0, 1));
+        unit->Attack(false, true);
+        EXPECT_THAT(animator->GetInteger("AttackType"), ::testing::AnyOf(2, 3));
+        unit->Attack(true, true);
+        EXPECT_THAT(animator->GetInteger("AttackType"), ::testing::AnyOf(2, 3));
+        unit->ResetAttack();
+    }
+
+    // The rider's lean follows the driver's tilt, and is held while an attack runs.
+    driver->tilt = 0.25f;
+    Frame();
+    EXPECT_FLOAT_EQ(animator->GetFloat("Lean"), 0.25f);
+    driver->attackPressed = true;
+    Frame();
+    driver->attackPressed = false;
+    EXPECT_TRUE(animator->GetBool("IsAttack"));
+    driver->tilt = -0.5f;
+    Frames(20);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Lean"), 0.25f);
+    Frames(40);
+    EXPECT_FALSE(animator->GetBool("IsAttack"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("Lean"), -0.5f);
 }
 
 TEST_F(PoliceUnitTest, AStalledUnitJumpsBackToTheStartLane)
 {
+    for (const bool driveOnLeft : {false, true}) {
+        SCOPED_TRACE(driveOnLeft);
+        Globals::driveOnLeft = driveOnLeft;
+        SpawnUnit(-3.0f, 40.0f);
+        driver->curSpeed = 1.0f;
+        unit->curGear = 4;
+        Frame();
+        EXPECT_NEAR(unit->GetPosX(), driveOnLeft ? -1.48092f : 1.48092f, 1e-4f);
+        EXPECT_NEAR(unit->GetPosZ(), 40.02f, 1e-3f);
+        EXPECT_EQ(unit->lastLocalPos, unit->transform()->localPosition());
+        EXPECT_FALSE(unit->isCrashed);
+        EXPECT_FALSE(unit->isDead);
+        // Not resuming: second gear at its starting speed.
+        EXPECT_EQ(unit->curGear, 2);
+        EXPECT_FLOAT_EQ(unit->curSpeed, unit->baseSpeed);
+        engine::Object::DestroyImmediate(unit->gameObject());
+    }
+
+    // A reset also settles the wheelie and shows the unit, without moving one that has not stalled.
+    using Wheelie = MotorMover::WheelieState;
     SpawnUnit(-3.0f, 40.0f);
-    driver->curSpeed = 1.0f;
-    Frame();
-    EXPECT_NEAR(unit->GetPosX(), 1.48092f, 1e-4f);
-    EXPECT_NEAR(unit->GetPosZ(), 40.02f, 1e-3f);
-    EXPECT_FALSE(unit->isCrashed);
-    EXPECT_FALSE(unit->isDead);
+    auto* shell = engine::GameObject::Create("Shell")->AddComponent<engine::MeshRenderer>();
+    shell->transform()->SetParent(unit->transform(), false);
+    unit->InitPolice(player, true);
+    const engine::Vector3 at = unit->GetPosition();
+    const struct {
+        Wheelie from;
+        Wheelie to;
+    } cases[] = {{Wheelie::Preparing, Wheelie::Charged}, {Wheelie::Wheeling, Wheelie::Charging},
+        {Wheelie::Charged, Wheelie::Charged}};
+    for (const auto& c : cases) {
+        unit->wheelieState = c.from;
+        unit->curWheelieCharge = 0.7f;
+        unit->curWheelieValue = 20.0f;
+        shell->SetEnabled(false);
+        unit->ResetMotor(true);
+        EXPECT_EQ(unit->wheelieState, c.to);
+        EXPECT_EQ(unit->curWheelieCharge, c.from == Wheelie::Wheeling ? 0.0f : 0.7f);
+        EXPECT_EQ(unit->curWheelieValue, 0.0f);
+        EXPECT_TRUE(shell->enabled());
+    }
+    EXPECT_EQ(unit->GetPosition(), at);
 }
 
 TEST_F(PoliceUnitTest, AfterThePlayersCrashUnitsStandUntilTheResultIsShown)
@@ -222,6 +313,16 @@ TEST_F(PoliceUnitTest, AfterThePlayersCrashUnitsStandUntilTheResultIsShown)
     race->isPanelGameOverActive = true;
     Frames(5);
     EXPECT_GT(unit->GetPosZ(), at.z);
+
+    // A completed level, or a unit that has stalled, stands even under the result screen.
+    const engine::Vector3 shown = unit->GetPosition();
+    manager->isLevelCompleted = true; // the race manager hands it on every frame
+    Frames(5);
+    EXPECT_EQ(unit->GetPosition(), shown);
+    manager->isLevelCompleted = false;
+    unit->isCrashed = true;
+    Frames(5);
+    EXPECT_EQ(unit->GetPosition(), shown);
 }
 
 TEST_F(PoliceUnitTest, ThePlayerBesideTheSideTriggerHoldsTheUnitsLane)
@@ -242,6 +343,214 @@ TEST_F(PoliceUnitTest, ThePlayerBesideTheSideTriggerHoldsTheUnitsLane)
     EXPECT_FALSE(unit->triggerSidePlayer->IsLeftBlock());
     Frames(5);
     EXPECT_GT(unit->GetPosX(), x);
+}
+
+TEST_F(PoliceUnitTest, AStartTakesTheSelectedBikesHandlingSwitchesTheHeadlightOffAndSetsTheSun)
+{
+    auto* sun = engine::GameObject::Create("Directional light")->AddComponent<engine::Light>();
+    record->handlingBase = 40.0f;
+    GameStateManager::selectedMotorIndex = 0;
+    struct Case {
+        TimeOfDay time;
+        float intensity;
+        float grey;
+    };
+    for (const Case& c : {Case{TimeOfDay::Noon, 1.2f, 1.0f}, Case{TimeOfDay::Evening, 0.4f, 0.6f},
+             Case{TimeOfDay::Night, 0.2f, 0.26f}}) {
+        SCOPED_TRACE(engine::EnumName(c.time));
+        GameStateManager::timeOfDay = c.time;
+        SpawnUnit(5.0f, 50.0f);
+        EXPECT_FLOAT_EQ(sun->intensity(), c.intensity);
+        EXPECT_EQ(sun->color(), engine::Color(c.grey, c.grey, c.grey, 1.0f));
+        engine::Object::DestroyImmediate(unit->gameObject());
+    }
+
+    SpawnUnit(5.0f, 50.0f);
+    engine::GameObject* lamp = engine::GameObject::Create("Headlight");
+    lamp->transform()->SetParent(unit->transform(), false);
+    auto* light = lamp->AddComponent<engine::Light>();
+    unit->spotLight = lamp;
+    unit->curSpeed = 30.0f;
+    unit->InitPolice(player, false);
+    EXPECT_FLOAT_EQ(unit->curSpeed, 8.0f); // 20 km/h
+    EXPECT_FLOAT_EQ(unit->baseSpeed, 8.0f);
+    EXPECT_FLOAT_EQ(unit->quarterWidth, unit->halfWidth * 0.5f);
+    EXPECT_FLOAT_EQ(unit->handling, record->SumHandling() * 5.0f + 300.0f);
+    EXPECT_FLOAT_EQ(light->intensity(), 4.2f);
+    EXPECT_FLOAT_EQ(light->spotAngle(), 65.0f);
+    EXPECT_FLOAT_EQ(light->range(), 60.0f);
+    EXPECT_FALSE(lamp->activeSelf());
+    EXPECT_GE(unit->delaySoundPolice, 4.0f);
+    EXPECT_LE(unit->delaySoundPolice, 6.0f);
+    EXPECT_EQ(unit->player.get(), player);
+    EXPECT_EQ(unit->checkPoliceCrash->owner.get(), unit);
+    EXPECT_EQ(unit->checkPoliceCrash->player.get(), player);
+}
+
+TEST_F(PoliceUnitTest, LeanAndHandlebarFollowTheDriversTilt)
+{
+    SpawnUnit(3.0f, 20.0f);
+    engine::GameObject* bar = engine::GameObject::Create("Handlebar");
+    bar->transform()->SetParent(unit->transform(), false);
+    unit->handleWheelTrans = bar->transform();
+    engine::GameObject* wheel = engine::GameObject::Create("WheeliePos");
+    wheel->transform()->SetParent(unit->transform(), false);
+    wheel->transform()->SetLocalPosition({0.0f, 0.3f, 0.0f});
+    unit->wheeliePos = wheel->transform();
+    driver->tilt = 0.5f;
+    driver->curSpeed = 25.0f;
+    const float x = unit->GetPosX();
+    Frame();
+    // Lowered by the wheel point's height, which then sits on the road.
+    EXPECT_NEAR(wheel->transform()->position().y, 0.0f, 1e-5f);
+    EXPECT_NEAR(unit->lastLocalPos.y, 0.0f, 1e-5f);
+    // Toward (handling x 0.002 + (speed - 15) x 0.1 + 10) x tilt by 10 x dt of the way.
+    const float target = (unit->handling * 0.002f + (25.0f - 15.0f) * 0.1f + 10.0f) * 0.5f;
+    EXPECT_NEAR(unit->curMotorRotation, target * 0.2f, 1e-4f);
+    EXPECT_NEAR(unit->curStrafe, unit->curMotorRotation * 0.8f * 0.02f, 1e-5f);
+    EXPECT_NEAR(unit->GetPosX() - x, unit->curStrafe, 1e-4f);
+    EXPECT_NEAR(unit->handleRotateAmount, 1.0f, 1e-4f); // 5 degrees, a fifth of the way
+    EXPECT_NEAR(bar->transform()->localEulerAngles().y, 1.0f, 1e-3f);
+    unit->rotateHandleAroundZ = true;
+    Frame();
+    EXPECT_NEAR(bar->transform()->localEulerAngles().z, unit->handleRotateAmount, 1e-3f);
+    EXPECT_NEAR(bar->transform()->localEulerAngles().y, 0.0f, 1e-3f);
+}
+
+TEST_F(PoliceUnitTest, AtABorderItIsPutBackAQuarterWidthInside)
+{
+    const float right = GameStateManager::terrainRightBorder;
+    const float left = GameStateManager::terrainLeftBorder;
+    struct Case {
+        float x;
+        float expected;
+        bool hitArmed; // canPlayHit after the frame, from false
+    };
+    // Half width 2: a quarter width of 1, armed strictly inside 4 units from each border.
+    for (const Case& c : {Case{right - 0.5f, right - 1.0f, false}, Case{left + 0.2f, left + 1.0f, false},
+             Case{right - 4.0f, right - 4.0f, false}, Case{right - 4.5f, right - 4.5f, true},
+             Case{0.0f, 0.0f, true}}) {
+        SCOPED_TRACE(c.x);
+        SpawnUnit(c.x, 60.0f);
+        unit->transform()->SetPosition({c.x, 0.7f, 60.0f});
+        unit->lastLocalPos = unit->transform()->localPosition();
+        unit->canPlayHit = false;
+        driver->tilt = 0.0f;
+        Frame();
+        EXPECT_NEAR(unit->GetPosX(), c.expected, 1e-4f);
+        EXPECT_EQ(unit->canPlayHit, c.hitArmed);
+        if (c.expected != c.x) {
+            EXPECT_NEAR(unit->GetPosition().y, 0.0f, 1e-5f);
+        }
+        engine::Object::DestroyImmediate(unit->gameObject());
+    }
+}
+
+TEST_F(PoliceUnitTest, ABlowPlaysAHitSoundKnocksTheDriverAsideAndTheRiderReelsTheOtherWay)
+{
+    Zarvo::SoundManager* sound = StartSoundModule({{"hit_1", Zarvo::SoundType::SFX, 0.05f},
+        {"hit_2", Zarvo::SoundType::SFX, 0.05f}, {"hit_3", Zarvo::SoundType::SFX, 0.05f}});
+    manager->SetStarPlayer(0);
+    SpawnUnit(5.0f, 30.0f);
+    Frame();
+    const auto riderFadesTo = [this](const char* state) {
+        const engine::Animator* animator = unit->animatorRider->riderAnimator.get();
+        return animator->IsInTransition() && animator->GetNextAnimatorStateInfo().IsName(state);
+    };
+    unit->TakeDamage(true);
+    EXPECT_TRUE(driver->isGetHit);
+    EXPECT_EQ(driver->tilt, -1.0f); // knocked toward the blow's side
+    EXPECT_TRUE(riderFadesTo("GetHitRight"));
+    EXPECT_EQ(unit->Hp, 2);
+    std::vector<std::string> played = ModuleSounds(*sound);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_THAT(played[0], ::testing::AnyOf("hit_1", "hit_2", "hit_3"));
+
+    Frames(60);
+    driver->isGetHit = false; // the held driver does not recover by itself
+    unit->TakeDamage(false);
+    EXPECT_TRUE(riderFadesTo("GetHitLeft"));
+    EXPECT_EQ(driver->tilt, 1.0f);
+
+    // At 0 hit points a blow is silent.
+    unit->Hp = 0;
+    const size_t before = ModuleSounds(*sound).size();
+    unit->TakeDamage(true);
+    EXPECT_EQ(ModuleSounds(*sound).size(), before);
+}
+
+TEST_F(PoliceUnitTest, ARiderFallsAtTheUnitsSpeedFromAPoliceCarAndATwelfthOfItFromBlows)
+{
+    // How far the rider slid forward in its animated fall; -1 for a ragdoll fall.
+    const auto fall = [this](bool byCar) {
+        SpawnUnit(5.0f, 30.0f);
+        driver->tilt = 0.0f;
+        driver->curSpeed = 10.0f;
+        Frame();
+        engine::Transform* riderAt = unit->animatorRider->riderAnimator->transform();
+        const float z = riderAt->localPosition().z;
+        if (byCar) {
+            unit->CrashWithCarPolice();
+        } else {
+            unit->Hp = 1;
+            unit->TakeDamage(true);
+        }
+        const bool ragdoll = !unit->animatorRider->riderAnimator->enabled();
+        Frames(30);
+        const float slid = riderAt->localPosition().z - z;
+        engine::Object::DestroyImmediate(unit->gameObject());
+        return ragdoll ? -1.0f : slid;
+    };
+    int animated = 0;
+    for (int i = 0; i < 12; ++i) {
+        const float slid = fall(true);
+        if (slid >= 0.0f) {
+            ++animated;
+            EXPECT_NEAR(slid, RiderAnimationHandle::FallDistance(10.0f), 1e-3f);
+        }
+    }
+    EXPECT_GT(animated, 0);
+    animated = 0;
+    for (int i = 0; i < 60; ++i) {
+        const float slid = fall(false);
+        if (slid > 0.0f) { // a blinking unit's rider stays put
+            ++animated;
+            EXPECT_NEAR(slid, RiderAnimationHandle::FallDistance(10.0f / 12.0f), 1e-3f);
+        }
+    }
+    EXPECT_GT(animated, 0);
+}
+
+TEST_F(PoliceUnitTest, AUnitThatDoesNotFallBlinksEveryTwelveHundredthsUntilItIsRemoved)
+{
+    int blinked = 0;
+    int fell = 0;
+    for (int i = 0; i < 40; ++i) {
+        SpawnUnit(5.0f, 30.0f);
+        engine::GameObject* body = engine::GameObject::Create("Shell");
+        body->transform()->SetParent(unit->transform(), false);
+        auto* renderer = body->AddComponent<engine::MeshRenderer>();
+        unit->InitPolice(player, true);
+        unit->Hp = 1;
+        unit->TakeDamage(true);
+        if (renderer->enabled()) {
+            ++fell;
+        } else {
+            ++blinked;
+            Frames(9); // 0.18 s: shown
+            EXPECT_TRUE(renderer->enabled());
+            Frames(6); // 0.30 s: hidden
+            EXPECT_FALSE(renderer->enabled());
+            GameStateManager::gameState = GameState::Finished;
+            Frames(6); // 0.42 s: shown while the race is over
+            EXPECT_TRUE(renderer->enabled());
+            GameStateManager::gameState = GameState::Running;
+        }
+        engine::Object::DestroyImmediate(unit->gameObject());
+    }
+    // A quarter of them fall off.
+    EXPECT_GT(blinked, 20);
+    EXPECT_GT(fell, 3);
 }
 
 } // namespace
