@@ -7,6 +7,7 @@
 #include "engine/io/resources.h"
 #include "engine/ui/text.h"
 #include "sdk/Components/AdBreakObject.h"
+#include "sdk/Components/BannerCollapsiable.h"
 #include "sdk/Managers/Ads/AdsManager.h"
 #include "sdk/Managers/DataSdkManager.h"
 #include "sdk/Managers/MainThreadExecutor.h"
@@ -57,12 +58,15 @@ protected:
         settings.ADBREAK_TEMPLATE = std::string(kTemplate);
         settings.ADBREAK_AD_INTER_NAME = "inter";
         settings.ADBREAK_TIME_SHOW = timeShow;
+        settings.BANNER_COLL_ENABLE = withCollapsible;
+        settings.BANNER_COLL_TIME_SHOW = 7.0f;
         Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>(settings));
         Spawn<MainThreadExecutor>("MainThreadExecutor");
         Spawn<RemoteConfigManager>(
             "RemoteConfigManager", std::make_shared<const RemoteConfigDefaultSettings>());
         AdsObjects objects = AdsObjects::Spawn();
         adBreak = objects.adBreak;
+        collapsible = objects.collapsible;
         AdUnitConfig inter;
         inter.Name = "inter";
         inter.AdUnitIdAndroid = "inter-id";
@@ -70,6 +74,9 @@ protected:
         network = Spawn<ScriptedNetworkManager>("ScriptedNetworkManager",
             withUnit ? std::vector<AdUnitConfig>{inter} : std::vector<AdUnitConfig>{});
         objects.ads->_intersNetwork = network;
+        if (withCollapsible) {
+            objects.ads->_bannerNetwork = network;
+        }
         SetReachable(true);
         network->Initialize();
         Frames(2);
@@ -93,10 +100,13 @@ protected:
     }
 
     AdBreak* adBreak = nullptr;
+    BannerCollapsiable* collapsible = nullptr;
     ScriptedNetworkManager* network = nullptr;
     // The settings' switches of the widget.
     bool enable = true;
     bool autoStart = false;
+    // The collapsible banner switched on, with a start delay of 7 s after a break.
+    bool withCollapsible = false;
 };
 
 // The countdown overlay is made only when the setting, the remote switch and the interstitial format
@@ -195,6 +205,27 @@ TEST_F(AdBreakTest, TheGameRunsAgainOnTheInterstitialsAnswerOrAfterThreeSecondsW
         EXPECT_FALSE(OverlayShown());
         EXPECT_TRUE(adBreak->IsRunning());
     }
+}
+
+// The collapsible banner makes way for the break and starts again after it with the setting's delay.
+TEST_F(AdBreakTest, ABreakStopsTheCollapsibleBannerAndStartsItAgainAfterwards)
+{
+    withCollapsible = true;
+    Build();
+    AdsManager::BannerCollapsibleActive(100.0f);
+    ASSERT_TRUE(collapsible->IsRunning());
+    adBreak->StartAutoAd();
+    Run(10.1);
+    ASSERT_TRUE(OverlayShown());
+    EXPECT_FALSE(collapsible->IsRunning());
+    log().Clear();
+    for (int i = 0; i < 80 && OverlayShown(); ++i) {
+        Frame(0.1);
+        EXPECT_EQ(collapsible->IsRunning(), !OverlayShown());
+    }
+    ASSERT_FALSE(OverlayShown());
+    EXPECT_TRUE(collapsible->IsRunning());
+    EXPECT_TRUE(log().Contains("BannerCollapsible: Delay 7s"));
 }
 
 TEST_F(AdBreakTest, StoppingDuringTheCountdownGivesTheGameItsTimeBack)

@@ -158,7 +158,11 @@ TEST_F(BannerCollapsiableTest, ThePanelTakesTheHalfOfTheScreenOnTheMrecsSideAndB
         engine::Vector2 min, max, close;
     };
     for (const Case& c : std::vector<Case>{{AdUnitPosition::Top, {0.0f, 0.5f}, {1.0f, 1.0f}, {1.0f, 0.0f}},
-             {AdUnitPosition::Center, {0.0f, 0.0f}, {1.0f, 0.5f}, {1.0f, 1.0f}}}) {
+             {AdUnitPosition::TopRight, {0.0f, 0.5f}, {1.0f, 1.0f}, {1.0f, 0.0f}},
+             {AdUnitPosition::Bottom, {0.0f, 0.0f}, {1.0f, 0.5f}, {1.0f, 1.0f}},
+             {AdUnitPosition::Center, {0.0f, 0.0f}, {1.0f, 0.5f}, {1.0f, 1.0f}},
+             {AdUnitPosition::Custom, {0.0f, 0.0f}, {1.0f, 0.5f}, {1.0f, 1.0f}}}) {
+        SCOPED_TRACE(engine::EnumName(c.position));
         Boot();
         Build("mrec", c.position);
         const auto* panel = dynamic_cast<engine::RectTransform*>(widget->_bannerBg->transform());
@@ -167,6 +171,7 @@ TEST_F(BannerCollapsiableTest, ThePanelTakesTheHalfOfTheScreenOnTheMrecsSideAndB
         EXPECT_EQ(panel->anchorMax(), c.max);
         EXPECT_EQ(close->pivot(), c.close);
         EXPECT_EQ(close->anchorMin(), c.close);
+        EXPECT_EQ(close->anchorMax(), c.close);
     }
     struct Bad {
         std::string name;
@@ -182,6 +187,42 @@ TEST_F(BannerCollapsiableTest, ThePanelTakesTheHalfOfTheScreenOnTheMrecsSideAndB
         widget->StartAd(0.0f);
         EXPECT_TRUE(MrecOnScreen()) << b.name;
     }
+}
+
+TEST_F(BannerCollapsiableTest, ThePanelAndItsIconsTakeTheSettingsColours)
+{
+    Build();
+    const engine::Color grey{0.2301886f, 0.2301886f, 0.2301886f, 1.0f};
+    EXPECT_EQ(widget->_bannerBg->color(), engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(widget->_closeImage->color(), grey);
+    EXPECT_EQ(widget->_adIconImage->color(), grey);
+}
+
+// A cycle that never ran has nothing to give back: stopping it leaves views put aside by others
+// (a full-screen ad, the connectivity popup) where they are.
+TEST_F(BannerCollapsiableTest, StoppingACycleThatNeverRanGivesNoViewBack)
+{
+    Build();
+    AdsManager::ShowBanner("home", "banner");
+    Frames(2);
+    AdsManager::DismissBannerMRecs();
+    ASSERT_FALSE(network->GetBannerByName("banner")->IsShowing);
+    log().Clear();
+    widget->StopAd();
+    EXPECT_FALSE(network->GetBannerByName("banner")->IsShowing);
+    EXPECT_TRUE(log().Contains("BannerCollapsible: Stop"));
+    EXPECT_FALSE(log().Contains("BannerCollapsible: HideAd"));
+
+    // Once it ran, stopping hides its medium rectangle and gives the views back.
+    AdsManager::RestoreBannerMRecs();
+    AdsManager::BannerCollapsibleActive(0.0f);
+    ASSERT_TRUE(MrecOnScreen());
+    log().Clear();
+    widget->StopAd();
+    EXPECT_FALSE(MrecOnScreen());
+    EXPECT_TRUE(network->GetBannerByName("banner")->IsShowing);
+    EXPECT_TRUE(log().Contains("BannerCollapsible: HideAd"));
+    EXPECT_FALSE(widget->IsRunning());
 }
 
 } // namespace

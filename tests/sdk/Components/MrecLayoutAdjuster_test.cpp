@@ -34,11 +34,13 @@ TEST_F(MrecLayoutAdjusterTest, WithBannersOffTheContentBoxGrowsIntoTheMrecsSpace
         float leftBottom;
         engine::Vector2 min, max;
     };
-    for (const Case& c : std::vector<Case>{{"banners on", false, true, 0.2f, {0.1f, 0.3f}, {0.9f, 0.8f}},
-             {"portrait bottom", true, true, 0.2f, {0.1f, 0.2f}, {0.9f, 0.8f}},
-             {"portrait top", true, true, -1.0f, {0.1f, 0.3f}, {0.9f, 0.9f}},
-             {"landscape left", true, false, 0.2f, {0.2f, 0.3f}, {0.9f, 0.8f}},
-             {"landscape right", true, false, -1.0f, {0.1f, 0.3f}, {0.9f, 0.8f}}}) {
+    // The first anchors differ from the defaults on both axes, so a moved edge shows which one it is.
+    for (const Case& c : std::vector<Case>{{"banners on", false, true, 0.2f, {0.1f, 0.3f}, {0.8f, 0.7f}},
+             {"portrait bottom", true, true, 0.2f, {0.1f, 0.2f}, {0.8f, 0.7f}},
+             {"portrait top", true, true, -1.0f, {0.1f, 0.3f}, {0.8f, 0.9f}},
+             {"landscape left", true, false, 0.2f, {0.2f, 0.3f}, {0.8f, 0.7f}},
+             {"landscape right", true, false, -1.0f, {0.1f, 0.3f}, {0.9f, 0.7f}},
+             {"zero is not above 0", true, true, 0.0f, {0.1f, 0.3f}, {0.8f, 0.9f}}}) {
         engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(
             c.portrait ? 1080 : 2400, c.portrait ? 2400 : 1080);
         if (c.bannersOff) {
@@ -53,7 +55,7 @@ TEST_F(MrecLayoutAdjusterTest, WithBannersOffTheContentBoxGrowsIntoTheMrecsSpace
         object->AddComponent<engine::RectTransform>();
         auto* box = dynamic_cast<engine::RectTransform*>(object->transform());
         box->SetAnchorMin({0.1f, 0.3f});
-        box->SetAnchorMax({0.9f, 0.8f});
+        box->SetAnchorMax({0.8f, 0.7f});
         auto* adjuster = object->AddComponent<MrecLayoutAdjuster>();
         adjuster->_rectBoxContent = box;
         adjuster->_minAnchorLeftBottom = c.leftBottom;
