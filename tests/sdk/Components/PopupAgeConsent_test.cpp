@@ -267,6 +267,16 @@ TEST_F(PopupAgeConsentTest, TheLayoutFollowsTheDeviceAndTheBannerSwitch)
         EXPECT_EQ(box_->anchorMin(), c.min);
         EXPECT_EQ(box_->anchorMax(), c.max);
     }
+    // Each showing starts from the editor's anchors: with banners back on, the box is as it was.
+    Boot();
+    Make({{"ad_banner_active", Type::Boolean, "false"}});
+    Show();
+    ASSERT_EQ(box_->anchorMin(), engine::Vector2(kBoxMin.x, 0.1f));
+    engine::Preferences::SetString("rc_ad_banner_active", "true");
+    Show();
+    EXPECT_EQ(box_->anchorMin(), kBoxMin);
+    EXPECT_EQ(box_->anchorMax(), kBoxMax);
+
     // A negative match leaves the scaler as it was.
     Boot();
     Make();

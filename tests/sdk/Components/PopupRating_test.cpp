@@ -235,6 +235,37 @@ TEST_F(PopupRatingTest, ATopRatingOpensTheStorePageOneFrameLater)
     EXPECT_THAT(hides_, ElementsAre(5));
 }
 
+// Three stars still count as low (the comment, no store page); four already as top.
+TEST_F(PopupRatingTest, ThreeStarsAreTheHighestLowRating)
+{
+    struct Case {
+        int star; // the button tapped, from 1
+        const char* parameters;
+        size_t storePages;
+    };
+    for (const Case& c :
+        {Case{3, R"({"status":"star_3","message":"meh"})", 0}, Case{4, R"({"status":"star_4"})", 1}}) {
+        SCOPED_TRACE(c.star);
+        Boot();
+        SdkSettings settings;
+        settings.SDK_AUTO_INIT = false;
+        scene_ = SdkScene::Build(settings);
+        scene_.analytics->Initialize();
+        Frames(3);
+        Make({.feedback = true});
+        popup_->Show();
+        Tap(starButtons_[static_cast<size_t>(c.star - 1)]);
+        field_->SetText("Meh");
+        Tap(submit_);
+        EXPECT_EQ(Submitted(),
+            std::string(R"({"call":"LogEvent","name":"app_review_submit","parameters":)") + c.parameters
+                + "}");
+        Frames(30);
+        EXPECT_EQ(OpenedUrls().size(), c.storePages);
+        EXPECT_THAT(hides_, ElementsAre(c.star));
+    }
+}
+
 TEST_F(PopupRatingTest, TheTwoButtonVariantRatesOneOrFive)
 {
     struct Case {
