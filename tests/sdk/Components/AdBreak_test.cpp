@@ -255,6 +255,14 @@ TEST_F(AdBreakTest, APausedCycleOrAFailingPolicyShowsNoCountdown)
     AdsManager::AdBreakResume();
     EXPECT_FALSE(log().Contains("AdBreak: [Loaded"));
 
+    // A cycle started again runs unpaused, whatever the last one was left at.
+    AdsManager::AdBreakPause();
+    AdsManager::AdBreakStop();
+    AdsManager::AdBreakStart();
+    Run(10.1);
+    EXPECT_TRUE(OverlayShown());
+    AdsManager::AdBreakStop();
+
     // The unit not ready: each turn logs why and waits for the next.
     Boot();
     Build(true, false);
