@@ -47,11 +47,12 @@ class BannerCollapsiableTest : public lanesplit::testing::SdkTest {
 protected:
     // The facade and its widgets over a started scripted banner network with the medium rectangle
     // "mrec" and the banner "banner"; the widget's first frame has run.
-    void Build(const std::string& adName = "mrec", AdUnitPosition mrecPosition = AdUnitPosition::Center)
+    void Build(const std::string& adName = "mrec", AdUnitPosition mrecPosition = AdUnitPosition::Center,
+        bool debugLog = true)
     {
         SdkSettings settings;
         settings.SDK_AUTO_INIT = false;
-        settings.AD_DEBUG_LOG_ENABLE = true;
+        settings.AD_DEBUG_LOG_ENABLE = debugLog;
         settings.BANNER_COLL_ENABLE = true;
         settings.BANNER_COLL_AD_NAME = adName;
         Spawn<DataSdkManager>("DataSdkManager", std::make_shared<const SdkSettings>(settings));
@@ -187,6 +188,23 @@ TEST_F(BannerCollapsiableTest, ThePanelTakesTheHalfOfTheScreenOnTheMrecsSideAndB
         widget->StartAd(0.0f);
         EXPECT_TRUE(MrecOnScreen()) << b.name;
     }
+}
+
+// The cycle's lines wait for the ads debug switch; a bad unit is reported whatever it says.
+TEST_F(BannerCollapsiableTest, WithoutTheDebugSwitchOnlyTheErrorLineIsLogged)
+{
+    Build("nope", AdUnitPosition::Center, false);
+    widget->StartAd(1.0f);
+    Run(7.0);
+    widget->StopAd();
+    std::vector<std::string> lines;
+    for (const std::string& line : log().lines()) {
+        if (line.find("BannerCollaps") != std::string::npos) {
+            lines.push_back(line);
+        }
+    }
+    EXPECT_THAT(lines, ::testing::ElementsAre("[SDK]: BannerCollapsiable: nope was not found."));
+    EXPECT_EQ(log().lines(engine::LogType::Error).size(), 1u);
 }
 
 TEST_F(BannerCollapsiableTest, ThePanelAndItsIconsTakeTheSettingsColours)
