@@ -188,6 +188,27 @@ TEST_F(MaxNetworkManagerTest, ViewsAreCreatedAtTheirAnchorsWithAdaptiveBannersMa
     EXPECT_EQ(sdk->viewPlacement(AdFormat::MRec, "mrec-id"), nullptr);
 }
 
+// The base asks for an active unit to hold still: true stops the view's own refresh, false lets it
+// refresh again; each on the view of the unit's size.
+TEST_F(MaxNetworkManagerTest, AutoRefreshStopsWhenTheUnitIsActiveOnTheViewOfItsSize)
+{
+    OpenMaxNetworkManager* max = Started({Unit("banner", AdUnitType::Banner, AdUnitSize::Banner),
+        Unit("mrec", AdUnitType::Banner, AdUnitSize::MREC)});
+    for (const bool mrec : {false, true}) {
+        SCOPED_TRACE(mrec ? "medium rectangle" : "banner");
+        AbstractNetworkManager::AbstractBanner* unit
+            = mrec ? max->GetMRecByName("mrec") : max->GetBannerByName("banner");
+        const AdFormat format = mrec ? AdFormat::MRec : AdFormat::Banner;
+        const AdFormat other = mrec ? AdFormat::Banner : AdFormat::MRec;
+        max->LoadNetworkBanner(unit);
+        unit->SetAutoRefresh(true);
+        EXPECT_FALSE(sdk->IsAutoRefreshing(format, unit->Config.AdUnitIdAndroid));
+        unit->SetAutoRefresh(false);
+        EXPECT_TRUE(sdk->IsAutoRefreshing(format, unit->Config.AdUnitIdAndroid));
+        EXPECT_EQ(sdk->viewPlacement(other, unit->Config.AdUnitIdAndroid), nullptr);
+    }
+}
+
 TEST_F(MaxNetworkManagerTest, AMediumRectangleWithOffsetsIsPlacedInPointsFromTheSafeAreaUnlessOptimised)
 {
     AdUnitConfig optimised = Unit("optimised", AdUnitType::Banner, AdUnitSize::MREC);
