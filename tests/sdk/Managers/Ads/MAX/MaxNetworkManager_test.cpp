@@ -15,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -355,6 +356,16 @@ TEST_F(MaxNetworkManagerTest, RevenueRecordsCarryUsdTheNetworkAndTheConfiguredCo
     info.networkName = "Other network";
     info.revenue = 0.004;
     info.revenuePrecision = "exact";
+    // A medium rectangle's revenue is followed by its attribution line too.
+    const auto isAttribution = [](const std::string& line, const std::string& unitId) {
+        return line.find("TiktokManager: LogAdRevenue: ad_revenue {\"device_ad_mediation_platform\": ")
+            != std::string::npos
+            && line.find("\"ad_unit_id\": \"" + unitId + "\"") != std::string::npos;
+    };
+    const std::vector<std::string> before = log().lines();
+    EXPECT_EQ(std::count_if(before.begin(), before.end(),
+                  [&](const std::string& line) { return isAttribution(line, "mrec-id"); }),
+        1);
     log().Clear();
     sdk->callbacks().interstitial.onAdRevenuePaid.Invoke("inter-id", info);
     sdk->callbacks().interstitial.onAdRevenuePaid.Invoke("nobody-id", info);
