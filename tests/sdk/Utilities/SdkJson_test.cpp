@@ -69,6 +69,15 @@ TEST(SdkJsonTest, TheReaderIsLenientInTheWaysItDocuments)
         {"[1, 2 \n ", nullptr},
         {"[[x], 5]", List{nullptr}}, // the inner list's "]" closes the outer one
         {R"({"a" 1})", nullptr},
+        // Whatever token stands where a key is expected, the string reader takes the next character
+        // as its opening quote.
+        {R"({true"k":1})", Map{{"k", 1}}},
+        {R"({[k":1})", Map{{"k", 1}}},
+        {R"({5k":1})", Map{{"k", 1}}},
+        {"{1:2}", nullptr},
+        // A token that is no value after a ":" stores none; a "}" there has closed nothing.
+        {R"({"a":,"b":1})", Map{{"a", nullptr}, {"b", 1}}},
+        {R"({"a":})", nullptr},
         // No value at all.
         {"", nullptr},
         {" \t\r\n", nullptr},

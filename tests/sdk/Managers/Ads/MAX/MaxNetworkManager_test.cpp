@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,6 +189,27 @@ TEST_F(MaxNetworkManagerTest, ViewsAreCreatedAtTheirAnchorsWithAdaptiveBannersMa
     EXPECT_EQ(sdk->viewPlacement(AdFormat::MRec, "mrec-id"), nullptr);
 }
 
+// The base asks for an active unit to hold still: true stops the view's own refresh, false lets it
+// refresh again; each on the view of the unit's size.
+TEST_F(MaxNetworkManagerTest, AutoRefreshStopsWhenTheUnitIsActiveOnTheViewOfItsSize)
+{
+    OpenMaxNetworkManager* max = Started({Unit("banner", AdUnitType::Banner, AdUnitSize::Banner),
+        Unit("mrec", AdUnitType::Banner, AdUnitSize::MREC)});
+    for (const bool mrec : {false, true}) {
+        SCOPED_TRACE(mrec ? "medium rectangle" : "banner");
+        AbstractNetworkManager::AbstractBanner* unit
+            = mrec ? max->GetMRecByName("mrec") : max->GetBannerByName("banner");
+        const AdFormat format = mrec ? AdFormat::MRec : AdFormat::Banner;
+        const AdFormat other = mrec ? AdFormat::Banner : AdFormat::MRec;
+        max->LoadNetworkBanner(unit);
+        unit->SetAutoRefresh(true);
+        EXPECT_FALSE(sdk->IsAutoRefreshing(format, unit->Config.AdUnitIdAndroid));
+        unit->SetAutoRefresh(false);
+        EXPECT_TRUE(sdk->IsAutoRefreshing(format, unit->Config.AdUnitIdAndroid));
+        EXPECT_EQ(sdk->viewPlacement(other, unit->Config.AdUnitIdAndroid), nullptr);
+    }
+}
+
 TEST_F(MaxNetworkManagerTest, AMediumRectangleWithOffsetsIsPlacedInPointsFromTheSafeAreaUnlessOptimised)
 {
     AdUnitConfig optimised = Unit("optimised", AdUnitType::Banner, AdUnitSize::MREC);
@@ -333,6 +356,16 @@ TEST_F(MaxNetworkManagerTest, RevenueRecordsCarryUsdTheNetworkAndTheConfiguredCo
     info.networkName = "Other network";
     info.revenue = 0.004;
     info.revenuePrecision = "exact";
+    // A medium rectangle's revenue is followed by its attribution line too.
+    const auto isAttribution = [](const std::string& line, const std::string& unitId) {
+        return line.find("TiktokManager: LogAdRevenue: ad_revenue {\"device_ad_mediation_platform\": ")
+            != std::string::npos
+            && line.find("\"ad_unit_id\": \"" + unitId + "\"") != std::string::npos;
+    };
+    const std::vector<std::string> before = log().lines();
+    EXPECT_EQ(std::count_if(before.begin(), before.end(),
+                  [&](const std::string& line) { return isAttribution(line, "mrec-id"); }),
+        1);
     log().Clear();
     sdk->callbacks().interstitial.onAdRevenuePaid.Invoke("inter-id", info);
     sdk->callbacks().interstitial.onAdRevenuePaid.Invoke("nobody-id", info);
@@ -435,6 +468,66 @@ TEST_F(MaxNetworkManagerTest, ViewCallbacksReachTheBaseForTheUnitOfTheirOwnList)
     Frames(2);
     EXPECT_THAT(
         events, ElementsAre("opened mrec-id", "clicked mrec-id", "closed mrec-id", "opened banner-id"));
+}
+
+// Each full-screen format's SDK reports reach the base's handler of their own kind, with the
+// network's latency in seconds and its message text, for the unit of their own format's list only.
+// `settle` runs before the ad is hidden.
+template <typename Events>
+void FullScreenReports(platform::ads::FullScreenAdCallbacks& callbacks, const std::string& id,
+    std::vector<std::string>& events, const std::function<void()>& settle)
+{
+    Events::OnLoadedEvent().Add([&events](const AdData& ad, float seconds) {
+        events.push_back("loaded " + ad.AdUnitId + " " + std::to_string(seconds) + " " + ad.AdSourceName);
+    });
+    Events::OnLoadedFailedEvent().Add([&events](const AdData& ad, float seconds, const std::string& error) {
+        events.push_back("load failed " + ad.AdUnitId + " " + std::to_string(seconds) + " " + error);
+    });
+    Events::OnDisplayedEvent().Add(
+        [&events](const AdData& ad) { events.push_back("opened " + ad.AdUnitId); });
+    Events::OnDisplayFailedEvent().Add([&events](const AdData& ad, const std::string& error) {
+        events.push_back("show failed " + ad.AdUnitId + " " + error);
+    });
+    Events::OnClickedEvent().Add([&events](const AdData& ad) { events.push_back("clicked " + ad.AdUnitId); });
+    Events::OnClosedEvent().Add([&events](const AdData& ad) { events.push_back("closed " + ad.AdUnitId); });
+    platform::ads::AdInfo info;
+    info.networkName = "Net A";
+    info.latencyMillis = 2500;
+    for (const std::string& target : {std::string("nobody-id"), id}) {
+        callbacks.onAdLoaded.Invoke(target, info);
+        callbacks.onAdLoadFailed.Invoke(target, {"no fill", 1500});
+        callbacks.onAdDisplayed.Invoke(target, {});
+        callbacks.onAdClicked.Invoke(target, {});
+        callbacks.onAdDisplayFailed.Invoke(target, {"cannot show", 0}, {});
+        settle();
+        callbacks.onAdHidden.Invoke(target, {});
+    }
+}
+
+TEST_F(MaxNetworkManagerTest, FullScreenReportsReachTheBaseHandlerOfTheirKind)
+{
+    OpenMaxNetworkManager* max = Started({Unit("inter", AdUnitType::Interstitial),
+        Unit("reward", AdUnitType::Reward), Unit("open", AdUnitType::OpenAd)});
+    platform::ads::AdCallbacks& callbacks = sdk->callbacks();
+    const auto expected = [](const std::string& id) {
+        return std::vector<std::string>{"loaded " + id + " 2.500000 Net A",
+            "load failed " + id + " 1.500000 no fill", "opened " + id, "clicked " + id,
+            "show failed " + id + " cannot show", "closed " + id};
+    };
+    const auto settle = [this] { Frames(2); };
+    std::vector<std::string> inter, open, reward;
+    FullScreenReports<AdsManagerCallbacks::Interstitial>(callbacks.interstitial, "inter-id", inter, settle);
+    FullScreenReports<AdsManagerCallbacks::OpenAd>(callbacks.appOpen, "open-id", open, settle);
+    // A rewarded ad closes once its reward is known: the reward report comes just before.
+    FullScreenReports<AdsManagerCallbacks::Rewarded>(callbacks.rewarded, "reward-id", reward, [&] {
+        settle();
+        callbacks.rewarded.onAdReceivedReward.Invoke("reward-id", {"coins", 5}, {});
+    });
+    Frames(3);
+    EXPECT_EQ(inter, expected("inter-id"));
+    EXPECT_EQ(open, expected("open-id"));
+    EXPECT_EQ(reward, expected("reward-id"));
+    EXPECT_EQ(max->GetOpenAdByName("open")->AdSourceName, "Net A");
 }
 
 } // namespace
