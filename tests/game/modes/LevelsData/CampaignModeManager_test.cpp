@@ -351,7 +351,7 @@ TEST_F(CampaignModeManagerTest, ARunRecordsItsStarThenReportsTheStageThenOpensTh
         EXPECT_FALSE(Stage(1).IsUnlocked); // the next stage opens after
         EXPECT_EQ(GameData::IDCampaignStageSelected(), 0);
     });
-    const engine::Action<> onNewStage([&calls, this] {
+    const engine::Action<> onNewStage([&calls] {
         calls.push_back("new stage");
         EXPECT_TRUE(Stage(1).IsUnlocked);
         EXPECT_TRUE(LevelOf(1, 0).IsUnlocked);
