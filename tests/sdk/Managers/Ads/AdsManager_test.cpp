@@ -394,6 +394,17 @@ TEST_F(AdsManagerTest, TheFullScreenFlagIsClearedHalfASecondAfterEveryShowEnds)
         Frames(2, 0.02);
         EXPECT_FALSE(AdsManager::IsShowingFullAd());
     }
+
+    // A rewarded close sets the flag itself, also after an earlier show's reset cleared it while
+    // the rewarded ad ran; it is cleared 0.5 s later.
+    AdsManagerCallbacks::Interstitial::OnDisplayCompletedEvent().Invoke(data, AdShowStatus::ShowOk);
+    AdsManagerCallbacks::Rewarded::OnDisplayEvent().Invoke(data);
+    Frames(26, 0.02);
+    ASSERT_FALSE(AdsManager::IsShowingFullAd());
+    AdsManagerCallbacks::Rewarded::OnDisplayCompletedEvent().Invoke(data, AdShowStatus::ShowFailed, false);
+    EXPECT_TRUE(AdsManager::IsShowingFullAd());
+    Frames(26, 0.02);
+    EXPECT_FALSE(AdsManager::IsShowingFullAd());
 }
 
 // --- Formats without a manager. ---
