@@ -313,11 +313,23 @@ TEST_F(AdsManagerTest, TheStartCallbackRunsOnlyWhenTheUnitIsReadyOrMayBeWaitedFo
     Frames(2);
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(lastAnswer, AdShowStatus::AdNotAvailable);
+    // Ready: the start runs at once and the manager shows after the delay (real time).
+    LoadInterstitial();
+    lastAnswer.reset();
+    AdsManager::ShowInterstitial("win_ui", start, 1.0f, [this](AdShowStatus status) { lastAnswer = status; });
+    EXPECT_EQ(starts, 1);
+    Frames(8, 0.1);
+    EXPECT_EQ(sdk->pendingRequest("inter-id"), platform::ads::PendingRequest::None);
+    Frames(4, 0.1);
+    EXPECT_EQ(sdk->pendingRequest("inter-id"), platform::ads::PendingRequest::Show);
+    Answer("inter");
+    Close("inter");
+    EXPECT_EQ(lastAnswer, AdShowStatus::ShowOk);
     // Not ready, with a wait: the start runs and the delay is dropped.
     lastAnswer.reset();
     AdsManager::ShowInterstitial(
         "win_ui", {}, 5.0f, start, 2.0f, [this](AdShowStatus status) { lastAnswer = status; });
-    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(starts, 2);
 }
 
 TEST_F(AdsManagerTest, ARewardedAdThatCannotBeShownIsReplacedByAnInterstitialWhenAsked)
@@ -625,6 +637,55 @@ TEST_F(AdsManagerTest, OnlyTheFirstPreloadOfTheRunPreloads)
     AdsManager::PreloadAdsManually();
     Frames(2);
     EXPECT_EQ(bannerLoads, 2); // the banner's and the medium rectangle's views
+}
+
+// The format preload runs banners, interstitials, rewarded ads and open ads in that order, one
+// after the other; a format switched off when its turn comes is left out (rewarded ads have no switch).
+TEST_F(AdsManagerTest, TheFormatPreloadRunsInOrderAndLeavesOutTheFormatsSwitchedOffWhenTheirTurnComes)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> off;
+        const char* offAfterStart;
+        std::vector<std::string> preloads;
+    };
+    const std::vector<Case> cases{
+        {"all on, open ads off meanwhile", {}, "ad_openad_active",
+            {"PreloadBanner", "PreloadInterstitial", "PreloadRewarded"}},
+        {"banners off", {"ad_banner_active"}, nullptr,
+            {"PreloadInterstitial", "PreloadRewarded", "PreloadOpenAd"}},
+        {"interstitials off", {"ad_inters_active"}, nullptr,
+            {"PreloadBanner", "PreloadRewarded", "PreloadOpenAd"}},
+        {"all off", {"ad_banner_active", "ad_inters_active", "ad_openad_active"}, nullptr,
+            {"PreloadRewarded"}},
+    };
+    const std::vector<std::string> tags{
+        "PreloadBanner", "PreloadInterstitial", "PreloadRewarded", "PreloadOpenAd"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshBoot();
+        for (const char* key : c.off) {
+            Remote(key, "False");
+        }
+        Started();
+        log().Clear();
+        AdsManager::PreloadAdsManually();
+        Frame();
+        if (c.offAfterStart != nullptr) {
+            Remote(c.offAfterStart, "False");
+        }
+        // Nothing answers: every unit waits out its budget (frames a little longer than a wait).
+        Frames(300, 0.21);
+        std::vector<std::string> preloads;
+        for (const std::string& line : Lines(": Start preload")) {
+            for (const std::string& tag : tags) {
+                if (line.find(":" + tag + ": ") != std::string::npos) {
+                    preloads.push_back(tag);
+                }
+            }
+        }
+        EXPECT_EQ(preloads, c.preloads);
+    }
 }
 
 TEST_F(AdsManagerTest, TheAutomaticPreloadStartsAtTheEndOfTheStartUpAndTheManualOneThenDoesNothing)
