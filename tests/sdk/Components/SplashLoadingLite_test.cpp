@@ -150,14 +150,18 @@ TEST_F(SplashLoadingLiteTest, WhileShownTheDotsCycleTheBarFillsOnRealTimeAndTheG
 
     // Frames a little longer than the routine's step: one step a frame.
     std::vector<std::string> seen{dots_->text()};
+    std::vector<int> changedAt;
     for (int frame = 0; frame < 40; ++frame) {
         Frame(0.034);
         if (dots_->text() != seen.back()) {
             seen.push_back(dots_->text());
+            changedAt.push_back(frame);
         }
         EXPECT_EQ(percent_->text(), std::to_string(static_cast<int>(bar_->fillAmount() * 100.0f)) + "%");
     }
     EXPECT_THAT(seen, ElementsAre("", ".", "..", "...", "", "."));
+    // A dot once the dots time has passed 0.2 s: every seventh step of 0.033 s.
+    EXPECT_THAT(changedAt, ElementsAre(6, 13, 20, 27, 34));
     EXPECT_NEAR(bar_->fillAmount(), 40 * 0.033f / 10.0f, 1e-4f);
 
     // When the time is up the bar stays just below full and the overlay stays up.

@@ -560,6 +560,16 @@ TEST_F(AdsManagerTest, NetworksThatAllFailMakeAFailedStartUp)
     Frames(3, 0.1);
     EXPECT_EQ(AdsManager::IsInitialized(), false);
     EXPECT_TRUE(log().Contains("[SDK]: AdsManager: Initialized - False False False"));
+
+    // After a failed start-up a new Initialize runs the start-up again.
+    log().Clear();
+    bool again = false;
+    ads->Initialize([&again] { again = true; });
+    Frames(3, 0.1);
+    EXPECT_TRUE(again);
+    EXPECT_EQ(Lines("AdsManager: Initializ"),
+        (std::vector<std::string>{
+            "[SDK]: AdsManager: Initializing", "[SDK]: AdsManager: Initialized - False False False"}));
 }
 
 TEST_F(AdsManagerTest, ANetworkThatNeverReportsIsWaitedForTenSecondsAndPreloadStillRuns)
