@@ -86,7 +86,8 @@ TEST_F(SplashLoadingLiteTest, SetUpHidesTheOverlayAndMatchesTheScalerByDeviceUnl
         float phone, tablet, expected;
     };
     for (const Case& c : std::vector<Case>{{"phone", 1080, 2400, 0.25f, 0.75f, 0.25f},
-             {"tablet", 1536, 2048, 0.25f, 0.75f, 0.75f}, {"phone, negative", 1080, 2400, -1.0f, 0.75f, 0.5f},
+             {"phone, 0", 1080, 2400, 0.0f, 0.75f, 0.0f}, {"tablet", 1536, 2048, 0.25f, 0.75f, 0.75f},
+             {"phone, negative", 1080, 2400, -1.0f, 0.75f, 0.5f},
              {"tablet, negative", 2048, 1536, 0.25f, -0.1f, 0.5f}}) {
         engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(c.width, c.height);
         Make({.scaler = true, .matchPhone = c.phone, .matchTablet = c.tablet});

@@ -480,6 +480,14 @@ TEST_F(AdsManagerTest, AFormatWithoutAManagerAnswersAtOnce)
     // The rewarded format has a network in the settings (an unknown one): its events are heard.
     AdsManagerCallbacks::Rewarded::OnDisplayEvent().Invoke(inter);
     EXPECT_TRUE(AdsManager::IsShowingFullAd());
+
+    // The refusal's line is a debug line: with the ads debug switch off nothing is logged.
+    FreshBoot();
+    settings.AD_DEBUG_LOG_ENABLE = false;
+    Started(settings);
+    log().Clear();
+    EXPECT_EQ(AskInterstitial("win_ui"), AdShowStatus::NotPassRequire);
+    EXPECT_THAT(log().lines(), ::testing::IsEmpty());
 }
 
 // --- The facade: routing, start-up, preload, banner measures. ---
