@@ -275,6 +275,15 @@ TEST_F(AdsManagerTest, TheStepThresholdPassesOnceTheStepIsRaisedAndTheRequestRes
     EXPECT_EQ(AskInterstitial("win_ui"), std::nullopt); // handed to the network
     EXPECT_EQ(DataSdkManager::UserData::StepInterstitial(), 0);
     EXPECT_EQ(CheckList("win_ui"), "[Step: 0] ");
+    // The step is reset whatever the show's outcome: here no unit is ready.
+    Frames(2);
+    Answer("inter");
+    Close("inter");
+    AdsManager::IncreaseStepInterstitial(4);
+    AskInterstitial("win_ui");
+    Frames(2);
+    EXPECT_EQ(lastAnswer, AdShowStatus::AdNotAvailable);
+    EXPECT_EQ(DataSdkManager::UserData::StepInterstitial(), 0);
 }
 
 // The play-time threshold on the first launch and on a later one.
@@ -338,7 +347,11 @@ TEST_F(AdsManagerTest, ARewardedAdThatCannotBeShownIsReplacedByAnInterstitialWhe
     std::optional<std::pair<AdShowStatus, bool>>& answer = rewardedAnswer;
     const auto keep = [this](AdShowStatus status, bool earned) { rewardedAnswer = {status, earned}; };
 
-    // No rewarded unit ready, an interstitial ready: it is shown, and counts as the reward.
+    // No rewarded unit ready, an interstitial ready: it is shown at the rewarded placement, and
+    // counts as the reward.
+    std::vector<std::string> interPlacements;
+    AdsManagerCallbacks::Interstitial::OnDisplayEvent().Add(
+        [&interPlacements](const AdData& ad) { interPlacements.push_back(ad.Placement); });
     LoadInterstitial();
     AdsManager::ShowRewarded("reward_x3", keep, true);
     Frames(4);
@@ -346,6 +359,7 @@ TEST_F(AdsManagerTest, ARewardedAdThatCannotBeShownIsReplacedByAnInterstitialWhe
     Close("inter");
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(*answer, std::make_pair(AdShowStatus::ShowOk, true));
+    EXPECT_THAT(interPlacements, ElementsAre("reward_x3"));
 
     // Neither ready: the interstitial's failure, not earned.
     answer.reset();
