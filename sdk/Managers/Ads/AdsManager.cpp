@@ -985,6 +985,9 @@ void AdsManager::OnIntersAdDisplayedEvent(const AdData& /*data*/)
 void AdsManager::OnRewardDisplayCompletedEvent(
     const AdData& /*data*/, AdShowStatus status, bool isRewardEarned)
 {
+    // Set again on the close: an earlier show's pending reset may have cleared it while this one ran,
+    // and the app may be told of its return from the advert only after this.
+    _isShowingFullAd = true;
     if (status == AdShowStatus::ShowOk && isRewardEarned) {
         _lastRewardDisplayedTime = engine::Time::realtimeSinceStartup();
     }

@@ -86,7 +86,8 @@ TEST_F(SplashLoadingLiteTest, SetUpHidesTheOverlayAndMatchesTheScalerByDeviceUnl
         float phone, tablet, expected;
     };
     for (const Case& c : std::vector<Case>{{"phone", 1080, 2400, 0.25f, 0.75f, 0.25f},
-             {"tablet", 1536, 2048, 0.25f, 0.75f, 0.75f}, {"phone, negative", 1080, 2400, -1.0f, 0.75f, 0.5f},
+             {"phone, 0", 1080, 2400, 0.0f, 0.75f, 0.0f}, {"tablet", 1536, 2048, 0.25f, 0.75f, 0.75f},
+             {"phone, negative", 1080, 2400, -1.0f, 0.75f, 0.5f},
              {"tablet, negative", 2048, 1536, 0.25f, -0.1f, 0.5f}}) {
         engine::GetOrAddSubsystem<engine::ScreenState>()->SetSize(c.width, c.height);
         Make({.scaler = true, .matchPhone = c.phone, .matchTablet = c.tablet});
@@ -150,14 +151,18 @@ TEST_F(SplashLoadingLiteTest, WhileShownTheDotsCycleTheBarFillsOnRealTimeAndTheG
 
     // Frames a little longer than the routine's step: one step a frame.
     std::vector<std::string> seen{dots_->text()};
+    std::vector<int> changedAt;
     for (int frame = 0; frame < 40; ++frame) {
         Frame(0.034);
         if (dots_->text() != seen.back()) {
             seen.push_back(dots_->text());
+            changedAt.push_back(frame);
         }
         EXPECT_EQ(percent_->text(), std::to_string(static_cast<int>(bar_->fillAmount() * 100.0f)) + "%");
     }
     EXPECT_THAT(seen, ElementsAre("", ".", "..", "...", "", "."));
+    // A dot once the dots time has passed 0.2 s: every seventh step of 0.033 s.
+    EXPECT_THAT(changedAt, ElementsAre(6, 13, 20, 27, 34));
     EXPECT_NEAR(bar_->fillAmount(), 40 * 0.033f / 10.0f, 1e-4f);
 
     // When the time is up the bar stays just below full and the overlay stays up.

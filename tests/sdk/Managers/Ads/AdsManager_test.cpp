@@ -275,6 +275,15 @@ TEST_F(AdsManagerTest, TheStepThresholdPassesOnceTheStepIsRaisedAndTheRequestRes
     EXPECT_EQ(AskInterstitial("win_ui"), std::nullopt); // handed to the network
     EXPECT_EQ(DataSdkManager::UserData::StepInterstitial(), 0);
     EXPECT_EQ(CheckList("win_ui"), "[Step: 0] ");
+    // The step is reset whatever the show's outcome: here no unit is ready.
+    Frames(2);
+    Answer("inter");
+    Close("inter");
+    AdsManager::IncreaseStepInterstitial(4);
+    AskInterstitial("win_ui");
+    Frames(2);
+    EXPECT_EQ(lastAnswer, AdShowStatus::AdNotAvailable);
+    EXPECT_EQ(DataSdkManager::UserData::StepInterstitial(), 0);
 }
 
 // The play-time threshold on the first launch and on a later one.
@@ -313,11 +322,23 @@ TEST_F(AdsManagerTest, TheStartCallbackRunsOnlyWhenTheUnitIsReadyOrMayBeWaitedFo
     Frames(2);
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(lastAnswer, AdShowStatus::AdNotAvailable);
+    // Ready: the start runs at once and the manager shows after the delay (real time).
+    LoadInterstitial();
+    lastAnswer.reset();
+    AdsManager::ShowInterstitial("win_ui", start, 1.0f, [this](AdShowStatus status) { lastAnswer = status; });
+    EXPECT_EQ(starts, 1);
+    Frames(8, 0.1);
+    EXPECT_EQ(sdk->pendingRequest("inter-id"), platform::ads::PendingRequest::None);
+    Frames(4, 0.1);
+    EXPECT_EQ(sdk->pendingRequest("inter-id"), platform::ads::PendingRequest::Show);
+    Answer("inter");
+    Close("inter");
+    EXPECT_EQ(lastAnswer, AdShowStatus::ShowOk);
     // Not ready, with a wait: the start runs and the delay is dropped.
     lastAnswer.reset();
     AdsManager::ShowInterstitial(
         "win_ui", {}, 5.0f, start, 2.0f, [this](AdShowStatus status) { lastAnswer = status; });
-    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(starts, 2);
 }
 
 TEST_F(AdsManagerTest, ARewardedAdThatCannotBeShownIsReplacedByAnInterstitialWhenAsked)
@@ -326,7 +347,11 @@ TEST_F(AdsManagerTest, ARewardedAdThatCannotBeShownIsReplacedByAnInterstitialWhe
     std::optional<std::pair<AdShowStatus, bool>>& answer = rewardedAnswer;
     const auto keep = [this](AdShowStatus status, bool earned) { rewardedAnswer = {status, earned}; };
 
-    // No rewarded unit ready, an interstitial ready: it is shown, and counts as the reward.
+    // No rewarded unit ready, an interstitial ready: it is shown at the rewarded placement, and
+    // counts as the reward.
+    std::vector<std::string> interPlacements;
+    AdsManagerCallbacks::Interstitial::OnDisplayEvent().Add(
+        [&interPlacements](const AdData& ad) { interPlacements.push_back(ad.Placement); });
     LoadInterstitial();
     AdsManager::ShowRewarded("reward_x3", keep, true);
     Frames(4);
@@ -334,6 +359,7 @@ TEST_F(AdsManagerTest, ARewardedAdThatCannotBeShownIsReplacedByAnInterstitialWhe
     Close("inter");
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(*answer, std::make_pair(AdShowStatus::ShowOk, true));
+    EXPECT_THAT(interPlacements, ElementsAre("reward_x3"));
 
     // Neither ready: the interstitial's failure, not earned.
     answer.reset();
@@ -394,6 +420,17 @@ TEST_F(AdsManagerTest, TheFullScreenFlagIsClearedHalfASecondAfterEveryShowEnds)
         Frames(2, 0.02);
         EXPECT_FALSE(AdsManager::IsShowingFullAd());
     }
+
+    // A rewarded close sets the flag itself, also after an earlier show's reset cleared it while
+    // the rewarded ad ran; it is cleared 0.5 s later.
+    AdsManagerCallbacks::Interstitial::OnDisplayCompletedEvent().Invoke(data, AdShowStatus::ShowOk);
+    AdsManagerCallbacks::Rewarded::OnDisplayEvent().Invoke(data);
+    Frames(26, 0.02);
+    ASSERT_FALSE(AdsManager::IsShowingFullAd());
+    AdsManagerCallbacks::Rewarded::OnDisplayCompletedEvent().Invoke(data, AdShowStatus::ShowFailed, false);
+    EXPECT_TRUE(AdsManager::IsShowingFullAd());
+    Frames(26, 0.02);
+    EXPECT_FALSE(AdsManager::IsShowingFullAd());
 }
 
 // --- Formats without a manager. ---
@@ -457,6 +494,14 @@ TEST_F(AdsManagerTest, AFormatWithoutAManagerAnswersAtOnce)
     // The rewarded format has a network in the settings (an unknown one): its events are heard.
     AdsManagerCallbacks::Rewarded::OnDisplayEvent().Invoke(inter);
     EXPECT_TRUE(AdsManager::IsShowingFullAd());
+
+    // The refusal's line is a debug line: with the ads debug switch off nothing is logged.
+    FreshBoot();
+    settings.AD_DEBUG_LOG_ENABLE = false;
+    Started(settings);
+    log().Clear();
+    EXPECT_EQ(AskInterstitial("win_ui"), AdShowStatus::NotPassRequire);
+    EXPECT_THAT(log().lines(), ::testing::IsEmpty());
 }
 
 // --- The facade: routing, start-up, preload, banner measures. ---
@@ -537,6 +582,16 @@ TEST_F(AdsManagerTest, NetworksThatAllFailMakeAFailedStartUp)
     Frames(3, 0.1);
     EXPECT_EQ(AdsManager::IsInitialized(), false);
     EXPECT_TRUE(log().Contains("[SDK]: AdsManager: Initialized - False False False"));
+
+    // After a failed start-up a new Initialize runs the start-up again.
+    log().Clear();
+    bool again = false;
+    ads->Initialize([&again] { again = true; });
+    Frames(3, 0.1);
+    EXPECT_TRUE(again);
+    EXPECT_EQ(Lines("AdsManager: Initializ"),
+        (std::vector<std::string>{
+            "[SDK]: AdsManager: Initializing", "[SDK]: AdsManager: Initialized - False False False"}));
 }
 
 TEST_F(AdsManagerTest, ANetworkThatNeverReportsIsWaitedForTenSecondsAndPreloadStillRuns)
@@ -614,6 +669,55 @@ TEST_F(AdsManagerTest, OnlyTheFirstPreloadOfTheRunPreloads)
     AdsManager::PreloadAdsManually();
     Frames(2);
     EXPECT_EQ(bannerLoads, 2); // the banner's and the medium rectangle's views
+}
+
+// The format preload runs banners, interstitials, rewarded ads and open ads in that order, one
+// after the other; a format switched off when its turn comes is left out (rewarded ads have no switch).
+TEST_F(AdsManagerTest, TheFormatPreloadRunsInOrderAndLeavesOutTheFormatsSwitchedOffWhenTheirTurnComes)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> off;
+        const char* offAfterStart;
+        std::vector<std::string> preloads;
+    };
+    const std::vector<Case> cases{
+        {"all on, open ads off meanwhile", {}, "ad_openad_active",
+            {"PreloadBanner", "PreloadInterstitial", "PreloadRewarded"}},
+        {"banners off", {"ad_banner_active"}, nullptr,
+            {"PreloadInterstitial", "PreloadRewarded", "PreloadOpenAd"}},
+        {"interstitials off", {"ad_inters_active"}, nullptr,
+            {"PreloadBanner", "PreloadRewarded", "PreloadOpenAd"}},
+        {"all off", {"ad_banner_active", "ad_inters_active", "ad_openad_active"}, nullptr,
+            {"PreloadRewarded"}},
+    };
+    const std::vector<std::string> tags{
+        "PreloadBanner", "PreloadInterstitial", "PreloadRewarded", "PreloadOpenAd"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshBoot();
+        for (const char* key : c.off) {
+            Remote(key, "False");
+        }
+        Started();
+        log().Clear();
+        AdsManager::PreloadAdsManually();
+        Frame();
+        if (c.offAfterStart != nullptr) {
+            Remote(c.offAfterStart, "False");
+        }
+        // Nothing answers: every unit waits out its budget (frames a little longer than a wait).
+        Frames(300, 0.21);
+        std::vector<std::string> preloads;
+        for (const std::string& line : Lines(": Start preload")) {
+            for (const std::string& tag : tags) {
+                if (line.find(":" + tag + ": ") != std::string::npos) {
+                    preloads.push_back(tag);
+                }
+            }
+        }
+        EXPECT_EQ(preloads, c.preloads);
+    }
 }
 
 TEST_F(AdsManagerTest, TheAutomaticPreloadStartsAtTheEndOfTheStartUpAndTheManualOneThenDoesNothing)
