@@ -191,6 +191,11 @@ TEST_F(StorageManagerTest, JsonDecimalsAreRewrittenInNumbersOnly)
     EXPECT_EQ(back.texts, value.texts);
     EXPECT_DOUBLE_EQ(back.numbers[0], 0.1235);
     EXPECT_DOUBLE_EQ(back.byName.at("0.5"), 1.25);
+
+    // A whole number has no fraction to round.
+    storage().Save<JsonSystem>("sample", kSample);
+    EXPECT_THAT(FileText("sample.json"), HasSubstr("\"id\": 7,"));
+    EXPECT_THAT(FileText("sample.json"), HasSubstr("\"ratio\": 0.5000,"));
 }
 
 TEST_F(StorageManagerTest, NoPlainTextOfAnEncryptedFileReachesTheLogOrTheDisk)
