@@ -47,13 +47,23 @@ TEST_F(ViewTest, OpenAndHideRunTheirOneShotCallbacksAndWriteTheirLines)
     EXPECT_FALSE(view->gameObject()->activeSelf()) << "made inactive";
     int opened = 0;
     int closed = 0;
-    view->OnOpened += [&] { ++opened; };
-    view->OnClosed += [&] { ++closed; };
+    // OnOpened runs once the object is active; OnClosed before it is deactivated.
+    bool activeWhenOpened = false;
+    bool activeWhenClosed = false;
+    view->OnOpened += [&] {
+        ++opened;
+        activeWhenOpened = view->gameObject()->activeSelf() && view->IsShowing();
+    };
+    view->OnClosed += [&] {
+        ++closed;
+        activeWhenClosed = view->gameObject()->activeSelf() && !view->IsShowing();
+    };
 
     view->Open({Boxed(5), Boxed("gold")});
     EXPECT_TRUE(view->IsShowing());
     EXPECT_TRUE(view->gameObject()->activeSelf());
     EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(activeWhenOpened);
     EXPECT_EQ(view->Data(), (View::Values{Boxed(5), Boxed("gold")}));
 
     // Open while showing: a warning and the data, nothing else.
@@ -70,6 +80,7 @@ TEST_F(ViewTest, OpenAndHideRunTheirOneShotCallbacksAndWriteTheirLines)
     EXPECT_FALSE(view->IsShowing());
     EXPECT_FALSE(view->gameObject()->activeSelf());
     EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(activeWhenClosed);
     EXPECT_TRUE(log().Contains("[View] Hide Home(Clone) is showing False"));
     EXPECT_THAT(log().lines(), Contains(testing::InfoLine("[View] Hide Home(Clone) is showing False")));
 
