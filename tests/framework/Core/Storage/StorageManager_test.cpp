@@ -276,7 +276,9 @@ TEST_F(StorageManagerTest, LoadFailuresLogTheirLineAndGiveTheDefault)
     storage().isEncrypt = false;
 
     PutFile("k.json", R"({"id": "seven"})");
+    log().Clear();
     EXPECT_EQ((storage().Load<JsonSystem, Sample>("k")), Sample{});
+    EXPECT_EQ(log().Count("[Load File Success]"), 0u) << "a \".json\" load logs success once read";
     EXPECT_TRUE(
         Logged(ErrorLine("[Load File Exception]: k.json\n$.id: expected an integer from -2147483648 to "
                          "2147483647, found the string \"seven\"")));
@@ -296,6 +298,15 @@ TEST_F(StorageManagerTest, LoadFailuresLogTheirLineAndGiveTheDefault)
     shortened.resize(5);
     PutFile("k.dat", shortened);
     EXPECT_EQ((storage().Load<FileSystem, int32_t>("k")), 7);
+
+    // The ".dat" success line also comes before the value is read.
+    PutFile("k.dat", LengthPrefixed("{\"id\":"));
+    log().Clear();
+    EXPECT_EQ((storage().Load<FileSystem, Sample>("k")), Sample{});
+    const auto datLines = log().lines();
+    ASSERT_GE(datLines.size(), 2u);
+    EXPECT_EQ(datLines[0], GreenLine("[Load File Success]: k.dat \n" + dat));
+    EXPECT_THAT(datLines[1], HasSubstr("[Zarvo] Error [Load File Exception]: k.dat "));
 
     PutFile("k.xml", "<Other/>");
     EXPECT_EQ((storage().Load<XMLSystem, Sample>("k")), Sample{});
