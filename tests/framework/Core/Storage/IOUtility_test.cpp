@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Zarvo::testing {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
@@ -41,6 +43,17 @@ TEST_F(IOUtilityTest, FoldersAreMadeTestedListedAndRemoved)
     EXPECT_TRUE(IOUtility::CreateDirectory(folder));
     EXPECT_TRUE(IOUtility::DeleteDirectory(folder));
     EXPECT_FALSE(IOUtility::IsDirectoryExists(folder));
+}
+
+TEST_F(IOUtilityTest, FilePathTakesTheLastComponentAndRefusesAnEmptyName)
+{
+    EXPECT_EQ(IOUtility::FilePath("saves/b.json"), IOUtility::GetPath("b.json"));
+    EXPECT_EQ(IOUtility::GetPath("a/b/c.dat"), DataPath("c.dat").string());
+
+    log().Clear();
+    EXPECT_EQ(IOUtility::FilePath(""), std::nullopt);
+    // Straight to the engine's error log, not through the framework's log.
+    EXPECT_THAT(log().lines(engine::LogType::Error), ElementsAre("[FilePath] Invalid file name!"));
 }
 
 TEST_F(IOUtilityTest, RemovingAFolderThatHoldsSomethingFailsAndKeepsIt)

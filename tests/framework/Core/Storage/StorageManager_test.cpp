@@ -191,6 +191,11 @@ TEST_F(StorageManagerTest, JsonDecimalsAreRewrittenInNumbersOnly)
     EXPECT_EQ(back.texts, value.texts);
     EXPECT_DOUBLE_EQ(back.numbers[0], 0.1235);
     EXPECT_DOUBLE_EQ(back.byName.at("0.5"), 1.25);
+
+    // A whole number has no fraction to round.
+    storage().Save<JsonSystem>("sample", kSample);
+    EXPECT_THAT(FileText("sample.json"), HasSubstr("\"id\": 7,"));
+    EXPECT_THAT(FileText("sample.json"), HasSubstr("\"ratio\": 0.5000,"));
 }
 
 TEST_F(StorageManagerTest, NoPlainTextOfAnEncryptedFileReachesTheLogOrTheDisk)
@@ -271,7 +276,9 @@ TEST_F(StorageManagerTest, LoadFailuresLogTheirLineAndGiveTheDefault)
     storage().isEncrypt = false;
 
     PutFile("k.json", R"({"id": "seven"})");
+    log().Clear();
     EXPECT_EQ((storage().Load<JsonSystem, Sample>("k")), Sample{});
+    EXPECT_EQ(log().Count("[Load File Success]"), 0u) << "a \".json\" load logs success once read";
     EXPECT_TRUE(
         Logged(ErrorLine("[Load File Exception]: k.json\n$.id: expected an integer from -2147483648 to "
                          "2147483647, found the string \"seven\"")));
@@ -291,6 +298,15 @@ TEST_F(StorageManagerTest, LoadFailuresLogTheirLineAndGiveTheDefault)
     shortened.resize(5);
     PutFile("k.dat", shortened);
     EXPECT_EQ((storage().Load<FileSystem, int32_t>("k")), 7);
+
+    // The ".dat" success line also comes before the value is read.
+    PutFile("k.dat", LengthPrefixed("{\"id\":"));
+    log().Clear();
+    EXPECT_EQ((storage().Load<FileSystem, Sample>("k")), Sample{});
+    const auto datLines = log().lines();
+    ASSERT_GE(datLines.size(), 2u);
+    EXPECT_EQ(datLines[0], GreenLine("[Load File Success]: k.dat \n" + dat));
+    EXPECT_THAT(datLines[1], HasSubstr("[Zarvo] Error [Load File Exception]: k.dat "));
 
     PutFile("k.xml", "<Other/>");
     EXPECT_EQ((storage().Load<XMLSystem, Sample>("k")), Sample{});

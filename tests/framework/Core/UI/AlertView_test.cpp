@@ -4,6 +4,7 @@
 #include "framework/Core/UI/RootUI.h"
 #include "tests/framework/Core/UI/UITestScene.h"
 
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zarvo {
@@ -27,6 +29,43 @@ public:
     void Play() { ++*plays; }
     // Shared by the template and its copies, and left to the test once they are gone.
     std::shared_ptr<int> plays;
+};
+
+// An alert that notes each step of its filling and closing, in order.
+class RecordingAlert : public AlertView {
+public:
+    void SetTile(const std::string& text) override
+    {
+        calls->push_back("title " + text);
+        AlertView::SetTile(text);
+    }
+    void SetMessage(const std::string& text) override
+    {
+        calls->push_back("message " + text);
+        AlertView::SetMessage(text);
+    }
+    void SetOkButton(engine::Action<> action) override
+    {
+        calls->push_back(action ? "ok set" : "ok none");
+        AlertView::SetOkButton(std::move(action));
+    }
+    void SetCancelButton(engine::Action<> action) override
+    {
+        calls->push_back(action ? "cancel set" : "cancel none");
+        AlertView::SetCancelButton(std::move(action));
+    }
+    void SetTimeHide(float time) override
+    {
+        calls->push_back("time " + engine::FloatToString(time));
+        AlertView::SetTimeHide(time);
+    }
+    void OnClose() override
+    {
+        calls->push_back("close");
+        AlertView::OnClose();
+    }
+    // Shared by the template and its copies.
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };
 
 // Where the alert's buttons are on the screen.
@@ -135,6 +174,32 @@ TEST_F(AlertViewTest, WithoutActionsBothButtonsHideAndWithoutATimeTheAlertStays)
     alert->OnClose();
     Frame();
     EXPECT_FALSE(open);
+}
+
+TEST_F(AlertViewTest, TheSetupFillsTheAlertInItsOrderAndAButtonClosesThroughTheOverride)
+{
+    auto calls = std::make_shared<std::vector<std::string>>();
+    AddTemplate<RecordingAlert>("Recorder", [calls](engine::GameObject& object, RecordingAlert& alert) {
+        alert.calls = calls;
+        engine::GameObject* ok = AddChild(object, "Ok", {-150.0f, -250.0f}, {200.0f, 80.0f});
+        ok->AddComponent<engine::Image>();
+        alert.okButton = ok->AddComponent<engine::Button>();
+    });
+    StartUI();
+    AlertSetup setup;
+    setup.title = "Quit?";
+    setup.message = "Sure?";
+    setup.onOk = [calls] { calls->push_back("ok action"); };
+    setup.timeHide = 30.0f;
+    engine::Ref<RecordingAlert> alert(root->OpenAlert<RecordingAlert>(setup));
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(*calls,
+        (std::vector<std::string>{"title Quit?", "message Sure?", "ok set", "cancel none", "time 30"}));
+
+    calls->clear();
+    Tap(kOk);
+    EXPECT_EQ(*calls, (std::vector<std::string>{"ok action", "close"}));
+    EXPECT_FALSE(alert);
 }
 
 TEST_F(AlertViewTest, ATimedAlertClosesOnRealTimeAndClosesOnce)

@@ -105,6 +105,7 @@ TEST_F(UITransitionTest, EachTypeStartsAndEndsWhereItShouldAndTheContentIsResetA
         Count(view);
 
         view->Open();
+        EXPECT_TRUE(view->IsShowing()) << "showing from the start of the opening transition";
         EXPECT_FLOAT_EQ(motion.read(*view), motion.openStart);
         Frames(5);
         EXPECT_NEAR(motion.read(*view), motion.openHalf, 1e-3f);
@@ -115,9 +116,11 @@ TEST_F(UITransitionTest, EachTypeStartsAndEndsWhereItShouldAndTheContentIsResetA
             motion.type == TransitionType::Fade || motion.type == TransitionType::Scale ? 1.0f : 0.0f, 1e-4f);
 
         view->Hide();
+        EXPECT_FALSE(view->IsShowing()) << "no longer showing once the closing transition starts";
         EXPECT_TRUE(view->gameObject()->activeSelf()) << "active until the close has finished";
         Frames(5);
         EXPECT_NEAR(motion.read(*view), motion.closeHalf, 1e-3f);
+        EXPECT_EQ(closed, 0) << "OnClosed waits for the end of the close";
         Frames(5);
         EXPECT_EQ(closed, 1);
         EXPECT_FALSE(view->gameObject()->activeSelf());

@@ -3,6 +3,7 @@
 #include "framework/Core/UI/RootUI.h"
 #include "framework/Core/UI/UITransition.h"
 #include "tests/framework/Core/UI/UITestScene.h"
+#include "tests/framework/support/LogLines.h"
 
 #include <gmock/gmock.h>
 
@@ -13,6 +14,7 @@ namespace Zarvo {
 namespace {
 
 using engine::Boxed;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using testing::HomeView;
 using testing::ShopView;
@@ -45,13 +47,23 @@ TEST_F(ViewTest, OpenAndHideRunTheirOneShotCallbacksAndWriteTheirLines)
     EXPECT_FALSE(view->gameObject()->activeSelf()) << "made inactive";
     int opened = 0;
     int closed = 0;
-    view->OnOpened += [&] { ++opened; };
-    view->OnClosed += [&] { ++closed; };
+    // OnOpened runs once the object is active; OnClosed before it is deactivated.
+    bool activeWhenOpened = false;
+    bool activeWhenClosed = false;
+    view->OnOpened += [&] {
+        ++opened;
+        activeWhenOpened = view->gameObject()->activeSelf() && view->IsShowing();
+    };
+    view->OnClosed += [&] {
+        ++closed;
+        activeWhenClosed = view->gameObject()->activeSelf() && !view->IsShowing();
+    };
 
     view->Open({Boxed(5), Boxed("gold")});
     EXPECT_TRUE(view->IsShowing());
     EXPECT_TRUE(view->gameObject()->activeSelf());
     EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(activeWhenOpened);
     EXPECT_EQ(view->Data(), (View::Values{Boxed(5), Boxed("gold")}));
 
     // Open while showing: a warning and the data, nothing else.
@@ -59,6 +71,7 @@ TEST_F(ViewTest, OpenAndHideRunTheirOneShotCallbacksAndWriteTheirLines)
     log().Clear();
     view->Open({Boxed(7)});
     EXPECT_TRUE(log().Contains("[View] View is already showing"));
+    EXPECT_THAT(log().lines(), Contains(testing::WarningLine("[View] View is already showing")));
     EXPECT_EQ(view->setDataCalls, 2);
     EXPECT_EQ(view->Data(), View::Values{Boxed(7)});
     EXPECT_EQ(opened, 1);
@@ -67,7 +80,9 @@ TEST_F(ViewTest, OpenAndHideRunTheirOneShotCallbacksAndWriteTheirLines)
     EXPECT_FALSE(view->IsShowing());
     EXPECT_FALSE(view->gameObject()->activeSelf());
     EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(activeWhenClosed);
     EXPECT_TRUE(log().Contains("[View] Hide Home(Clone) is showing False"));
+    EXPECT_THAT(log().lines(), Contains(testing::InfoLine("[View] Hide Home(Clone) is showing False")));
 
     log().Clear();
     view->Hide();
@@ -94,6 +109,7 @@ TEST_F(ViewTest, DataLinesNameEachItemByClassAndAnEmptyArrayKeepsThePreviousData
     log().Clear();
     view->SetData({});
     EXPECT_TRUE(log().Contains("[SetData] No data passed to HomeView"));
+    EXPECT_THAT(log().lines(), Contains(testing::InfoLine("[SetData] No data passed to HomeView")));
     EXPECT_EQ(view->Data().size(), 6u);
     EXPECT_FALSE(log().Contains("[DebugData]")) << "SetData stores without the data line";
     view->SetData({Boxed(1)});
@@ -106,13 +122,15 @@ TEST_F(ViewTest, WithoutARootAViewCannotOpenAndASecondInitializeChangesNothing)
     object->SetActive(false);
     auto* loose = object->AddComponent<HomeView>();
     loose->Open({Boxed(1)});
-    EXPECT_TRUE(log().Contains(
-        "[View] View Manager is null. Ensure that the View has been initialized before calling Open."));
+    EXPECT_THAT(log().lines(),
+        Contains(testing::ErrorLogLine(
+            "[View] View Manager is null. Ensure that the View has been initialized before calling Open.")));
     EXPECT_EQ(loose->setDataCalls, 0);
     EXPECT_FALSE(loose->IsShowing());
 
     loose->Initialize(nullptr);
-    EXPECT_TRUE(log().Contains("[View] RootUI is still null after initialization."));
+    EXPECT_THAT(
+        log().lines(), Contains(testing::ErrorLogLine("[View] RootUI is still null after initialization.")));
     EXPECT_TRUE(loose->isInitOnScene);
 
     AddTemplate<HomeView>("Home");
