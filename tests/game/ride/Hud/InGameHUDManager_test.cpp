@@ -5,6 +5,7 @@
 #include "game/ride/Camera/CameraMover.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/GlobalGame.h"
+#include "game/ride/Data/Globals.h"
 #include "game/ride/Hud/RaceAppFlow.h"
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Save/GameData.h"
@@ -24,6 +25,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -177,6 +179,56 @@ TEST_F(InGameHUDManagerTest, TheClockTickGetsLouderAsTheTimeTrialRunsOut)
     Frame();
     EXPECT_FALSE(hud_->isTimerAtCriticValue); // at or above 10 s the tick stops
     EXPECT_GT(Count("SetUpTimeTrial"), 0);
+}
+
+TEST_F(InGameHUDManagerTest, EachStepFeedsTheScreenWhileTheRaceRuns)
+{
+    GlobalGame::SetIsCanStartGame(true);
+    StartRace(GameMode::Career);
+    hud_->StartGame();
+    Globals::speedUnit = SpeedUnit::Mph;
+    race_->distanceInMeters = 2000.0f;
+    race_->startDistanceToFinish = 5000.0f;
+    race_->score = 1234.9f;
+    race_->scoreBoostState = ScoreBoostState::Two;
+    bike_->curSpeed = 48.0f; // 120 km/h
+    bike_->analogSpeedIndicatorAngleAtZero = 10.0f;
+    bike_->analogSpeedIndicatorAngleAtMax = 210.0f;
+    bike_->maxAnalogSpeedIndicatorValue = 240.0f;
+    bike_->wheelieState = MotorMover::WheelieState::Charging;
+    bike_->curWheelieCharge = 0.8f;
+    const auto step = [this] {
+        const size_t from = screens_->calls().size();
+        hud_->FixedUpdate();
+        return std::vector<std::string>(
+            screens_->calls().begin() + static_cast<std::ptrdiff_t>(from), screens_->calls().end());
+    };
+    const std::vector<std::string> first = step();
+    ASSERT_EQ(first.size(), 6u) << ::testing::PrintToString(first);
+    EXPECT_EQ(first[0], "GameplayUI.SetFillDistance(2000, 5000)");
+    EXPECT_EQ(first[1], "GameplayUI.SetScoreValue(1234)"); // cut, not rounded
+    EXPECT_THAT(first[2], ::testing::StartsWith("GameplayUI.UpdateUI(1.24"));
+    EXPECT_THAT(first[2], ::testing::EndsWith(", 74, True, 120, bike)")); // whole mph, then km/h
+    EXPECT_THAT(first[3], ::testing::StartsWith("GameplayUI.UpdateWheelieUI(True, "));
+    EXPECT_EQ(first[4], "GameplayUI.FillColorWheelie(0.6)");
+    EXPECT_THAT(first[5], ::testing::StartsWith("GameplayUI.ScoreBoost(Two, "));
+    // The needle reads km/h: -(120 x 200 / 240 + 10) degrees.
+    const float z = GameScreens::Get<IGameplayUI>()->analogSpeedTransform()->localEulerAngles().z;
+    EXPECT_NEAR(z, 360.0f - 110.0f, 0.01f);
+    EXPECT_EQ(hud_->oldWheelieState, MotorMover::WheelieState::Charging);
+
+    // The same boost class is not shown again; a needle in mph reads the speed in mph.
+    bike_->isAnalogSpeedIndicatorMph = true;
+    const std::vector<std::string> second = step();
+    EXPECT_EQ(std::count_if(second.begin(), second.end(),
+                  [](const std::string& line) { return line.find("ScoreBoost") != std::string::npos; }),
+        0);
+    EXPECT_NEAR(GameScreens::Get<IGameplayUI>()->analogSpeedTransform()->localEulerAngles().z,
+        360.0f - (120.0f * 0.621371f * 200.0f / 240.0f + 10.0f), 0.01f);
+
+    // Once the run is over only the distance bar is fed.
+    GameStateManager::gameState = GameState::Finished;
+    EXPECT_THAT(step(), ::testing::ElementsAre("GameplayUI.SetFillDistance(2000, 5000)"));
 }
 
 TEST_F(InGameHUDManagerTest, NearMissLabelsAreUsedInTurnAndRiseAndFade)
