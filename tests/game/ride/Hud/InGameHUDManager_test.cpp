@@ -270,6 +270,28 @@ TEST_F(InGameHUDManagerTest, NearMissLabelsAreUsedInTurnAndRiseAndFade)
         EXPECT_GT(each->transform()->localPosition().y, 0.0f);
         EXPECT_LT(each->transform()->localPosition().y, 15.0f);
     }
+
+    // With its seconds: the seconds label of the same index follows the text's right edge.
+    hud_->AnimateCloseCall(hud_->textGreenColor, "+2", CloseCallLocation::Right, true, true);
+    const auto n = static_cast<size_t>(hud_->curCloseCallTextNo);
+    engine::UIRichText* seconds = gameplay->lblSecondsTexts()[n];
+    EXPECT_EQ(seconds->color().g, hud_->textGreenColor.g); // its alpha is the routine's
+    EXPECT_EQ(seconds->color().r, hud_->textGreenColor.r);
+    EXPECT_NEAR(
+        seconds->transform()->localPosition().x, 215.0f + labels[n]->preferredWidth() * 0.5f + 3.0f, 1e-3f);
+    EXPECT_NEAR(seconds->transform()->localPosition().y, -288.0f, 0.01f); // it took its first step
+    const engine::Vector3 untouched = gameplay->lblSecondsTexts()[(n + 1) % 5]->transform()->localPosition();
+    Frames(3);
+    EXPECT_GT(seconds->transform()->localPosition().y, -288.0f); // it rises too
+    EXPECT_EQ(gameplay->lblSecondsTexts()[(n + 1) % 5]->transform()->localPosition(), untouched);
+
+    // At the end of its climb each label leaves the view.
+    for (int i = 0; i < 4000 && labels[n]->transform()->localPosition().y < 5000.0f; ++i) {
+        Frame(0.1);
+    }
+    EXPECT_EQ(labels[n]->transform()->localPosition().y, 5000.0f);
+    EXPECT_EQ(seconds->transform()->localPosition().y, 5000.0f);
+    EXPECT_LT(labels[n]->color().a, 0.1f);
 }
 
 TEST_F(InGameHUDManagerTest, PauseActsOnlyOnARunningRacePastItsFirstCountdown)
