@@ -2,6 +2,7 @@
 
 #include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/ride/Analytics/TrackingData.h"
+#include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Camera/CameraMover.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/GlobalGame.h"
@@ -14,6 +15,7 @@
 #include "tests/game/support/RideTest.h"
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -172,12 +174,33 @@ TEST_F(InGameHUDManagerTest, TheClockTickGetsLouderAsTheTimeTrialRunsOut)
     GlobalGame::SetIsCanStartGame(true);
     StartRace(GameMode::TimeTrial);
     hud_->StartGame();
+    AudioManager* audio = AudioManager::Instance();
+    audio->SetSfxVolume(1.0f);
     race_->timeLeft = 9.0f;
-    Frame();
+    hud_->FixedUpdate();
     EXPECT_TRUE(hud_->isTimerAtCriticValue);
+    EXPECT_TRUE(audio->clockTickSource->isPlaying());
+    EXPECT_FLOAT_EQ(audio->clockTickSource->volume(), 0.2f * audio->clockTickVolume);
+    // The pause button mutes it, and it stays silent while the pause panel is up.
+    hud_->OnPauseButtonClicked();
+    ASSERT_TRUE(hud_->isPanelPauseActive);
+    EXPECT_EQ(audio->clockTickSource->volume(), 0.0f);
+    race_->timeLeft = 5.0f;
+    hud_->FixedUpdate();
+    EXPECT_EQ(audio->clockTickSource->volume(), 0.0f);
+    EXPECT_TRUE(audio->clockTickSource->isPlaying());
+    hud_->isPanelPauseActive = false;
+    hud_->FixedUpdate();
+    EXPECT_FLOAT_EQ(audio->clockTickSource->volume(), audio->clockTickVolume);
     race_->timeLeft = 50.0f;
-    Frame();
+    hud_->FixedUpdate();
     EXPECT_FALSE(hud_->isTimerAtCriticValue); // at or above 10 s the tick stops
+    EXPECT_FALSE(audio->clockTickSource->isPlaying());
+    // A critical clock on a race that is not running does not tick.
+    race_->timeLeft = 5.0f;
+    GameStateManager::gameState = GameState::Finished;
+    hud_->FixedUpdate();
+    EXPECT_FALSE(audio->clockTickSource->isPlaying());
     EXPECT_GT(Count("SetUpTimeTrial"), 0);
 }
 
