@@ -251,6 +251,7 @@ TEST_F(InGameHUDManagerResultsTest, AnEndlessResultCreditsItsGoldCountsItAndStor
     EXPECT_EQ(PlayerStats::lifetimePlayTime, 61);
     EXPECT_FLOAT_EQ(PlayerStats::lifetimeDistanceTraveled, 0.9f);
     EXPECT_FLOAT_EQ(PlayerStats::lifetimeWheelieTimer, 4.5f);
+    EXPECT_FLOAT_EQ(PlayerStats::lifetimeOpposingLaneTimer, 10.5f);
     EXPECT_EQ(PlayerStats::lifetimeOvertakes, 12);
     EXPECT_EQ(PlayerStats::lifetimeMaxSpeed, 250.0f);
     EXPECT_EQ(GameData::CountBackHome(), 6);
@@ -503,6 +504,42 @@ TEST_F(InGameHUDManagerResultsTest, ACareerResultIsComputedOnceWhenACrashLandsIn
     EXPECT_EQ(PlayerStats::totalGold, 300);
     Restart();
     EXPECT_EQ(GameData::GetCurrency(EResourceType::Gold), 300);
+}
+
+TEST_F(InGameHUDManagerResultsTest, ALostCareerRunLevelsUpBeforeItsMissionResultAndIsReportedLost)
+{
+    using lanesplit::testing::Arg;
+    StartAnalytics();
+    TrackingData::RestoreDefaults();
+    GameData::SetIsCompletedFirstLevelGame(true);
+    GameData::SetCountBackHome(1); // the first results' gift: a level-up
+    StartRace(GameMode::Career);
+    race_->score = 10.0f;
+    race_->distanceInMeters = 400.0f;
+    bike_->isCrashed = true;
+    hud_->HandleGameOver(); // a career crash past the first level ends the run at once
+    ASSERT_TRUE(hud_->isPanelGameOverActive);
+    EXPECT_FALSE(GameData::LastPlayWin()); // cleared by the start, left so by a loss
+    EXPECT_EQ(SentEvents("level_lose").size(), 1u);
+    EXPECT_TRUE(SentEvents("level_win").empty());
+    EXPECT_EQ(Count("LevelUpUI"), 0); // the star screen comes first
+
+    screens_->Take();
+    ASSERT_TRUE(screens_->RunAction("StarPointResultUI.OnHide"));
+    const std::vector<std::string>& calls = screens_->calls();
+    const auto levelUp
+        = std::find(calls.begin(), calls.end(), "LevelUpUI.InitData(1, 100030, 0, 5330, 20, none)");
+    const std::string mission = "WinMissionUI.SetData(" + Arg(race_->starMission) + ", "
+        + Arg(race_->InitValue) + ", " + Arg(race_->TargetValue) + ", 1, " + Arg(race_->pointMission) + ", "
+        + Arg(race_->rewardMission) + ", " + Arg(0.4f) + ", 1, " + race_->currentLevel->MissionDescription
+        + ", True)";
+    const auto win = std::find(calls.begin(), calls.end(), mission);
+    ASSERT_NE(levelUp, calls.end()) << ::testing::PrintToString(calls);
+    ASSERT_NE(win, calls.end()) << ::testing::PrintToString(calls);
+    EXPECT_LT(levelUp, win);
+    EXPECT_FALSE(log().Contains("Game Over, Exp before:")); // written only without a level-up
+    EXPECT_EQ(PlayerStats::level, 2);
+    EXPECT_EQ(PlayerStats::totalGold, race_->rewardMission);
 }
 
 TEST_F(InGameHUDManagerResultsTest, VersusGoldFollowsThePlaceAndRoundsHalvesToEven)
