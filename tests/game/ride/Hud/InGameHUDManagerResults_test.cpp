@@ -372,6 +372,7 @@ TEST_F(InGameHUDManagerResultsTest, TheGameOverRoutineRespawnsEndsOrOffersAReviv
     for (const Case& c :
         {Case{GameMode::Relax, true, 3.0, true, nullptr}, Case{GameMode::Dual, true, 3.0, true, nullptr},
             Case{GameMode::Career, false, 3.0, true, nullptr},
+            Case{GameMode::TimeTrial, true, 3.0, true, nullptr}, // a crash with time left
             Case{GameMode::Career, true, 0.0, false, "Open StarPointResultUI"},
             Case{GameMode::Police, true, 2.0, false, "Open WinPoliceUI"},
             Case{GameMode::Endless, true, 2.0, false, "Open SecondChangeUI"}}) {
@@ -379,10 +380,13 @@ TEST_F(InGameHUDManagerResultsTest, TheGameOverRoutineRespawnsEndsOrOffersAReviv
         GameData::SetIsCompletedFirstLevelGame(c.firstLevelDone);
         StartRace(c.mode);
         bike_->isCrashed = true;
+        engine::GameObject* scoreGroup = GameScreens::Get<IGameplayUI>()->scoreGroupMover();
+        const int controls = Count("ActivateButtons");
         hud_->HandleGameOver();
         hud_->HandleGameOver(); // a second request while one is handled is ignored
         EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
         EXPECT_FALSE(hud_->isGameOverAvailable);
+        EXPECT_FALSE(scoreGroup->activeSelf());
         if (c.wait > 0.0) {
             Seconds(c.wait - 0.1);
             EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
@@ -392,6 +396,9 @@ TEST_F(InGameHUDManagerResultsTest, TheGameOverRoutineRespawnsEndsOrOffersAReviv
         EXPECT_EQ(GameStateManager::gameState == GameState::Running, c.respawns);
         EXPECT_EQ(hud_->isGameOverAvailable, c.respawns);
         EXPECT_EQ(bike_->isCrashed, !c.respawns);
+        // A respawn brings the score and the on-screen controls back.
+        EXPECT_EQ(scoreGroup->activeSelf(), c.respawns);
+        EXPECT_EQ(Count("ActivateButtons"), controls + (c.respawns ? 1 : 0));
         Seconds(1.1); // the revive offer opens 1 s of real time after the end
         if (c.screen != nullptr) {
             EXPECT_EQ(Count(c.screen), 1);
