@@ -466,6 +466,33 @@ TEST_F(InGameHUDManagerResultsTest, ATimeTrialReviveAddsTwentyTwoSecondsAndResum
     EXPECT_FALSE(hud_->blinkMotorAfterCountdown);
 }
 
+TEST_F(InGameHUDManagerResultsTest, AReviveAddsTheModesTimeAndRidesOnAtOnceOnlyInEndlessRaces)
+{
+    struct Case {
+        GameMode mode;
+        float timeLeft; // after the revive, from 1 s
+        bool atOnce;
+    };
+    for (const Case& c : {Case{GameMode::Career, 18.0f, false}, Case{GameMode::TimeTrial, 23.0f, false},
+             Case{GameMode::Endless, 1.0f, true}, Case{GameMode::Police, 1.0f, false}}) {
+        SCOPED_TRACE(engine::EnumName(c.mode));
+        StartRace(c.mode);
+        GameStateManager::gameState = GameState::Finished;
+        hud_->isGameOverAvailable = false;
+        race_->timeLeft = 1.0f;
+        bike_->isCrashed = true;
+        hud_->OnContinueYesClicked();
+        EXPECT_FLOAT_EQ(race_->timeLeft, c.timeLeft);
+        EXPECT_FALSE(bike_->isCrashed);
+        EXPECT_TRUE(hud_->isGameOverAvailable);
+        EXPECT_EQ(Count("GameplayUI.SetActiveBreaker(False)"), 1);
+        EXPECT_EQ(GameStateManager::gameState == GameState::Running, c.atOnce);
+        EXPECT_EQ(hud_->blinkMotorAfterCountdown, !c.atOnce);
+        EXPECT_EQ(GameScreens::Get<IGameplayUI>()->lblCountdown()->activeSelf(), !c.atOnce);
+        Restart();
+    }
+}
+
 TEST_F(InGameHUDManagerResultsTest, AReviveAfterTheIdleRuleStartsTheIdleClockAgain)
 {
     ControllerStates::throttleType = ThrottleType::Manual;
