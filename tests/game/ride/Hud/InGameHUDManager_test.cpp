@@ -430,11 +430,33 @@ TEST_F(ThunderTest, AFlashBrightensTheLightAndGivesItBack)
     for (int flash = 0; flash < 6; ++flash) { // single and double flashes both come up
         hud_->AnimateThunder();
         EXPECT_TRUE(Flashing());
+        // Its first step: the image rises at 8 to 14 a second, the light 2.33 times as fast.
+        const float dt = engine::Time::deltaTime();
+        const float a = white_->color().a;
+        EXPECT_GE(a, 8.0f * dt - 1e-5f);
+        EXPECT_LE(a, 14.0f * dt + 1e-5f);
+        EXPECT_NEAR(engine::RenderSettings::ambientLight().r - kBase.r, a * 2.33f, 1e-4f);
         Frame();
         const engine::Color lit = engine::RenderSettings::ambientLight();
         EXPECT_GT(lit.r, kBase.r);
         EXPECT_EQ(lit.a, 1.0f);
         EXPECT_GT(white_->color().a, 0.0f);
+        // While it fades the light falls 2.33 times as fast as the image, down to the base light.
+        float lastAlpha = white_->color().a;
+        float lastRed = lit.r;
+        int fadingFrames = 0;
+        for (int i = 0; i < 250 && Flashing(); ++i) {
+            Frame();
+            const float alpha = white_->color().a;
+            const float red = engine::RenderSettings::ambientLight().r;
+            if (Flashing() && alpha < lastAlpha && red > kBase.r + 1e-3f) {
+                EXPECT_NEAR(lastRed - red, (lastAlpha - alpha) * 2.33f, 1e-4f);
+                ++fadingFrames;
+            }
+            lastAlpha = alpha;
+            lastRed = red;
+        }
+        EXPECT_GT(fadingFrames, 0);
         ASSERT_TRUE(RunOut());
         EXPECT_LT(white_->color().a, 0.01f);
         EXPECT_EQ(engine::RenderSettings::ambientLight(), kBase);
