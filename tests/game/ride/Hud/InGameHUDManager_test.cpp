@@ -392,8 +392,14 @@ TEST_F(InGameHUDManagerTest, TheCountdownRunsOnUnscaledTimeAfterTheFirstStart)
     EXPECT_EQ(animator->updateMode(), engine::AnimatorUpdateMode::Normal);
     hud_->StartCountdownAndRun(false, false); // after a pause or a revive: runs while paused
     EXPECT_EQ(animator->updateMode(), engine::AnimatorUpdateMode::UnscaledTime);
+    label->SetActive(false);
     hud_->CancelTutOvertake();
     EXPECT_EQ(animator->updateMode(), engine::AnimatorUpdateMode::UnscaledTime);
+    EXPECT_TRUE(label->activeSelf());
+    const std::vector<std::string>& calls = screens_->calls();
+    EXPECT_THAT(std::vector<std::string>(calls.end() - 2, calls.end()),
+        ::testing::ElementsAre(
+            "TutorialIngameUI.SetIsShowingTutorials(False)", "TutorialIngameUI.HideTutorials()"));
     EXPECT_TRUE(log().Contains("State could not be found: CountDown")); // the tutorial's restart
 }
 
