@@ -251,6 +251,7 @@ TEST_F(InGameHUDManagerResultsTest, AnEndlessResultCreditsItsGoldCountsItAndStor
     EXPECT_EQ(PlayerStats::lifetimePlayTime, 61);
     EXPECT_FLOAT_EQ(PlayerStats::lifetimeDistanceTraveled, 0.9f);
     EXPECT_FLOAT_EQ(PlayerStats::lifetimeWheelieTimer, 4.5f);
+    EXPECT_FLOAT_EQ(PlayerStats::lifetimeOpposingLaneTimer, 10.5f);
     EXPECT_EQ(PlayerStats::lifetimeOvertakes, 12);
     EXPECT_EQ(PlayerStats::lifetimeMaxSpeed, 250.0f);
     EXPECT_EQ(GameData::CountBackHome(), 6);
@@ -371,6 +372,7 @@ TEST_F(InGameHUDManagerResultsTest, TheGameOverRoutineRespawnsEndsOrOffersAReviv
     for (const Case& c :
         {Case{GameMode::Relax, true, 3.0, true, nullptr}, Case{GameMode::Dual, true, 3.0, true, nullptr},
             Case{GameMode::Career, false, 3.0, true, nullptr},
+            Case{GameMode::TimeTrial, true, 3.0, true, nullptr}, // a crash with time left
             Case{GameMode::Career, true, 0.0, false, "Open StarPointResultUI"},
             Case{GameMode::Police, true, 2.0, false, "Open WinPoliceUI"},
             Case{GameMode::Endless, true, 2.0, false, "Open SecondChangeUI"}}) {
@@ -378,10 +380,13 @@ TEST_F(InGameHUDManagerResultsTest, TheGameOverRoutineRespawnsEndsOrOffersAReviv
         GameData::SetIsCompletedFirstLevelGame(c.firstLevelDone);
         StartRace(c.mode);
         bike_->isCrashed = true;
+        engine::GameObject* scoreGroup = GameScreens::Get<IGameplayUI>()->scoreGroupMover();
+        const int controls = Count("ActivateButtons");
         hud_->HandleGameOver();
         hud_->HandleGameOver(); // a second request while one is handled is ignored
         EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
         EXPECT_FALSE(hud_->isGameOverAvailable);
+        EXPECT_FALSE(scoreGroup->activeSelf());
         if (c.wait > 0.0) {
             Seconds(c.wait - 0.1);
             EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
@@ -391,6 +396,9 @@ TEST_F(InGameHUDManagerResultsTest, TheGameOverRoutineRespawnsEndsOrOffersAReviv
         EXPECT_EQ(GameStateManager::gameState == GameState::Running, c.respawns);
         EXPECT_EQ(hud_->isGameOverAvailable, c.respawns);
         EXPECT_EQ(bike_->isCrashed, !c.respawns);
+        // A respawn brings the score and the on-screen controls back.
+        EXPECT_EQ(scoreGroup->activeSelf(), c.respawns);
+        EXPECT_EQ(Count("ActivateButtons"), controls + (c.respawns ? 1 : 0));
         Seconds(1.1); // the revive offer opens 1 s of real time after the end
         if (c.screen != nullptr) {
             EXPECT_EQ(Count(c.screen), 1);
@@ -458,6 +466,33 @@ TEST_F(InGameHUDManagerResultsTest, ATimeTrialReviveAddsTwentyTwoSecondsAndResum
     EXPECT_FALSE(hud_->blinkMotorAfterCountdown);
 }
 
+TEST_F(InGameHUDManagerResultsTest, AReviveAddsTheModesTimeAndRidesOnAtOnceOnlyInEndlessRaces)
+{
+    struct Case {
+        GameMode mode;
+        float timeLeft; // after the revive, from 1 s
+        bool atOnce;
+    };
+    for (const Case& c : {Case{GameMode::Career, 18.0f, false}, Case{GameMode::TimeTrial, 23.0f, false},
+             Case{GameMode::Endless, 1.0f, true}, Case{GameMode::Police, 1.0f, false}}) {
+        SCOPED_TRACE(engine::EnumName(c.mode));
+        StartRace(c.mode);
+        GameStateManager::gameState = GameState::Finished;
+        hud_->isGameOverAvailable = false;
+        race_->timeLeft = 1.0f;
+        bike_->isCrashed = true;
+        hud_->OnContinueYesClicked();
+        EXPECT_FLOAT_EQ(race_->timeLeft, c.timeLeft);
+        EXPECT_FALSE(bike_->isCrashed);
+        EXPECT_TRUE(hud_->isGameOverAvailable);
+        EXPECT_EQ(Count("GameplayUI.SetActiveBreaker(False)"), 1);
+        EXPECT_EQ(GameStateManager::gameState == GameState::Running, c.atOnce);
+        EXPECT_EQ(hud_->blinkMotorAfterCountdown, !c.atOnce);
+        EXPECT_EQ(GameScreens::Get<IGameplayUI>()->lblCountdown()->activeSelf(), !c.atOnce);
+        Restart();
+    }
+}
+
 TEST_F(InGameHUDManagerResultsTest, AReviveAfterTheIdleRuleStartsTheIdleClockAgain)
 {
     ControllerStates::throttleType = ThrottleType::Manual;
@@ -503,6 +538,42 @@ TEST_F(InGameHUDManagerResultsTest, ACareerResultIsComputedOnceWhenACrashLandsIn
     EXPECT_EQ(PlayerStats::totalGold, 300);
     Restart();
     EXPECT_EQ(GameData::GetCurrency(EResourceType::Gold), 300);
+}
+
+TEST_F(InGameHUDManagerResultsTest, ALostCareerRunLevelsUpBeforeItsMissionResultAndIsReportedLost)
+{
+    using lanesplit::testing::Arg;
+    StartAnalytics();
+    TrackingData::RestoreDefaults();
+    GameData::SetIsCompletedFirstLevelGame(true);
+    GameData::SetCountBackHome(1); // the first results' gift: a level-up
+    StartRace(GameMode::Career);
+    race_->score = 10.0f;
+    race_->distanceInMeters = 400.0f;
+    bike_->isCrashed = true;
+    hud_->HandleGameOver(); // a career crash past the first level ends the run at once
+    ASSERT_TRUE(hud_->isPanelGameOverActive);
+    EXPECT_FALSE(GameData::LastPlayWin()); // cleared by the start, left so by a loss
+    EXPECT_EQ(SentEvents("level_lose").size(), 1u);
+    EXPECT_TRUE(SentEvents("level_win").empty());
+    EXPECT_EQ(Count("LevelUpUI"), 0); // the star screen comes first
+
+    screens_->Take();
+    ASSERT_TRUE(screens_->RunAction("StarPointResultUI.OnHide"));
+    const std::vector<std::string>& calls = screens_->calls();
+    const auto levelUp
+        = std::find(calls.begin(), calls.end(), "LevelUpUI.InitData(1, 100030, 0, 5330, 20, none)");
+    const std::string mission = "WinMissionUI.SetData(" + Arg(race_->starMission) + ", "
+        + Arg(race_->InitValue) + ", " + Arg(race_->TargetValue) + ", 1, " + Arg(race_->pointMission) + ", "
+        + Arg(race_->rewardMission) + ", " + Arg(0.4f) + ", 1, " + race_->currentLevel->MissionDescription
+        + ", True)";
+    const auto win = std::find(calls.begin(), calls.end(), mission);
+    ASSERT_NE(levelUp, calls.end()) << ::testing::PrintToString(calls);
+    ASSERT_NE(win, calls.end()) << ::testing::PrintToString(calls);
+    EXPECT_LT(levelUp, win);
+    EXPECT_FALSE(log().Contains("Game Over, Exp before:")); // written only without a level-up
+    EXPECT_EQ(PlayerStats::level, 2);
+    EXPECT_EQ(PlayerStats::totalGold, race_->rewardMission);
 }
 
 TEST_F(InGameHUDManagerResultsTest, VersusGoldFollowsThePlaceAndRoundsHalvesToEven)

@@ -2,9 +2,11 @@
 
 #include "game/modes/DailyQuest/DailyQuestManager.h"
 #include "game/ride/Analytics/TrackingData.h"
+#include "game/ride/Audio/AudioManager.h"
 #include "game/ride/Camera/CameraMover.h"
 #include "game/ride/Data/GameStateManager.h"
 #include "game/ride/Data/GlobalGame.h"
+#include "game/ride/Data/Globals.h"
 #include "game/ride/Hud/RaceAppFlow.h"
 #include "game/ride/Race/GameManager.h"
 #include "game/ride/Save/GameData.h"
@@ -13,6 +15,7 @@
 #include "tests/game/support/RideTest.h"
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -24,6 +27,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -170,13 +174,84 @@ TEST_F(InGameHUDManagerTest, TheClockTickGetsLouderAsTheTimeTrialRunsOut)
     GlobalGame::SetIsCanStartGame(true);
     StartRace(GameMode::TimeTrial);
     hud_->StartGame();
+    AudioManager* audio = AudioManager::Instance();
+    audio->SetSfxVolume(1.0f);
     race_->timeLeft = 9.0f;
-    Frame();
+    hud_->FixedUpdate();
     EXPECT_TRUE(hud_->isTimerAtCriticValue);
+    EXPECT_TRUE(audio->clockTickSource->isPlaying());
+    EXPECT_FLOAT_EQ(audio->clockTickSource->volume(), 0.2f * audio->clockTickVolume);
+    // The pause button mutes it, and it stays silent while the pause panel is up.
+    hud_->OnPauseButtonClicked();
+    ASSERT_TRUE(hud_->isPanelPauseActive);
+    EXPECT_EQ(audio->clockTickSource->volume(), 0.0f);
+    race_->timeLeft = 5.0f;
+    hud_->FixedUpdate();
+    EXPECT_EQ(audio->clockTickSource->volume(), 0.0f);
+    EXPECT_TRUE(audio->clockTickSource->isPlaying());
+    hud_->isPanelPauseActive = false;
+    hud_->FixedUpdate();
+    EXPECT_FLOAT_EQ(audio->clockTickSource->volume(), audio->clockTickVolume);
     race_->timeLeft = 50.0f;
-    Frame();
+    hud_->FixedUpdate();
     EXPECT_FALSE(hud_->isTimerAtCriticValue); // at or above 10 s the tick stops
+    EXPECT_FALSE(audio->clockTickSource->isPlaying());
+    // A critical clock on a race that is not running does not tick.
+    race_->timeLeft = 5.0f;
+    GameStateManager::gameState = GameState::Finished;
+    hud_->FixedUpdate();
+    EXPECT_FALSE(audio->clockTickSource->isPlaying());
     EXPECT_GT(Count("SetUpTimeTrial"), 0);
+}
+
+TEST_F(InGameHUDManagerTest, EachStepFeedsTheScreenWhileTheRaceRuns)
+{
+    GlobalGame::SetIsCanStartGame(true);
+    StartRace(GameMode::Career);
+    hud_->StartGame();
+    Globals::speedUnit = SpeedUnit::Mph;
+    race_->distanceInMeters = 2000.0f;
+    race_->startDistanceToFinish = 5000.0f;
+    race_->score = 1234.9f;
+    race_->scoreBoostState = ScoreBoostState::Two;
+    bike_->curSpeed = 48.0f; // 120 km/h
+    bike_->analogSpeedIndicatorAngleAtZero = 10.0f;
+    bike_->analogSpeedIndicatorAngleAtMax = 210.0f;
+    bike_->maxAnalogSpeedIndicatorValue = 240.0f;
+    bike_->wheelieState = MotorMover::WheelieState::Charging;
+    bike_->curWheelieCharge = 0.8f;
+    const auto step = [this] {
+        const size_t from = screens_->calls().size();
+        hud_->FixedUpdate();
+        return std::vector<std::string>(
+            screens_->calls().begin() + static_cast<std::ptrdiff_t>(from), screens_->calls().end());
+    };
+    const std::vector<std::string> first = step();
+    ASSERT_EQ(first.size(), 6u) << ::testing::PrintToString(first);
+    EXPECT_EQ(first[0], "GameplayUI.SetFillDistance(2000, 5000)");
+    EXPECT_EQ(first[1], "GameplayUI.SetScoreValue(1234)"); // cut, not rounded
+    EXPECT_THAT(first[2], ::testing::StartsWith("GameplayUI.UpdateUI(1.24"));
+    EXPECT_THAT(first[2], ::testing::EndsWith(", 74, True, 120, bike)")); // whole mph, then km/h
+    EXPECT_THAT(first[3], ::testing::StartsWith("GameplayUI.UpdateWheelieUI(True, "));
+    EXPECT_EQ(first[4], "GameplayUI.FillColorWheelie(0.6)");
+    EXPECT_THAT(first[5], ::testing::StartsWith("GameplayUI.ScoreBoost(Two, "));
+    // The needle reads km/h: -(120 x 200 / 240 + 10) degrees.
+    const float z = GameScreens::Get<IGameplayUI>()->analogSpeedTransform()->localEulerAngles().z;
+    EXPECT_NEAR(z, 360.0f - 110.0f, 0.01f);
+    EXPECT_EQ(hud_->oldWheelieState, MotorMover::WheelieState::Charging);
+
+    // The same boost class is not shown again; a needle in mph reads the speed in mph.
+    bike_->isAnalogSpeedIndicatorMph = true;
+    const std::vector<std::string> second = step();
+    EXPECT_EQ(std::count_if(second.begin(), second.end(),
+                  [](const std::string& line) { return line.find("ScoreBoost") != std::string::npos; }),
+        0);
+    EXPECT_NEAR(GameScreens::Get<IGameplayUI>()->analogSpeedTransform()->localEulerAngles().z,
+        360.0f - (120.0f * 0.621371f * 200.0f / 240.0f + 10.0f), 0.01f);
+
+    // Once the run is over only the distance bar is fed.
+    GameStateManager::gameState = GameState::Finished;
+    EXPECT_THAT(step(), ::testing::ElementsAre("GameplayUI.SetFillDistance(2000, 5000)"));
 }
 
 TEST_F(InGameHUDManagerTest, NearMissLabelsAreUsedInTurnAndRiseAndFade)
@@ -218,6 +293,28 @@ TEST_F(InGameHUDManagerTest, NearMissLabelsAreUsedInTurnAndRiseAndFade)
         EXPECT_GT(each->transform()->localPosition().y, 0.0f);
         EXPECT_LT(each->transform()->localPosition().y, 15.0f);
     }
+
+    // With its seconds: the seconds label of the same index follows the text's right edge.
+    hud_->AnimateCloseCall(hud_->textGreenColor, "+2", CloseCallLocation::Right, true, true);
+    const auto n = static_cast<size_t>(hud_->curCloseCallTextNo);
+    engine::UIRichText* seconds = gameplay->lblSecondsTexts()[n];
+    EXPECT_EQ(seconds->color().g, hud_->textGreenColor.g); // its alpha is the routine's
+    EXPECT_EQ(seconds->color().r, hud_->textGreenColor.r);
+    EXPECT_NEAR(
+        seconds->transform()->localPosition().x, 215.0f + labels[n]->preferredWidth() * 0.5f + 3.0f, 1e-3f);
+    EXPECT_NEAR(seconds->transform()->localPosition().y, -288.0f, 0.01f); // it took its first step
+    const engine::Vector3 untouched = gameplay->lblSecondsTexts()[(n + 1) % 5]->transform()->localPosition();
+    Frames(3);
+    EXPECT_GT(seconds->transform()->localPosition().y, -288.0f); // it rises too
+    EXPECT_EQ(gameplay->lblSecondsTexts()[(n + 1) % 5]->transform()->localPosition(), untouched);
+
+    // At the end of its climb each label leaves the view.
+    for (int i = 0; i < 4000 && labels[n]->transform()->localPosition().y < 5000.0f; ++i) {
+        Frame(0.1);
+    }
+    EXPECT_EQ(labels[n]->transform()->localPosition().y, 5000.0f);
+    EXPECT_EQ(seconds->transform()->localPosition().y, 5000.0f);
+    EXPECT_LT(labels[n]->color().a, 0.1f);
 }
 
 TEST_F(InGameHUDManagerTest, PauseActsOnlyOnARunningRacePastItsFirstCountdown)
@@ -295,8 +392,14 @@ TEST_F(InGameHUDManagerTest, TheCountdownRunsOnUnscaledTimeAfterTheFirstStart)
     EXPECT_EQ(animator->updateMode(), engine::AnimatorUpdateMode::Normal);
     hud_->StartCountdownAndRun(false, false); // after a pause or a revive: runs while paused
     EXPECT_EQ(animator->updateMode(), engine::AnimatorUpdateMode::UnscaledTime);
+    label->SetActive(false);
     hud_->CancelTutOvertake();
     EXPECT_EQ(animator->updateMode(), engine::AnimatorUpdateMode::UnscaledTime);
+    EXPECT_TRUE(label->activeSelf());
+    const std::vector<std::string>& calls = screens_->calls();
+    EXPECT_THAT(std::vector<std::string>(calls.end() - 2, calls.end()),
+        ::testing::ElementsAre(
+            "TutorialIngameUI.SetIsShowingTutorials(False)", "TutorialIngameUI.HideTutorials()"));
     EXPECT_TRUE(log().Contains("State could not be found: CountDown")); // the tutorial's restart
 }
 
@@ -333,11 +436,33 @@ TEST_F(ThunderTest, AFlashBrightensTheLightAndGivesItBack)
     for (int flash = 0; flash < 6; ++flash) { // single and double flashes both come up
         hud_->AnimateThunder();
         EXPECT_TRUE(Flashing());
+        // Its first step: the image rises at 8 to 14 a second, the light 2.33 times as fast.
+        const float dt = engine::Time::deltaTime();
+        const float a = white_->color().a;
+        EXPECT_GE(a, 8.0f * dt - 1e-5f);
+        EXPECT_LE(a, 14.0f * dt + 1e-5f);
+        EXPECT_NEAR(engine::RenderSettings::ambientLight().r - kBase.r, a * 2.33f, 1e-4f);
         Frame();
         const engine::Color lit = engine::RenderSettings::ambientLight();
         EXPECT_GT(lit.r, kBase.r);
         EXPECT_EQ(lit.a, 1.0f);
         EXPECT_GT(white_->color().a, 0.0f);
+        // While it fades the light falls 2.33 times as fast as the image, down to the base light.
+        float lastAlpha = white_->color().a;
+        float lastRed = lit.r;
+        int fadingFrames = 0;
+        for (int i = 0; i < 250 && Flashing(); ++i) {
+            Frame();
+            const float alpha = white_->color().a;
+            const float red = engine::RenderSettings::ambientLight().r;
+            if (Flashing() && alpha < lastAlpha && red > kBase.r + 1e-3f) {
+                EXPECT_NEAR(lastRed - red, (lastAlpha - alpha) * 2.33f, 1e-4f);
+                ++fadingFrames;
+            }
+            lastAlpha = alpha;
+            lastRed = red;
+        }
+        EXPECT_GT(fadingFrames, 0);
         ASSERT_TRUE(RunOut());
         EXPECT_LT(white_->color().a, 0.01f);
         EXPECT_EQ(engine::RenderSettings::ambientLight(), kBase);
