@@ -35,7 +35,10 @@ struct Options {
 
 class PopupRatingTest : public lanesplit::testing::SdkTest {
 protected:
-    PopupRatingTest()
+    PopupRatingTest() { StartAnalytics(); }
+
+    // An SDK scene whose analytics are started, so that the popup's events are sent.
+    void StartAnalytics()
     {
         SdkSettings settings;
         settings.SDK_AUTO_INIT = false;
@@ -247,11 +250,7 @@ TEST_F(PopupRatingTest, ThreeStarsAreTheHighestLowRating)
         {Case{3, R"({"status":"star_3","message":"meh"})", 0}, Case{4, R"({"status":"star_4"})", 1}}) {
         SCOPED_TRACE(c.star);
         Boot();
-        SdkSettings settings;
-        settings.SDK_AUTO_INIT = false;
-        scene_ = SdkScene::Build(settings);
-        scene_.analytics->Initialize();
-        Frames(3);
+        StartAnalytics();
         Make({.feedback = true});
         popup_->Show();
         Tap(starButtons_[static_cast<size_t>(c.star - 1)]);
@@ -281,11 +280,7 @@ TEST_F(PopupRatingTest, TheTwoButtonVariantRatesOneOrFive)
          }) {
         SCOPED_TRACE(c.submitted);
         Boot();
-        SdkSettings settings;
-        settings.SDK_AUTO_INIT = false;
-        scene_ = SdkScene::Build(settings);
-        scene_.analytics->Initialize();
-        Frames(3);
+        StartAnalytics();
         Make({.type = PopupRating::Type::TwoButtons, .feedback = c.feedback});
         popup_->Show();
         Tap(c.top ? top_ : low_);
